@@ -1,0 +1,265 @@
+#include "app/headless.h"
+
+#include <charconv>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "debug/trace.h"
+#include "platform/core/headless_desktop.h"
+#include "platform/core/langid.h"
+#include "platform/core/random.h"
+#include "platform/core/scheduler.h"
+#include "shell/jeu.h"
+
+namespace app {
+namespace {
+
+using platform::Ms;
+
+std::vector<std::string> Mots(const std::string& ligne) {
+    std::istringstream in(ligne);
+    std::vector<std::string> mots;
+    for (std::string m; in >> m;) mots.push_back(m);
+    return mots;
+}
+
+bool LireEntier(const std::string& s, long long& v) {
+    const char* fin = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), fin, v);
+    return ec == std::errc() && p == fin;
+}
+
+// Virtual key code of a key name; -1 when the name is unknown.
+int CodeDeTouche(const std::string& nom) {
+    static const std::pair<const char*, int> kNoms[] = {
+        {"Left", 37}, {"Right", 39}, {"Up", 38}, {"Down", 40}, {"Space", 32}, {"Enter", 13},
+        {"Esc", 27}, {"F2", 113}, {"F3", 114}, {"F4", 115}, {"F5", 116}, {"Tab", 9},
+        {"Backspace", 8}, {"F1", 112}, {"F6", 117}, {"F7", 118}, {"F8", 119}, {"F9", 120},
+        {"F10", 121}, {"F11", 122}, {"F12", 123}, {"PageUp", 33}, {"PageDown", 34},
+        {"End", 35}, {"Home", 36}, {"NumLock", 144}, {"ScrollLock", 145}, {"CapsLock", 20},
+    };
+    for (const auto& [n, code] : kNoms)
+        if (nom == n) return code;
+    if (nom.size() == 4 && nom.starts_with("Num") && nom[3] >= '0' && nom[3] <= '9')
+        return 96 + (nom[3] - '0');
+    if (nom.size() == 1) {
+        const char c = nom[0];
+        if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+    }
+    long long v = 0;
+    if (LireEntier(nom, v) && v >= 0 && v <= 65535) return static_cast<int>(v);
+    return -1;
+}
+
+class Session;
+
+// The script: each line a command, read when the timeline reaches it.
+class Script : public platform::InputSource {
+public:
+    Script(std::istream& in, platform::VirtualLoop& loop) : in_(in), loop_(loop), temps_(loop.now()) {}
+    Ms nextInputTime() const override { return fin_ ? platform::kNever : temps_; }
+    void dispatchInput() override;
+    void setSession(Session* s) { session_ = s; }
+    void attendre(Ms ms) { temps_ = loop_.now() + ms; }
+    bool fin() const { return fin_; }
+
+private:
+    std::istream& in_;
+    platform::VirtualLoop& loop_;
+    Ms temps_;
+    bool fin_ = false;
+    Session* session_ = nullptr;
+};
+
+enum class Suite { Continuer, Quitter, Redemarrer };
+
+class Session {
+public:
+    Session(const OptionsHeadless& o, std::istream& in, std::ostream& out, std::ostream& err)
+        : options_(o),
+          out_(out),
+          err_(err),
+          hasard_(o.seedGiven ? o.seed : platform::clockSeed()),
+          loop_(scheduler_),
+          script_(in, loop_) {
+        script_.setSession(this);
+        loop_.setInput(&script_);
+        bureau_.setSystemLanguageId(platform::systemLangId());
+        bureau_.setMailClientWithoutLineBreaks(o.mailProbe);
+        bureau_.setModalWait([this](const std::function<bool()>& done) { loop_.run(platform::kNever, done); });
+    }
+
+    int Executer() {
+        for (;;) {
+            suite_ = Suite::Continuer;
+            loop_.clearQuit();
+            jeu_ = std::make_unique<shell::Jeu>(scheduler_, hasard_, bureau_);
+            jeu_->setDemandeFermeture([this] { Fermer(Suite::Quitter); });
+            bureau_.setVisible(false);
+            jeu_->FormCreate(options_.argument);
+            bureau_.setVisible(true);
+            bureau_.setActive(true);
+            loop_.run(platform::kNever);
+            if (suite_ == Suite::Continuer) suite_ = Suite::Quitter;  // end of input
+            jeu_->FormDestroy();
+            jeu_.reset();
+            if (suite_ != Suite::Redemarrer) return 0;
+        }
+    }
+
+    void Commande(const std::string& ligne);
+
+private:
+    void Fermer(Suite s) {
+        if (suite_ == Suite::Continuer) suite_ = s;
+        loop_.requestQuit();
+    }
+    void Erreur(const std::string& ligne, const std::string& pourquoi) {
+        err_ << "error: " << pourquoi << ": " << ligne << '\n';
+    }
+    void Touche(const std::string& ligne, const std::vector<std::string>& m);
+    void Clic(const std::string& ligne, const std::string& nom);
+    void Statut();
+    void Trace();
+
+    const OptionsHeadless& options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    platform::Scheduler scheduler_;
+    platform::Random hasard_;
+    platform::VirtualLoop loop_;
+    platform::HeadlessDesktop bureau_;
+    Script script_;
+    std::unique_ptr<shell::Jeu> jeu_;
+    Suite suite_ = Suite::Continuer;
+};
+
+void Script::dispatchInput() {
+    std::string ligne;
+    if (!std::getline(in_, ligne)) {
+        fin_ = true;
+        loop_.requestQuit();  // end of input closes the program normally
+        return;
+    }
+    session_->Commande(ligne);
+}
+
+void Session::Commande(const std::string& brute) {
+    std::string ligne = brute.substr(0, brute.find('#'));
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    const std::vector<std::string> m = Mots(ligne);
+    if (m.empty()) return;
+    const std::string& c = m[0];
+    if (c == "wait") {
+        long long ms = 0;
+        if (m.size() != 2 || !LireEntier(m[1], ms) || ms < 0) return Erreur(brute, "wait needs a count of milliseconds");
+        script_.attendre(ms);
+    } else if (c == "key") {
+        Touche(brute, m);
+    } else if (c == "click") {
+        if (m.size() != 2) return Erreur(brute, "click needs one control name");
+        Clic(brute, m[1]);
+    } else if (c == "activate") {
+        if (m.size() != 2 || (m[1] != "on" && m[1] != "off")) return Erreur(brute, "activate needs on or off");
+        bureau_.setActive(m[1] == "on");
+    } else if (c == "answer") {
+        const auto r = m.size() == 2 ? platform::modalResultFromName(m[1]) : platform::ModalResult::None;
+        if (r == platform::ModalResult::None) return Erreur(brute, "answer needs ok, cancel, abort, retry, ignore, yes or no");
+        if (!bureau_.answer(r)) return Erreur(brute, "no dialog is open");
+    } else if (c == "dump") {
+        Trace();
+    } else if (c == "status") {
+        Statut();
+    } else if (c == "events") {
+        for (const std::string& e : bureau_.takeEvents()) out_ << e << '\n';
+        out_.flush();
+    } else if (c == "restart") {
+        Fermer(Suite::Redemarrer);
+    } else if (c == "quit") {
+        Fermer(Suite::Quitter);
+    } else {
+        Erreur(brute, "unknown command");
+    }
+}
+
+void Session::Touche(const std::string& ligne, const std::vector<std::string>& m) {
+    if (m.size() < 2) return Erreur(ligne, "key needs a key");
+    const int code = CodeDeTouche(m[1]);
+    if (code < 0) return Erreur(ligne, "unknown key");
+    shell::Modificateurs mod;
+    for (std::size_t i = 2; i < m.size(); ++i) {
+        if (m[i] == "shift") mod.shift = true;
+        else if (m[i] == "ctrl") mod.ctrl = true;
+        else if (m[i] == "alt") mod.alt = true;
+        else return Erreur(ligne, "unknown modifier");
+    }
+    if (bureau_.modalOpen() || !bureau_.windowVisible()) return;  // the window gets no keys
+    jeu_->FormKeyDown(code, mod);
+}
+
+void Session::Clic(const std::string& ligne, const std::string& nom) {
+    shell::Jeu& j = *jeu_;
+    if (nom == "SpbDebugTriche") j.SpbDebugTricheClick();
+    else if (nom == "SpbDebugTrace") j.SpbDebugTraceClick();
+    else if (nom == "tray-left") { if (bureau_.trayShown()) j.TrayClicGauche(); }
+    else if (nom == "tray-right") { if (bureau_.trayShown()) j.TrayClicDroit(); }
+    else if (nom == "PopPanicRestaurer") { if (bureau_.trayShown()) j.LienMenuPanicEnleverClick(); }
+    else if (nom == "PopQuitter") { if (bureau_.trayShown()) j.LienMenuQuitterClick(); }
+    else Erreur(ligne, "unknown control");
+}
+
+void Session::Statut() {
+    const engine::EtatJeu& e = jeu_->etat();
+    std::ostringstream s;
+    auto champ = [&s](const char* nom, long long v) { s << nom << '=' << v << ' '; };
+    champ("Niveau", e.Niveau);
+    champ("Score", e.Score);
+    champ("NbSmilies", e.NbSmilies);
+    champ("Chrono", e.Chrono);
+    champ("Perdu", e.Perdu);
+    champ("Pause", e.Pause);
+    champ("MenuAffiche", e.MenuAffiche);
+    champ("NiveauCommence", e.NiveauCommence);
+    champ("Langue", e.Langue);
+    champ("Son", e.Son);
+    champ("LgAlignement", e.LgAlignement);
+    champ("NbCouleurs", e.NbCouleurs);
+    champ("OptionEnCours", e.OptionEnCours);
+    champ("OptionTraitementDuree", e.OptionTraitementDuree);
+    champ("OptionTraitementDureeMax", e.OptionTraitementDureeMax);
+    champ("RecordScore", e.RecordScore);
+    champ("RecordNiveau", e.RecordNiveau);
+    s << "TabOptions=";
+    for (int k = 1; k <= engine::NbOptions; ++k) s << e.TabOptions[k];
+    s << ' ';
+    champ("NbOptionsRestantes", e.NbOptionsRestantes);
+    champ("OptionClignotementDebutDuree", e.OptionClignotementDebutDuree);
+    champ("OptionClignotementFinDuree", e.OptionClignotementFinDuree);
+    champ("OptionVeilleDuree", e.OptionVeilleDuree);
+    champ("Triche", std::atoi(jeu_->LegendeTriche().c_str()));
+    s << "RecordNom=" << e.RecordNom;
+    out_ << s.str() << '\n';
+    out_.flush();
+}
+
+void Session::Trace() {
+    std::string t = debug::TexteTrace(jeu_->etat(), jeu_->minuteries());
+    for (char& ch : t)
+        if (ch == '\r') ch = '\n';
+    out_ << t;
+    out_.flush();
+}
+
+}  // namespace
+
+int ExecuterHeadless(const OptionsHeadless& options, std::istream& in, std::ostream& out,
+                     std::ostream& err) {
+    Session session(options, in, out, err);
+    return session.Executer();
+}
+
+}  // namespace app

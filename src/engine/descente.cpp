@@ -1,0 +1,124 @@
+// Fall of loose halves, level end, the end of a settle and the clock.
+
+#include "engine/moteur.h"
+
+namespace engine {
+
+void Moteur::Descente(bool premier) {
+    if (premier) e_.CptEnchainement = 1;
+    tmr_.TmrJeu.stop();
+    tmr_.TmrEffacement.stop();
+    e_.CptDescente = 0;
+    // The period is the one the previous fall left: the first tick keeps its rhythm.
+    tmr_.TmrDescente.start();
+}
+
+// Applies the three fall rules at cell (x, c); returns how many halves moved.
+int Moteur::DescendreCase(int x, int c) {
+    const int a = e_.Case(x, c);
+    if (!EstDemi(a)) return 0;
+    const int lien = Unite(a);
+    if (lien == 1 && e_.Case(x, c + 1) == CaseVide) {
+        Ecrire(x, c + 1, a);
+        Ecrire(x, c, CaseVide);
+        return 1;
+    }
+    if (lien == 3) {
+        const int b = e_.Case(x, c + 1);
+        if (EstDemi(b) && Unite(b) == 5 && c + 2 < NbLignes && e_.Case(x, c + 2) == CaseVide) {
+            Ecrire(x, c + 2, b);
+            Ecrire(x, c + 1, a);
+            Ecrire(x, c, CaseVide);
+            return 2;
+        }
+    }
+    if (lien == 2) {
+        const int b = e_.Case(x + 1, c);
+        if (EstDemi(b) && Unite(b) == 4 && e_.Case(x, c + 1) == CaseVide &&
+            e_.Case(x + 1, c + 1) == CaseVide) {
+            Ecrire(x, c + 1, a);
+            Ecrire(x + 1, c + 1, b);
+            Ecrire(x, c, CaseVide);
+            Ecrire(x + 1, c, CaseVide);
+            return 2;
+        }
+    }
+    return 0;
+}
+
+int Moteur::CompterSmilies() const {
+    int n = 0;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 19; ++y)
+            if (e_.Case(x, y) < 0) ++n;
+    return n;
+}
+
+void Moteur::TmrDescenteTimer() {
+    ++e_.CptDescente;
+    if (e_.CptDescente == 1) tmr_.TmrDescente.setInterval(100);
+    int bouge = 0;
+    for (int c = 18; c >= 0; --c)
+        for (int x = 8; x >= 1; --x) bouge += DescendreCase(x, c);
+    // Faster and faster: 80, 60, 40, 20, then 1 ms between ticks.
+    const int periode = tmr_.TmrDescente.interval();
+    tmr_.TmrDescente.setInterval(periode >= 21 ? periode - 20 : 1);
+    if (bouge > 0) return;
+
+    if (e_.CptDescente > 1) ops_.JouerSon(80);
+    e_.NbSmilies = CompterSmilies();
+    ops_.AffCptSmilies();
+    if (e_.NbSmilies == 0) {
+        e_.Niveau += 3;
+        InitNiveau(false);
+    } else {
+        MarquagePuisSuppression(false);
+    }
+}
+
+bool Moteur::TestPartiePerdue() {
+    const bool bouche = e_.Case(4, 1) != CaseVide || e_.Case(5, 1) != CaseVide;
+    if (!bouche || e_.PieceCouranteY != 0) return false;
+    e_.Perdu = 1;
+    ops_.PauseActivation(false);
+    if (e_.Score / 5 > e_.RecordScore / 5) {
+        ops_.JouerSon(18);
+        ops_.OuvrirPanneauRecord();
+    } else {
+        ops_.JouerSon(19);
+    }
+    tmr_.TmrYoupiMdr.start();
+    return true;
+}
+
+void Moteur::FinDeTassement() {
+    if (e_.OptionClignotementDebutDuree > 0) {
+        ops_.DebuterOption();
+        if (e_.OptionEnCours == 3) {
+            MarquagePuisSuppression(true);
+            return;
+        }
+        if (e_.OptionEnCours == 5) {
+            Descente(true);
+            return;
+        }
+    }
+    if (e_.OptionTraitementDuree > 0 && e_.OptionTraitementDuree >= e_.OptionTraitementDureeMax) {
+        ops_.TerminerOption();
+        return;
+    }
+    if (TestPartiePerdue()) return;
+    tmr_.TmrJeu.setInterval(e_.IntervalleJeu);
+    if (!e_.Pause) tmr_.TmrJeu.start();
+}
+
+void Moteur::TmrChronoTimer() {
+    if (!e_.Pause && !e_.Perdu && !ops_.FenetreActive()) ops_.PauseActivation(true);
+    if (!e_.Pause && !e_.Perdu) {
+        ++e_.Chrono;
+        ops_.AffMessage();
+    }
+    if (!ops_.FenetreActive() && !ops_.FenetreVisible()) ops_.ClignoterIconeNotification();
+}
+
+}  // namespace engine

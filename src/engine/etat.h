@@ -1,0 +1,99 @@
+#pragma once
+// The whole game as plain data: the board of cell codes, the counters, the
+// falling pair, the option fields and the flags the subsystems share. A copy
+// is a snapshot.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+inline constexpr int NbColonnes = 10;  // columns 0..9, walls at 0 and 9
+inline constexpr int NbLignes = 21;    // rows 0..20, entry row 0, wall row 20
+inline constexpr int CaseVide = 978;
+inline constexpr int CaseMur = 979;
+inline constexpr int NbOptions = 15;
+
+// Digits of |n|: units, tens and hundreds; a missing digit reads as the first one.
+int Unite(int n);
+int Dizaine(int n);
+int Centaine(int n);
+
+// Code classes the rules are written with.
+inline bool EstLibre(int code) { return code == CaseVide; }
+inline bool EstDemi(int code) { return code > 100 && code < 200; }  // a half that falls
+inline bool EstEnEffacement(int code) { return Centaine(code) == 2; }
+inline bool EstBombe(int code) { return code >= 152 && code <= 155; }
+
+using Flag = std::uint8_t;
+
+struct EtatJeu {
+    // Board, column by column: Grille[x][y].
+    std::array<std::array<std::int32_t, NbLignes>, NbColonnes> Grille{};
+
+    std::int32_t NbCouleurs = 3;
+    std::int32_t LgAlignement = 4;
+    std::int32_t Niveau = 0;  // three times the level number
+    std::int32_t Score = 0;   // five times the points
+    std::int32_t NbSmilies = 0;
+    std::int32_t CptEnchainement = 0;
+    std::int32_t Chrono = 0;
+    Flag Perdu = 0;
+    Flag InitEnCours = 0;
+    std::int32_t NiveauCommence = 0;
+
+    std::int32_t PieceCouranteType = 2;
+    std::int32_t PieceCouranteX = 4;
+    std::int32_t PieceCouranteY = 0;
+    std::int32_t PieceCouranteCouleur1 = 0;
+    std::int32_t PieceCouranteCouleur2 = 0;
+    std::int32_t PieceSuivanteCouleur1 = 0;
+    std::int32_t PieceSuivanteCouleur2 = 0;
+
+    std::int32_t IntervalleJeu = 650;
+    std::int32_t CptEffacement = 0;
+    std::int32_t CptDescente = 0;
+
+    // Option cycle; TabOptions is indexed 1..15 (entry 0 unused).
+    std::array<std::int32_t, NbOptions + 1> TabOptions{};
+    std::int32_t NbOptionsRestantes = 0;
+    std::int32_t OptionEnCours = 0;
+    std::int32_t OptionClignotementDebutDuree = 0;
+    std::int32_t OptionTraitementDuree = 0;
+    std::int32_t OptionTraitementDureeMax = 0;
+    std::int32_t OptionClignotementFinDuree = 0;
+    std::int32_t OptionVeilleDuree = 0;
+
+    // Pause and menu.
+    Flag Pause = 0;
+    Flag MenuAffiche = 0;
+    Flag OuvertureMenu = 0;
+    Flag FermetureMenu = 0;
+
+    // Sound switch and language.
+    std::int32_t Son = 1;
+    std::int32_t Langue = 1;
+
+    // Personal record (Windows-1252 name; score and level scaled like the counters).
+    std::string RecordNom;
+    std::int32_t RecordScore = 0;
+    std::int32_t RecordNiveau = 0;
+    std::int32_t RecordChrono = 0;
+
+    std::string NomSauvegarde = "Sauvegarde";
+    Flag NePasSauvegarder = 0;
+
+    // Presentation counters read by the debug dump.
+    std::int32_t NbRepaint = 0;
+    std::int32_t CptYoupiMdr = 0;
+    std::int32_t CptYoupiMdrPhase = 0;
+    std::int32_t EtatIconMenu = 1;
+    std::int32_t EtatIconPanic = 1;
+    std::int32_t EtatIconQuit = 1;
+
+    std::int32_t& Case(int x, int y) { return Grille[x][y]; }
+    std::int32_t Case(int x, int y) const { return Grille[x][y]; }
+};
+
+}  // namespace engine

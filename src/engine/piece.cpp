@@ -1,0 +1,121 @@
+// The falling pair: birth, the game tick and every move.
+
+#include "engine/moteur.h"
+
+namespace engine {
+
+void Moteur::InitNouvellePieceCourante() {
+    tmr_.TmrJeu.setInterval(e_.IntervalleJeu);  // ends a fast drop
+    e_.PieceCouranteType = 2;
+    e_.PieceCouranteX = 4;
+    e_.PieceCouranteY = 0;
+    e_.PieceCouranteCouleur1 = e_.PieceSuivanteCouleur1;
+    e_.PieceCouranteCouleur2 = e_.PieceSuivanteCouleur2;
+    e_.PieceSuivanteCouleur1 = 112 + 10 * hasard_(e_.NbCouleurs);
+    e_.PieceSuivanteCouleur2 = 114 + 10 * hasard_(e_.NbCouleurs);
+}
+
+void Moteur::TmrJeuTimer() {
+    if (e_.Perdu == 1) return;
+    Mouvement('B');
+    ops_.IncrementerOption();
+}
+
+// Whether the cells a command needs are free. Cells outside the board count as occupied.
+bool Moteur::CommandeLibre(char sens) const {
+    const int x = e_.PieceCouranteX;
+    const int y = e_.PieceCouranteY;
+    auto libre = [this](int cx, int cy) {
+        return cx >= 0 && cx < NbColonnes && cy >= 0 && cy < NbLignes &&
+               e_.Case(cx, cy) == CaseVide;
+    };
+    const bool horizontale = e_.PieceCouranteType == 2;
+    switch (sens) {
+        case 'G':
+            return horizontale ? libre(x - 1, y) : libre(x - 1, y) && libre(x - 1, y + 1);
+        case 'D':
+            return horizontale ? libre(x + 2, y) : libre(x + 1, y) && libre(x + 1, y + 1);
+        case 'B':
+            return horizontale ? libre(x, y + 1) && libre(x + 1, y + 1) : libre(x, y + 2);
+        case 'H':
+            return horizontale ? libre(x, y - 1) : libre(x + 1, y + 1) || libre(x - 1, y + 1);
+        default:
+            return false;
+    }
+}
+
+void Moteur::DeplacerPiece(char sens) {
+    int& x = e_.PieceCouranteX;
+    int& y = e_.PieceCouranteY;
+    int& c1 = e_.PieceCouranteCouleur1;
+    int& c2 = e_.PieceCouranteCouleur2;
+    switch (sens) {
+        case 'G': --x; break;
+        case 'D': ++x; break;
+        case 'B': ++y; break;
+        case 'H':
+            if (e_.PieceCouranteType == 2) {
+                // Quarter turn counter-clockwise: the right half goes above the left one.
+                e_.PieceCouranteType = 1;
+                --y;
+                std::swap(c1, c2);
+                if (c1 > 0) c1 -= 1;  // link 4 becomes 3
+                if (c2 > 0) c2 += 3;  // link 2 becomes 5
+            } else {
+                // The upper half goes to the left of the lower one, or the lower one to the right.
+                const bool droiteLibre = e_.Case(x + 1, y + 1) == CaseVide;
+                if (!droiteLibre) --x;
+                e_.PieceCouranteType = 2;
+                ++y;
+                if (c1 > 0) c1 -= 1;  // 3 becomes 2
+                if (c2 > 0) c2 -= 1;  // 5 becomes 4
+            }
+            break;
+        default: break;
+    }
+}
+
+void Moteur::Mouvement(char sens) {
+    if (e_.OptionEnCours == 13 && e_.OptionTraitementDuree > 0) {
+        switch (hasard_(20)) {
+            case 0: sens = 'G'; break;
+            case 1: sens = 'D'; break;
+            case 2: sens = 'B'; break;
+            case 3: sens = 'H'; break;
+            default: break;
+        }
+    }
+    if (!CommandeLibre(sens)) {
+        if (sens == 'B') {
+            InitNouvellePieceCourante();
+            ops_.JouerSon(80);
+            MarquagePuisSuppression(true);
+        }
+        return;
+    }
+    const bool horizontale = e_.PieceCouranteType == 2;
+    const int x = e_.PieceCouranteX;
+    const int y = e_.PieceCouranteY;
+    Ecrire(x, y, CaseVide);
+    if (horizontale)
+        Ecrire(x + 1, y, CaseVide);
+    else
+        Ecrire(x, y + 1, CaseVide);
+
+    DeplacerPiece(sens);
+
+    const int nx = e_.PieceCouranteX;
+    const int ny = e_.PieceCouranteY;
+    Ecrire(nx, ny, e_.PieceCouranteCouleur1);
+    if (e_.PieceCouranteType == 2)
+        Ecrire(nx + 1, ny, e_.PieceCouranteCouleur2);
+    else
+        Ecrire(nx, ny + 1, e_.PieceCouranteCouleur2);
+
+    if (e_.PieceCouranteY == 1) {
+        tmr_.TmrJeu.setInterval(e_.IntervalleJeu);
+        ops_.AffPieceSuivante();
+    }
+}
+
+}  // namespace engine

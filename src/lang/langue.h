@@ -1,0 +1,48 @@
+#pragma once
+// Every text the game shows, sends or asks, in seven languages, as Windows-1252.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace lang {
+
+enum Entree : int {
+    TxtTitre, TxtVersion, TxtAuteur, TxtCreditsProg, TxtCreditsDesign, TxtCreditsSmilies,
+    TxtAide1, TxtAide2, TxtAide3, TxtAide4, TxtOrnement1, TxtOrnement2, TxtMenuNouveauJeu,
+    TxtMenuSonOn, TxtMenuHallOfFame, TxtMenuEnvoyerRecord, TxtMenuPause, TxtMenuPanic,
+    TxtMenuQuitter, TxtRecord, TxtMenuSonOff, TxtErreurBdr, TxtPause, TxtPerdu, TxtNiveau,
+    TxtVotreNom, TxtMailDebut, TxtMailScore, TxtMailFin, TxtAbandonner, TxtNiveauDepart,
+    NbEntrees
+};
+
+// Texts of controls, rewritten in the current language by the menu builder.
+enum Controle : int {
+    LblRecordAide1, LblRecordAide2, LienRecordEnvoyer, LblRecordAide3, PopPanicRestaurer,
+    PopQuitter, NbControles
+};
+
+inline constexpr int NbLangues = 7;  // 1 fr, 2 en, 3 de, 4 nl, 5 es, 6 pt, 7 it
+
+class TabLangue {
+public:
+    // Fills the table; without line breaks in the mail texts when the mail
+    // client cannot take them.
+    void InitialiserLangue(bool clientMailSansSautsDeLigne);
+
+    // Text of an entry in language 1..7; a language out of range reads as English.
+    const std::string& Texte(Entree e, int langue) const;
+    const std::string& TexteControle(Controle c, int langue) const;
+
+private:
+    std::array<std::array<std::string, NbLangues>, NbEntrees> textes_;
+    std::array<std::array<std::string, NbLangues>, NbControles> controles_;
+};
+
+// The language 1..7 for a Windows language identifier; English for any other.
+int LangueDepuisIdentifiant(std::uint16_t identifiant);
+
+// Removes every "%0D%0A", letters in any case.
+std::string SansSautsDeLigne(std::string texte);
+
+}  // namespace lang

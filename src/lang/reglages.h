@@ -1,0 +1,15 @@
+#pragma once
+// Addresses and lines of the game that are ours to choose. They are kept here,
+// in one place, because the texts of the menu and of the mails quote them.
+
+namespace lang {
+
+inline constexpr const char* AdresseHallOfFame = "https://bouncelot3.example.org/records";
+inline constexpr const char* AdresseCreditsProg = "bouncelot3.example.org/prog";
+inline constexpr const char* AdresseCreditsDesign = "bouncelot3.example.org/design";
+inline constexpr const char* AdresseCreditsSmilies = "bouncelot3.example.org/smilies";
+inline constexpr const char* AdresseMailRecords = "records@bouncelot3.example.org";
+inline constexpr const char* Version = "v 3.0 (Linux)";
+inline constexpr const char* Auteur = "The Bouncelot3 team, 2026";
+
+}  // namespace lang

@@ -1,0 +1,64 @@
+#pragma once
+// Desktop services: everything the game asks of the desktop outside its own
+// window face. One interface, a Qt backend for the real program and a headless
+// backend that records every call.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Results of modal dialogs, with the values the game's dialogs are written with.
+enum class ModalResult { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// One button of a modal choice dialog.
+struct DialogButton {
+    std::string caption;  // Windows-1252
+    ModalResult result;
+    int left = 0;
+    int width = 75;
+    bool enabled = true;
+};
+
+struct ChoiceDialog {
+    std::string caption;  // Windows-1252
+    std::string message;  // Windows-1252
+    std::vector<DialogButton> buttons;
+    int width = 0;  // 0: the backend's own
+};
+
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+
+    // The main window.
+    virtual bool windowVisible() const = 0;
+    virtual bool windowActive() const = 0;
+    virtual void showWindow(bool shown) = 0;
+    virtual void showTaskbarButton(bool shown) = 0;
+    virtual void bringToFront() = 0;
+
+    // Shell: web addresses and mail requests.
+    virtual void openUrl(const std::string& url) = 0;
+
+    // Notification-area icon: picture 1 (the face) or 2 (the dark well).
+    virtual void trayAdd(const std::string& tip, int picture) = 0;
+    virtual void trayModify(int picture) = 0;
+    virtual void trayDelete() = 0;
+    virtual void trayPopup() = 0;
+
+    // Modal dialogs; they dispatch events while open.
+    virtual ModalResult messageBox(const std::string& text) = 0;
+    virtual ModalResult choice(const ChoiceDialog& dialog) = 0;
+
+    // Plays one of the game's sounds by its code; a new sound cuts the playing one.
+    virtual void playSound(int code) = 0;
+
+    // System facts.
+    virtual std::uint16_t systemLanguageId() const = 0;
+    // Whether the mail client that cannot take encoded line breaks is installed.
+    virtual bool mailClientWithoutLineBreaks() const = 0;
+};
+
+}  // namespace platform

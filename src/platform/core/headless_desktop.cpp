@@ -1,0 +1,88 @@
+#include "platform/core/headless_desktop.h"
+
+#include <array>
+#include <utility>
+
+namespace platform {
+
+void HeadlessDesktop::showWindow(bool shown) {
+    if (shown == visible_) return;
+    visible_ = shown;
+    record(shown ? "window show" : "window hide");
+}
+
+void HeadlessDesktop::showTaskbarButton(bool shown) {
+    record(shown ? "window taskbar show" : "window taskbar hide");
+}
+
+void HeadlessDesktop::bringToFront() {
+    active_ = true;
+    record("window front");
+}
+
+void HeadlessDesktop::openUrl(const std::string& url) { record("open " + url); }
+
+void HeadlessDesktop::trayAdd(const std::string& tip, int picture) {
+    trayShown_ = true;
+    record("tray add " + std::to_string(picture) + " " + tip);
+}
+
+void HeadlessDesktop::trayModify(int picture) { record("tray modify " + std::to_string(picture)); }
+
+void HeadlessDesktop::trayDelete() {
+    if (!trayShown_) return;
+    trayShown_ = false;
+    record("tray delete");
+}
+
+void HeadlessDesktop::trayPopup() { record("tray popup"); }
+
+ModalResult HeadlessDesktop::runModal() {
+    ++modalDepth_;
+    const int depth = modalDepth_;
+    pendingAnswer_ = ModalResult::None;
+    if (modalWait_) modalWait_([&] { return pendingAnswer_ != ModalResult::None || modalDepth_ < depth; });
+    --modalDepth_;
+    // A dialog that nobody answers (end of input) is closed like with Esc.
+    const ModalResult result = pendingAnswer_ == ModalResult::None ? ModalResult::Cancel : pendingAnswer_;
+    pendingAnswer_ = ModalResult::None;
+    return result;
+}
+
+ModalResult HeadlessDesktop::messageBox(const std::string& text) {
+    record("message " + text);
+    return runModal();
+}
+
+ModalResult HeadlessDesktop::choice(const ChoiceDialog& dialog) {
+    std::string line = "dialog " + dialog.message + " [";
+    for (const DialogButton& b : dialog.buttons) {
+        line += " " + b.caption;
+        if (!b.enabled) line += "(off)";
+    }
+    record(line + " ]");
+    return runModal();
+}
+
+bool HeadlessDesktop::answer(ModalResult result) {
+    if (modalDepth_ == 0 || result == ModalResult::None) return false;
+    pendingAnswer_ = result;
+    return true;
+}
+
+void HeadlessDesktop::playSound(int code) { record("sound " + std::to_string(code)); }
+
+std::vector<std::string> HeadlessDesktop::takeEvents() { return std::exchange(events_, {}); }
+
+ModalResult modalResultFromName(const std::string& name) {
+    static constexpr std::array<std::pair<const char*, ModalResult>, 7> kNames{{
+        {"ok", ModalResult::Ok}, {"cancel", ModalResult::Cancel}, {"abort", ModalResult::Abort},
+        {"retry", ModalResult::Retry}, {"ignore", ModalResult::Ignore}, {"yes", ModalResult::Yes},
+        {"no", ModalResult::No},
+    }};
+    for (const auto& [n, r] : kNames)
+        if (name == n) return r;
+    return ModalResult::None;
+}
+
+}  // namespace platform

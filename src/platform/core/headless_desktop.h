@@ -1,0 +1,65 @@
+#pragma once
+// Desktop services for headless play and tests: nothing reaches the desktop,
+// every call is recorded as an event line that a script or a test reads back.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/desktop.h"
+
+namespace platform {
+
+class HeadlessDesktop : public DesktopServices {
+public:
+    bool windowVisible() const override { return visible_; }
+    bool windowActive() const override { return active_ && visible_; }
+    void showWindow(bool shown) override;
+    void showTaskbarButton(bool shown) override;
+    void bringToFront() override;
+    void openUrl(const std::string& url) override;
+    void trayAdd(const std::string& tip, int picture) override;
+    void trayModify(int picture) override;
+    void trayDelete() override;
+    void trayPopup() override;
+    ModalResult messageBox(const std::string& text) override;
+    ModalResult choice(const ChoiceDialog& dialog) override;
+    void playSound(int code) override;
+    std::uint16_t systemLanguageId() const override { return langId_; }
+    bool mailClientWithoutLineBreaks() const override { return mailProbe_; }
+
+    // Control from the driver and the tests.
+    void setActive(bool active) { active_ = active; }
+    void setVisible(bool visible) { visible_ = visible; }
+    void setSystemLanguageId(std::uint16_t id) { langId_ = id; }
+    void setMailClientWithoutLineBreaks(bool yes) { mailProbe_ = yes; }
+    bool trayShown() const { return trayShown_; }
+    bool modalOpen() const { return modalDepth_ > 0; }
+    // Closes the innermost open dialog with this result; false when none is open.
+    bool answer(ModalResult result);
+    // How a modal dialog waits: runs events until done() is true.
+    void setModalWait(std::function<void(const std::function<bool()>&)> wait) { modalWait_ = std::move(wait); }
+
+    // Events since the last call, then forgotten.
+    std::vector<std::string> takeEvents();
+    const std::vector<std::string>& events() const { return events_; }
+
+private:
+    ModalResult runModal();
+    void record(std::string line) { events_.push_back(std::move(line)); }
+
+    bool visible_ = false;
+    bool active_ = true;
+    bool trayShown_ = false;
+    bool mailProbe_ = false;
+    std::uint16_t langId_ = 0x0409;
+    int modalDepth_ = 0;
+    ModalResult pendingAnswer_ = ModalResult::None;
+    std::function<void(const std::function<bool()>&)> modalWait_;
+    std::vector<std::string> events_;
+};
+
+// "ok" -> Ok, ...; None for an unknown name.
+ModalResult modalResultFromName(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/core/scheduler.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Timer::Timer(Scheduler& scheduler, std::string name, int interval, bool enabled,
+             std::function<void()> handler)
+    : scheduler_(scheduler),
+      name_(std::move(name)),
+      interval_(interval),
+      enabled_(enabled),
+      handler_(std::move(handler)) {
+    scheduler_.add(this);
+    rearm();
+}
+
+Timer::~Timer() { scheduler_.remove(this); }
+
+void Timer::rearm() {
+    due_ = (enabled_ && interval_ > 0) ? scheduler_.now() + interval_ : kNever;
+    scheduler_.notifyChange();
+}
+
+void Timer::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    rearm();
+}
+
+void Timer::setInterval(int ms) {
+    if (ms == interval_) return;
+    interval_ = ms;
+    rearm();
+}
+
+Scheduler::Scheduler() = default;
+
+void Scheduler::add(Timer* t) { timers_.push_back(t); }
+
+void Scheduler::remove(Timer* t) { std::erase(timers_, t); }
+
+Ms Scheduler::nextDue() const {
+    Ms best = kNever;
+    for (const Timer* t : timers_) best = std::min(best, t->due_);
+    return best;
+}
+
+bool Scheduler::fireOneDue() {
+    Timer* first = nullptr;
+    for (Timer* t : timers_)
+        if (t->due_ != kNever && (first == nullptr || t->due_ < first->due_)) first = t;
+    const Ms now = this->now();
+    if (first == nullptr || first->due_ > now) return false;
+    // A late timer ticks once and then keeps its rhythm from now: no burst.
+    first->due_ += first->interval_;
+    if (first->due_ <= now) first->due_ = now + first->interval_;
+    notifyChange();
+    if (first->handler_) {
+        auto handler = first->handler_;  // the handler may replace itself
+        handler();
+    }
+    return true;
+}
+
+void Scheduler::delay(int ms) {
+    if (delayHandler_) delayHandler_(ms);
+}
+
+VirtualLoop::VirtualLoop(Scheduler& scheduler, Ms start) : scheduler_(scheduler), now_(start) {
+    scheduler_.setTimeSource([this] { return now_; });
+    scheduler_.setDelayHandler([this](int ms) { delay(ms); });
+}
+
+void VirtualLoop::run(Ms deadline, const std::function<bool()>& done) {
+    for (;;) {
+        if (done && done()) return;
+        // After a quit, open-ended waits end; a timed wait still lets its time pass.
+        if (quit_ && deadline == kNever) return;
+        const Ms timerAt = scheduler_.nextDue();
+        const Ms inputAt = (input_ && !quit_) ? input_->nextInputTime() : kNever;
+        const Ms at = std::min(timerAt, inputAt);
+        if (at > deadline) {
+            if (deadline != kNever) now_ = std::max(now_, deadline);
+            return;
+        }
+        now_ = std::max(now_, at);
+        if (inputAt <= timerAt)
+            input_->dispatchInput();
+        else
+            scheduler_.fireOneDue();
+    }
+}
+
+void VirtualLoop::advance(Ms ms) {
+    InputSource* saved = input_;
+    input_ = nullptr;
+    run(now_ + ms);
+    input_ = saved;
+}
+
+}  // namespace platform

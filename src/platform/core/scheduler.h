@@ -1,0 +1,126 @@
+#pragma once
+// Timers that behave like window timers, driven by one scheduler whose clock is
+// either the real one or a virtual one that moves only when asked.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using Ms = std::int64_t;
+inline constexpr Ms kNever = INT64_MAX;
+
+class Scheduler;
+
+// A periodic timer with an enabled flag and a period in milliseconds. Changing
+// the period or enabling it restarts the count from now; setting the same value
+// again changes nothing, as with the window timers the game was written for.
+class Timer {
+public:
+    Timer(Scheduler& scheduler, std::string name, int interval, bool enabled,
+          std::function<void()> handler = {});
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    bool enabled() const { return enabled_; }
+    int interval() const { return interval_; }
+    const std::string& name() const { return name_; }
+    Ms due() const { return due_; }
+
+    void setEnabled(bool on);
+    void setInterval(int ms);
+    void start() { setEnabled(true); }
+    void stop() { setEnabled(false); }
+    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+
+private:
+    friend class Scheduler;
+    void rearm();
+
+    Scheduler& scheduler_;
+    std::string name_;
+    int interval_;
+    bool enabled_;
+    Ms due_ = kNever;
+    std::function<void()> handler_;
+};
+
+// Owns the time: the current time in milliseconds, the timers and how a wait is
+// made. Time sources and waits are plugged in by the real or the virtual loop.
+class Scheduler {
+public:
+    Scheduler();
+
+    Ms now() const { return timeSource_ ? timeSource_() : 0; }
+    // Milliseconds since "boot" as a 32-bit count, like the system tick count.
+    std::uint32_t tickCount() const { return static_cast<std::uint32_t>(now()); }
+
+    // Earliest due time of an enabled timer, kNever when none runs.
+    Ms nextDue() const;
+    // Fires the earliest timer whose due time has come; false when none is due.
+    bool fireOneDue();
+
+    // Waits at least ms milliseconds while events keep being dispatched.
+    void delay(int ms);
+
+    void setTimeSource(std::function<Ms()> source) { timeSource_ = std::move(source); }
+    void setDelayHandler(std::function<void(int)> handler) { delayHandler_ = std::move(handler); }
+    // Called whenever a timer is armed, disarmed or re-timed (the real clock re-arms).
+    void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+
+    const std::vector<Timer*>& timers() const { return timers_; }
+
+private:
+    friend class Timer;
+    void add(Timer* t);
+    void remove(Timer* t);
+    void notifyChange() const {
+        if (changed_) changed_();
+    }
+
+    std::vector<Timer*> timers_;
+    std::function<Ms()> timeSource_;
+    std::function<void(int)> delayHandler_;
+    std::function<void()> changed_;
+};
+
+// Something that feeds events at points on the timeline: the headless script.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // When the next input is due; kNever while there is nothing to read.
+    virtual Ms nextInputTime() const = 0;
+    // Handles the next input (called once its time has come).
+    virtual void dispatchInput() = 0;
+};
+
+// The virtual clock: time jumps from one due event to the next, never sleeping.
+class VirtualLoop {
+public:
+    explicit VirtualLoop(Scheduler& scheduler, Ms start = 0x10000000);
+
+    Ms now() const { return now_; }
+    void setInput(InputSource* input) { input_ = input; }
+
+    // Dispatches timers and input in time order until the deadline is reached
+    // or done() answers true (checked after every event) or a quit is asked.
+    void run(Ms deadline, const std::function<bool()>& done = {});
+    void delay(int ms) { run(now_ + ms); }
+    // Lets time pass without reading input (shut-down waits, tests).
+    void advance(Ms ms);
+
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    void clearQuit() { quit_ = false; }
+
+private:
+    Scheduler& scheduler_;
+    InputSource* input_ = nullptr;
+    Ms now_;
+    bool quit_ = false;
+};
+
+}  // namespace platform

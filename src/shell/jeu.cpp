@@ -1,0 +1,115 @@
+// The main window's life: wiring, start-up, shut-down and the small commands.
+
+#include "shell/jeu.h"
+
+#include "debug/trace.h"
+#include "lang/reglages.h"
+
+namespace shell {
+
+Jeu::Jeu(platform::Scheduler& scheduler, platform::Random& hasard, platform::DesktopServices& bureau)
+    : scheduler_(scheduler),
+      hasard_(hasard),
+      bureau_(bureau),
+      tmr_(scheduler),
+      moteur_(etat_, *this, tmr_, hasard_),
+      options_(etat_, *this, moteur_, tmr_, hasard_, legendeTriche_) {
+    tmr_.TmrAnim.setHandler([this] { TmrAnimTimer(); });
+    tmr_.TmrJeu.setHandler([this] { moteur_.TmrJeuTimer(); });
+    tmr_.TmrEffacement.setHandler([this] { moteur_.TmrEffacementTimer(); });
+    tmr_.TmrDescente.setHandler([this] { moteur_.TmrDescenteTimer(); });
+    tmr_.TmrMenuClgt.setHandler([this] { TmrMenuClgtTimer(); });
+    tmr_.TmrChrono.setHandler([this] { moteur_.TmrChronoTimer(); });
+    tmr_.TmrYoupiMdr.setHandler([this] { TmrYoupiMdrTimer(); });
+}
+
+Jeu::~Jeu() = default;
+
+void Jeu::FormCreate(const std::string& premierArgument) {
+    tabLangue_.InitialiserLangue(bureau_.mailClientWithoutLineBreaks());
+    etat_.NbCouleurs = 3;
+    etat_.LgAlignement = 4;
+    etat_.Son = 1;
+    etat_.RecordNom.clear();
+    etat_.RecordScore = etat_.RecordNiveau = etat_.RecordChrono = 0;
+    etat_.Langue = 1;
+    etat_.Langue = lang::LangueDepuisIdentifiant(bureau_.systemLanguageId());
+    etat_.NomSauvegarde = "Sauvegarde";
+    if (!premierArgument.empty()) etat_.NomSauvegarde += " " + premierArgument;
+    vue_->ConstruireImagesMenu();
+    etat_.InitEnCours = 0;
+    moteur_.InitJeu(true, 1, 0);
+}
+
+void Jeu::FormDestroy() {
+    // A settle in progress finishes first, so the saved game is a settled board.
+    while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled()) Delay(150);
+    if (panneauRecordVisible_) {
+        // FIXME: the record panel's name is taken over with the record panel itself.
+    }
+    if (!etat_.NePasSauvegarder) stockage_->EcrireSauvegarde();
+    bureau_.trayDelete();
+}
+
+void Jeu::AffSmilies(int x, int y, int code, bool redraw) {
+    etat_.Case(x, y) = code;
+    vue_->AffSmilies(x, y, code, redraw);
+}
+
+void Jeu::JouerSon(int code) {
+    const auto joue = sons_.Accepter(code, scheduler_.tickCount(), etat_);
+    if (joue && SonConnu(*joue)) bureau_.playSound(*joue);
+}
+
+void Jeu::AfficherBanniereNiveau(int niveau) {
+    banniereTexte_ = Txt(lang::TxtNiveau) + " " + std::to_string(niveau);
+    banniereVisible_ = true;
+    vue_->AfficherBanniere(true, banniereTexte_);
+}
+
+void Jeu::CacherBanniere() {
+    if (!banniereVisible_) return;
+    banniereVisible_ = false;
+    vue_->AfficherBanniere(false, banniereTexte_);
+}
+
+void Jeu::OuvrirPanneauRecord() {
+    edtRecordNom_ = etat_.RecordNom.empty() ? Txt(lang::TxtVotreNom) : etat_.RecordNom;
+    panneauRecordVisible_ = true;
+}
+
+void Jeu::ClignoterIconeNotification() {
+    if (phaseIconeNotification_ == 2) {
+        bureau_.trayModify(1);
+        phaseIconeNotification_ = 1;
+    } else if (hasard_(15) == 0) {
+        bureau_.trayModify(2);
+        phaseIconeNotification_ = 2;
+    }
+}
+
+void Jeu::TrayClicDroit() {
+    bureau_.bringToFront();
+    bureau_.trayPopup();
+}
+
+void Jeu::LienMenuSonClick() {
+    etat_.Son = etat_.Son == 1 ? 0 : 1;
+    vue_->ConstruireImagesMenu();
+}
+
+void Jeu::LienMenuHallOfFameClick() { bureau_.openUrl(std::string(lang::AdresseHallOfFame) + "/"); }
+
+void Jeu::LienMenuEnvoyerRecordClick() {
+    // FIXME: sending the record needs the scrambler and the record panel.
+}
+
+void Jeu::LienMenuQuitterClick() {
+    if (demandeFermeture_) demandeFermeture_();
+}
+
+void Jeu::SpbDebugTricheClick() { legendeTriche_ = debug::LegendeTricheSuivante(legendeTriche_); }
+
+void Jeu::SpbDebugTraceClick() { bureau_.messageBox(debug::TexteTrace(etat_, tmr_)); }
+
+}  // namespace shell

@@ -1,0 +1,141 @@
+#pragma once
+// The main window of the game without its pixels: the state of the game, the
+// seven timers, the engine and the options, and every operation one part of
+// the program calls in another. The real window and the headless driver both
+// drive one of these.
+
+#include <memory>
+#include <string>
+
+#include "engine/etat.h"
+#include "engine/minuteries.h"
+#include "engine/moteur.h"
+#include "engine/operations.h"
+#include "lang/langue.h"
+#include "options/options.h"
+#include "platform/core/desktop.h"
+#include "platform/core/random.h"
+#include "platform/core/scheduler.h"
+#include "shell/son.h"
+#include "shell/vue.h"
+
+namespace shell {
+
+// Keys held with a key press.
+struct Modificateurs {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+};
+
+class Jeu : public engine::Operations {
+public:
+    Jeu(platform::Scheduler& scheduler, platform::Random& hasard, platform::DesktopServices& bureau);
+    ~Jeu() override;
+
+    void setVue(Vue* vue) { vue_ = vue ? vue : &vueNeutre_; }
+    void setStockage(Stockage* s) { stockage_ = s ? s : &stockageNeutre_; }
+    // Asked when the program must close (the close button, the tray menu, ...).
+    void setDemandeFermeture(std::function<void()> f) { demandeFermeture_ = std::move(f); }
+
+    // Start-up and shut-down.
+    void FormCreate(const std::string& premierArgument);
+    void FormDestroy();
+
+    // Input.
+    void FormKeyDown(int touche, Modificateurs mod);
+    void TrayClicGauche() { PanicDesactivation(); }
+    void TrayClicDroit();
+
+    // Menu commands.
+    void LienMenuNouveauJeuClick();
+    void LienMenuSonClick();
+    void LienMenuHallOfFameClick();
+    void LienMenuEnvoyerRecordClick();
+    void LienMenuPanicClick() { PanicActivation(); }
+    void LienMenuPanicEnleverClick() { PanicDesactivation(); }
+    void LienMenuQuitterClick();
+
+    // Pause and panic.
+    void PanicActivation();
+    void PanicDesactivation();
+
+    // Debug tools.
+    void SpbDebugTricheClick();
+    void SpbDebugTraceClick();
+    const std::string& LegendeTriche() const { return legendeTriche_; }
+
+    // Operation table.
+    void AffSmilies(int x, int y, int code, bool redraw) override;
+    void AffPieceSuivante() override { vue_->AffPieceSuivante(); }
+    void AffCptNiveau() override { vue_->AffCptNiveau(); }
+    void AffCptScore() override { vue_->AffCptScore(); }
+    void AffCptSmilies() override { vue_->AffCptSmilies(); }
+    void AffMessage() override { vue_->AffMessage(); }
+    void AffOption(int k) override { vue_->AffOption(k); }
+    void AffJauge() override { vue_->AffJauge(); }
+    void Delay(int ms) override { scheduler_.delay(ms); }
+    void JouerSon(int code) override;
+    void PauseActivation(bool avecMenu) override;
+    void PauseDesactivation() override;
+    void IncrementerOption() override { options_.IncrementerOption(); }
+    void InitOptions(int veille) override { options_.InitOptions(veille); }
+    void DebuterOption() override { options_.DebuterOption(); }
+    void TerminerOption() override { options_.TerminerOption(); }
+    bool RestaurerSauvegarde() override { return stockage_->RestaurerSauvegarde(); }
+    bool FenetreVisible() const override { return bureau_.windowVisible(); }
+    bool FenetreActive() const override { return bureau_.windowActive(); }
+    void AfficherBanniereNiveau(int niveau) override;
+    void OuvrirPanneauRecord() override;
+    void ClignoterIconeNotification() override;
+
+    // State, for the view, the store, the driver and the tests.
+    engine::EtatJeu& etat() { return etat_; }
+    const engine::EtatJeu& etat() const { return etat_; }
+    engine::Minuteries& minuteries() { return tmr_; }
+    const engine::Minuteries& minuteries() const { return tmr_; }
+    engine::Moteur& moteur() { return moteur_; }
+    options::Options& options() { return options_; }
+    const lang::TabLangue& langue() const { return tabLangue_; }
+    const std::string& Txt(lang::Entree e) const { return tabLangue_.Texte(e, etat_.Langue); }
+    platform::Scheduler& scheduler() { return scheduler_; }
+    platform::DesktopServices& bureau() { return bureau_; }
+    platform::Random& hasard() { return hasard_; }
+
+    bool BanniereVisible() const { return banniereVisible_; }
+    const std::string& BanniereTexte() const { return banniereTexte_; }
+    bool PanneauRecordVisible() const { return panneauRecordVisible_; }
+    const std::string& EdtRecordNom() const { return edtRecordNom_; }
+    void setEdtRecordNom(std::string nom) { edtRecordNom_ = std::move(nom); }
+    const JoueurSons& sons() const { return sons_; }
+
+private:
+    void CacherBanniere();
+    void TmrMenuClgtTimer() {}  // the blinking menu line comes with the menu overlay
+    void TmrYoupiMdrTimer() {}  // the celebration comes with the option panel drawing
+    void TmrAnimTimer() {}      // the smilies' faces come with the board drawing
+
+    engine::EtatJeu etat_;
+    platform::Scheduler& scheduler_;
+    platform::Random& hasard_;
+    platform::DesktopServices& bureau_;
+    engine::Minuteries tmr_;
+    lang::TabLangue tabLangue_;
+    engine::Moteur moteur_;
+    std::string legendeTriche_ = "0";
+    options::Options options_;
+    JoueurSons sons_;
+    Vue vueNeutre_;
+    Vue* vue_ = &vueNeutre_;
+    Stockage stockageNeutre_;
+    Stockage* stockage_ = &stockageNeutre_;
+    std::function<void()> demandeFermeture_;
+
+    bool banniereVisible_ = false;
+    std::string banniereTexte_;
+    bool panneauRecordVisible_ = false;
+    std::string edtRecordNom_;
+    int phaseIconeNotification_ = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,69 @@
+// A new game: confirm abandoning the running one, then choose the starting level.
+
+#include <array>
+
+#include "shell/jeu.h"
+
+namespace shell {
+namespace {
+
+using platform::ModalResult;
+
+struct NiveauDepart {
+    const char* legende;
+    ModalResult resultat;
+    int gauche;
+    int pointsRequis;
+    int niveau;
+    int points;
+};
+
+constexpr std::array<NiveauDepart, 6> kNiveaux{{
+    {"1", ModalResult::Yes, 10, 0, 1, 0},
+    {"5", ModalResult::No, 55, 500, 5, 100},
+    {"10", ModalResult::Ok, 100, 1000, 10, 500},
+    {"15", ModalResult::Abort, 145, 2500, 15, 1000},
+    {"20", ModalResult::Retry, 190, 5000, 20, 2500},
+    {"25", ModalResult::Ignore, 235, 10000, 25, 5000},
+}};
+
+}  // namespace
+
+void Jeu::LienMenuNouveauJeuClick() {
+    engine::EtatJeu& e = etat_;
+    if (e.InitEnCours) return;
+    if (!e.Pause && !e.Perdu) PauseActivation(true);
+    const std::string annuler = e.Langue == 1 ? "Annuler" : "Cancel";
+    if (!e.Perdu) {
+        platform::ChoiceDialog d{Txt(lang::TxtMenuNouveauJeu), Txt(lang::TxtAbandonner),
+                                 {{"OK", ModalResult::Ok}, {annuler, ModalResult::Cancel}}};
+        if (bureau_.choice(d) != ModalResult::Ok) return;
+    }
+    ModalResult choix = ModalResult::None;
+    const int record = e.RecordScore / 5;
+    if (record >= 500) {
+        platform::ChoiceDialog d{Txt(lang::TxtMenuNouveauJeu), Txt(lang::TxtNiveauDepart), {}, 375};
+        for (const NiveauDepart& n : kNiveaux)
+            d.buttons.push_back({n.legende, n.resultat, n.gauche, 40, record >= n.pointsRequis});
+        d.buttons.push_back({annuler, ModalResult::Cancel, 280, 80, true});
+        choix = bureau_.choice(d);
+        if (choix == ModalResult::Cancel) return;
+    }
+    // The menu covers the well: emptied without drawing.
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 19; ++y) e.Case(x, y) = engine::CaseVide;
+    Delay(150);
+    PauseDesactivation();
+    int niveau = 1;
+    int points = 0;
+    for (const NiveauDepart& n : kNiveaux) {
+        // A disabled button cannot be chosen; a result that names one starts at level 1.
+        if (n.resultat == choix && record >= n.pointsRequis) {
+            niveau = n.niveau;
+            points = n.points;
+        }
+    }
+    moteur_.InitJeu(false, niveau, points);
+}
+
+}  // namespace shell

@@ -1,0 +1,40 @@
+#pragma once
+// What the shell asks of the presentation: draw into the window face. The
+// default draws nothing, which is what headless play without pictures needs.
+
+#include <string>
+
+namespace shell {
+
+class Vue {
+public:
+    virtual ~Vue() = default;
+    // Draws cell (x, y) after the code has been stored (nothing for walls, the
+    // entry row or while the menu covers the well).
+    virtual void AffSmilies(int /*x*/, int /*y*/, int /*code*/, bool /*redraw*/) {}
+    virtual void AffPieceSuivante() {}
+    virtual void AffCptNiveau() {}
+    virtual void AffCptScore() {}
+    virtual void AffCptSmilies() {}
+    virtual void AffMessage() {}
+    virtual void AffOption(int /*k*/) {}
+    virtual void AffJauge() {}
+    // The level banner over the well (text in Windows-1252).
+    virtual void AfficherBanniere(bool /*visible*/, const std::string& /*texte*/) {}
+    // The menu overlay unrolling or rolling up; may wait with Delay between frames.
+    virtual void AnimerOuvertureMenu() {}
+    virtual void AnimerFermetureMenu() {}
+    // The menu pictures for the current language, sound switch and record.
+    virtual void ConstruireImagesMenu() {}
+};
+
+// Where the saved game lives. The default stores nothing.
+class Stockage {
+public:
+    virtual ~Stockage() = default;
+    // Fills the game from the saved game; false when none is stored.
+    virtual bool RestaurerSauvegarde() { return false; }
+    virtual void EcrireSauvegarde() {}
+};
+
+}  // namespace shell
