@@ -1,0 +1,33 @@
+#pragma once
+// The whole main window without pixels, on the virtual clock, with the
+// headless desktop recording what reaches the desktop.
+
+#include "platform/core/headless_desktop.h"
+#include "shell/jeu.h"
+
+struct JeuBanc {
+    explicit JeuBanc(unsigned seed = 3) : hasard(seed), loop(scheduler), jeu(scheduler, hasard, bureau) {
+        bureau.setModalWait([this](const std::function<bool()>& done) {
+            // Dialogs are answered by the test through `reponses`, in order.
+            if (!reponses.empty()) {
+                bureau.answer(reponses.front());
+                reponses.erase(reponses.begin());
+            }
+            loop.run(loop.now() + 10000, done);
+        });
+        jeu.FormCreate("");
+        bureau.setVisible(true);
+        bureau.takeEvents();
+    }
+
+    void Touche(int vk, shell::Modificateurs m = {}) { jeu.FormKeyDown(vk, m); }
+    engine::EtatJeu& e() { return jeu.etat(); }
+    std::vector<std::string> Evenements() { return bureau.takeEvents(); }
+
+    platform::Scheduler scheduler;
+    platform::Random hasard;
+    platform::VirtualLoop loop;
+    platform::HeadlessDesktop bureau;
+    shell::Jeu jeu;
+    std::vector<platform::ModalResult> reponses;
+};
