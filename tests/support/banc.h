@@ -37,6 +37,7 @@ public:
         if (opts) opts->IncrementerOption();
     }
     void InitOptions(int veille) override {
+        veilles.push_back(veille);
         if (opts) opts->InitOptions(veille);
         else etat_.OptionVeilleDuree = veille;
     }
@@ -54,10 +55,12 @@ public:
     void OuvrirPanneauRecord() override { ++panneauxRecord; }
     void AffOption(int k) override { options.push_back(k); }
     void AffJauge() override { ++jauges; }
+    void AffPieceSuivante() override { ++piecesSuivantes; }
 
-    std::vector<int> sons, delais, bannieres, options;
+    std::vector<int> sons, delais, bannieres, options, veilles;
     std::vector<bool> pauses;
     int incrementations = 0, debuts = 0, fins = 0, panneauxRecord = 0, jauges = 0;
+    int piecesSuivantes = 0;
     bool visible = false, active = true;
     platform::Timer* tmrJeu = nullptr;
     platform::VirtualLoop* loop = nullptr;
