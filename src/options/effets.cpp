@@ -1,13 +1,183 @@
-// Start and end effects of the fifteen options.
+// Start and end of an option: its running time, the rule changes it makes
+// (line length, number of colours) and what it does to the next pair. The
+// effects on the board itself are in effets_grille.cpp.
+
+#include <cstdlib>
 
 #include "options/options.h"
 
 namespace options {
 
-// FIXME: the start and end effects of the options are not built yet; an
-// announced option stays announced.
-void Options::DebuterOption() {}
+using engine::Centaine;
+using engine::Dizaine;
+using engine::Unite;
 
-void Options::TerminerOption() {}
+void ReappliquerReglesOption(engine::EtatJeu& e) {
+    e.LgAlignement = 4;
+    e.NbCouleurs = 3;
+    if (e.OptionTraitementDuree <= 0) return;
+    switch (e.OptionEnCours) {
+        case OptionAlignement3:
+            e.LgAlignement = 3;
+            break;
+        case OptionQuatriemeCouleur:
+            e.NbCouleurs = 4;
+            break;
+        case OptionAlignement5:
+            e.LgAlignement = 5;
+            break;
+        default:
+            break;
+    }
+}
+
+// Running time in game ticks; 1 for the options that act at once.
+int Options::DureeTraitement(int option) {
+    switch (option) {
+        case OptionCadenas:
+            return hasard_(30) + 15;
+        case OptionAlignement3:
+            return hasard_(40) + 20;
+        case OptionObstacle:
+            return hasard_(30) + 15;
+        case OptionQuatriemeCouleur:
+            return hasard_(40) + 20;
+        case OptionIvresse:
+            return hasard_(20) + 10;
+        case OptionAlignement5:
+            return hasard_(40) + 20;
+        default:
+            return 1;
+    }
+}
+
+void Options::DebuterOption() {
+    if (RelancerCycleSiIncoherent()) return;
+    e_.OptionClignotementDebutDuree = 0;
+    e_.OptionTraitementDuree = 1;
+    e_.OptionClignotementFinDuree = 0;
+    ops_.AffOption(e_.OptionEnCours);  // the icon now shows steadily
+
+    e_.OptionTraitementDureeMax = DureeTraitement(e_.OptionEnCours);
+    switch (e_.OptionEnCours) {
+        case OptionAlignement3:
+            e_.LgAlignement = 3;
+            break;
+        case OptionObstacle:
+            PoserObstacle();
+            break;
+        case OptionQuatriemeCouleur:
+            DebuterQuatriemeCouleur();
+            break;
+        case OptionAlignement5:
+            e_.LgAlignement = 5;
+            break;
+        default:
+            break;
+    }
+    // Options that act at once do all their work when they end, straight after.
+    if (e_.OptionTraitementDureeMax > 1) {
+        ops_.JouerSon(50);
+        ops_.AffJauge();
+    }
+}
+
+void Options::TerminerOption() {
+    ops_.JouerSon(50);
+    const int option = e_.OptionEnCours;
+    e_.OptionEnCours = 0;
+    e_.OptionTraitementDuree = 0;
+    e_.OptionTraitementDureeMax = 0;
+
+    // Each end hands the board back to the engine, which settles it or resumes
+    // play; the settle runs on after this returns.
+    switch (option) {
+        case OptionBombe:
+            PieceSuivanteBombe();
+            moteur_.MarquagePuisSuppression(true);
+            break;
+        case OptionAlignement3:
+        case OptionAlignement5:
+            e_.LgAlignement = 4;
+            moteur_.MarquagePuisSuppression(true);
+            break;
+        case OptionMelange:
+            MelangerCouleursSmilies();
+            moteur_.MarquagePuisSuppression(true);
+            break;
+        case OptionObstacle:
+            EnleverObstacle();
+            moteur_.Descente(true);
+            break;
+        case OptionMontee:
+            MonterGrille();
+            moteur_.Descente(true);
+            break;
+        case OptionQuatriemeCouleur:
+            TerminerQuatriemeCouleur();
+            moteur_.MarquagePuisSuppression(true);
+            break;
+        case OptionPorteSortie:
+            ExploserTout();
+            moteur_.Suppression(true);
+            break;
+        case OptionCaillou:
+            PoserCaillou();
+            moteur_.Descente(true);
+            break;
+        case OptionCiseaux:
+            CouperLigne();
+            moteur_.Suppression(true);
+            break;
+        case OptionCadeau:
+            DonnerCadeau();
+            moteur_.Descente(true);
+            break;
+        case OptionBombeCouleur:
+            ExploserCouleur();
+            moteur_.Suppression(true);
+            break;
+        case OptionSoleil:
+            PieceSuivanteSmilies();
+            moteur_.MarquagePuisSuppression(true);
+            break;
+        case OptionCadenas:  // lines that formed under the padlock go now
+        case OptionIvresse:
+        default:  // also an option number that a damaged saved game made up
+            moteur_.MarquagePuisSuppression(true);
+            break;
+    }
+    ops_.InitOptions(hasard_(60) + 40);  // all fifteen back, a new idle wait
+}
+
+// One half of the next pair, at random, takes the fourth colour.
+void Options::DebuterQuatriemeCouleur() {
+    e_.NbCouleurs = 4;
+    int& code = hasard_(2) == 1 ? e_.PieceSuivanteCouleur2 : e_.PieceSuivanteCouleur1;
+    code = Centaine(code) * 100 + 40 + Unite(code);
+    ops_.AffPieceSuivante();
+}
+
+// Halves of colour 4 in the next pair are recoloured; those in the well stay.
+void Options::TerminerQuatriemeCouleur() {
+    e_.NbCouleurs = 3;
+    for (int* code : {&e_.PieceSuivanteCouleur1, &e_.PieceSuivanteCouleur2})
+        if (Dizaine(*code) == 4) *code = 100 + 10 * (hasard_(e_.NbCouleurs) + 1) + Unite(*code);
+    ops_.AffPieceSuivante();
+}
+
+// A horizontal bomb pair: the body on the left, the lit fuse on the right.
+void Options::PieceSuivanteBombe() {
+    e_.PieceSuivanteCouleur1 = 152;
+    e_.PieceSuivanteCouleur2 = 154;
+    ops_.AffPieceSuivante();
+}
+
+// The two halves become smilies of their colours, their link digits as faces.
+void Options::PieceSuivanteSmilies() {
+    e_.PieceSuivanteCouleur1 = -std::abs(e_.PieceSuivanteCouleur1);
+    e_.PieceSuivanteCouleur2 = -std::abs(e_.PieceSuivanteCouleur2);
+    ops_.AffPieceSuivante();
+}
 
 }  // namespace options

@@ -12,12 +12,47 @@
 
 namespace options {
 
+// The fifteen options by number, as the cycle and the saved game hold them.
+enum Option : int {
+    OptionBombe = 1,             // the next pair becomes a bomb pair
+    OptionCadenas = 2,           // no line is removed while it runs
+    OptionAlignement3 = 3,       // lines of 3
+    OptionMelange = 4,           // every smiley gets a random colour
+    OptionObstacle = 5,          // the 14-tile obstacle in the middle of the well
+    OptionMontee = 6,            // the board rises by one row
+    OptionQuatriemeCouleur = 7,  // new halves in 4 colours
+    OptionPorteSortie = 8,       // every occupied cell explodes
+    OptionCaillou = 9,           // one cell becomes a pebble
+    OptionCiseaux = 10,          // one occupied row explodes
+    OptionCadeau = 11,           // a lone half drops into every free column
+    OptionBombeCouleur = 12,     // every cell of one colour explodes
+    OptionIvresse = 13,          // moves are scrambled now and then
+    OptionAlignement5 = 14,      // lines of 5
+    OptionSoleil = 15,           // the next pair becomes two smilies
+};
+
+// Whether the option fields can drive the cycle: every field in range, the
+// phases exclusive and the draw table matching its count. A game in play always
+// passes; a restored game may not, and the cycle then starts afresh.
+bool CycleCoherent(const engine::EtatJeu& e);
+
+// Sets the rule values an option changes from its start to its end
+// (LgAlignement, NbCouleurs) to what the option in progress asks for, for a
+// game just restored from the store. An option only announced has not changed
+// the rules yet.
+void ReappliquerReglesOption(engine::EtatJeu& e);
+
 class Options {
 public:
     // legendeTriche: the caption of the cheat button, "0" or the favoured option.
     Options(engine::EtatJeu& etat, engine::Operations& ops, engine::Moteur& moteur,
             engine::Minuteries& tmr, platform::Random& hasard, const std::string& legendeTriche)
-        : e_(etat), ops_(ops), moteur_(moteur), tmr_(tmr), hasard_(hasard), triche_(legendeTriche) {}
+        : e_(etat),
+          ops_(ops),
+          moteur_(moteur),
+          tmr_(tmr),
+          hasard_(hasard),
+          triche_(legendeTriche) {}
 
     void InitOptions(int veille);
     void IncrementerOption();
@@ -25,9 +60,31 @@ public:
     void TerminerOption();
 
 private:
+    // Cycle.
     void Tirage();
     int OptionsEnJeu() const;
     int OptionFavorisee() const;
+    bool RelancerCycleSiIncoherent();
+    int DureeTraitement(int option);
+
+    // Rule changes and the next pair.
+    void DebuterQuatriemeCouleur();
+    void TerminerQuatriemeCouleur();
+    void PieceSuivanteBombe();
+    void PieceSuivanteSmilies();
+
+    // Board effects.
+    void PoserObstacle();
+    void EnleverObstacle();
+    void MelangerCouleursSmilies();
+    void MonterGrille();
+    void ExploserTout();
+    void PoserCaillou();
+    void CouperLigne();
+    void DonnerCadeau();
+    void ExploserCouleur();
+    void Exploser(int x, int y);
+    void Ecrire(int x, int y, int code) { ops_.AffSmilies(x, y, code, true); }
 
     engine::EtatJeu& e_;
     engine::Operations& ops_;

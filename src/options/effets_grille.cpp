@@ -1,0 +1,142 @@
+// What the options do to the board: the obstacle, the colour shuffle, the
+// rising board, the explosions, the pebble and the gift. Every cell changes
+// through AffSmilies; the engine settles the board afterwards.
+
+#include "options/options.h"
+
+namespace options {
+
+using engine::CaseMur;
+using engine::CaseVide;
+using engine::Dizaine;
+
+namespace {
+
+// The large obstacle, row by row and left to right: one tile code per cell.
+struct TuileObstacle {
+    int x, y, code;
+};
+constexpr TuileObstacle kObstacle[] = {
+    {4, 5, 986}, {5, 5, 987},                            //
+    {3, 6, 988}, {4, 6, 989}, {5, 6, 990}, {6, 6, 991},  //
+    {3, 7, 992}, {4, 7, 993}, {5, 7, 994}, {6, 7, 995},  //
+    {3, 8, 996}, {4, 8, 997}, {5, 8, 998}, {6, 8, 999},
+};
+
+bool LigneOccupee(const engine::EtatJeu& e, int y) {
+    for (int x = 1; x <= 8; ++x)
+        if (e.Case(x, y) < CaseVide) return true;
+    return false;
+}
+
+}  // namespace
+
+// Whatever the obstacle covers is overwritten, and halves linked into it come loose.
+void Options::PoserObstacle() {
+    for (const TuileObstacle& t : kObstacle) {
+        Ecrire(t.x, t.y, t.code);
+        moteur_.DecollerAutour(t.x, t.y);
+    }
+}
+
+void Options::EnleverObstacle() {
+    for (const TuileObstacle& t : kObstacle) {
+        Ecrire(t.x, t.y, CaseVide);
+        moteur_.DecollerAutour(t.x, t.y);
+    }
+}
+
+// Fifteen passes, so the colours flicker; the last pass's colours stay, face 1.
+void Options::MelangerCouleursSmilies() {
+    for (int passe = 0; passe < 15; ++passe) {
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 19; ++y)
+                if (e_.Case(x, y) < 0) Ecrire(x, y, -(100 + 10 * (hasard_(e_.NbCouleurs) + 1) + 1));
+        ops_.Delay(50);
+    }
+}
+
+// Every column moves up one row: row 1 goes into the hidden entry row, and
+// the bottom row is rebuilt empty around the bump's two walls.
+void Options::MonterGrille() {
+    ops_.Delay(500);
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 0; y <= 18; ++y) Ecrire(x, y, e_.Case(x, y + 1));
+    Ecrire(4, 18, CaseVide);  // they have just received the bump's walls
+    Ecrire(5, 18, CaseVide);
+    for (int x = 1; x <= 8; ++x) Ecrire(x, 19, x == 4 || x == 5 ? CaseMur : CaseVide);
+    ops_.Delay(500);
+}
+
+// An explosion frame that flickers like a bomb's, and unlinks the neighbours.
+void Options::Exploser(int x, int y) {
+    Ecrire(x, y, 255 + hasard_(3));
+    moteur_.DecollerAutour(x, y);
+}
+
+// Every occupied cell, obstacles included, explodes; with the smilies gone the
+// level ends once the erase and the fall are over.
+void Options::ExploserTout() {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 19; ++y) {
+            const int code = e_.Case(x, y);
+            if (code != CaseVide && code != CaseMur) Ecrire(x, y, 255 + hasard_(3));
+        }
+}
+
+// A pebble on a random cell, never under the entry, on the bump or on the
+// falling pair's second half; whatever the cell held is overwritten.
+void Options::PoserCaillou() {
+    auto refusee = [this](int x, int y) {
+        if ((x == 4 || x == 5) && (y <= 3 || y == 19)) return true;
+        if (e_.PieceCouranteType == 1) return x == e_.PieceCouranteX && y == e_.PieceCouranteY + 1;
+        return x == e_.PieceCouranteX + 1 && y == e_.PieceCouranteY;
+    };
+    int x = 0;
+    int y = 0;
+    do {
+        x = hasard_(8) + 1;
+        y = hasard_(19) + 1;
+    } while (refusee(x, y));
+    Ecrire(x, y, 981 + hasard_(5));
+    moteur_.DecollerAutour(x, y);
+}
+
+// One random row that holds something explodes whole, its empty cells too.
+// With nothing in rows 1..19 there is no row to cut, and the draw would never
+// end: the cut is skipped.
+void Options::CouperLigne() {
+    bool uneOccupee = false;
+    for (int y = 1; y <= 19 && !uneOccupee; ++y) uneOccupee = LigneOccupee(e_, y);
+    if (!uneOccupee) return;
+    int y = 0;
+    do {
+        y = hasard_(19) + 1;
+    } while (!LigneOccupee(e_, y));
+    for (int x = 1; x <= 8; ++x)
+        if (e_.Case(x, y) != CaseMur) Exploser(x, y);
+}
+
+// A lone half of a random colour into every column whose top cell is free.
+void Options::DonnerCadeau() {
+    for (int x = 1; x <= 8; ++x) {
+        if (e_.Case(x, 1) != CaseVide) continue;
+        Ecrire(x, 1, 100 + 10 * (hasard_(e_.NbCouleurs) + 1) + 1);
+        ops_.Delay(40);
+    }
+    ops_.Delay(150);
+}
+
+// The colour of the first occupied cell, in scan order, explodes everywhere.
+void Options::ExploserCouleur() {
+    int couleur = -1;
+    for (int x = 1; x <= 8 && couleur < 0; ++x)
+        for (int y = 1; y <= 19 && couleur < 0; ++y)
+            if (e_.Case(x, y) < CaseVide) couleur = Dizaine(e_.Case(x, y));
+    if (couleur < 0) return;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 19; ++y)
+            if (e_.Case(x, y) < CaseVide && Dizaine(e_.Case(x, y)) == couleur) Exploser(x, y);
+}
+
+}  // namespace options
