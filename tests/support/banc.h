@@ -43,6 +43,7 @@ public:
     }
     void DebuterOption() override {
         ++debuts;
+        optionsDebutees.push_back(etat_.OptionEnCours);
         if (opts) opts->DebuterOption();
     }
     void TerminerOption() override {
@@ -57,7 +58,7 @@ public:
     void AffJauge() override { ++jauges; }
     void AffPieceSuivante() override { ++piecesSuivantes; }
 
-    std::vector<int> sons, delais, bannieres, options, veilles;
+    std::vector<int> sons, delais, bannieres, options, veilles, optionsDebutees;
     std::vector<bool> pauses;
     int incrementations = 0, debuts = 0, fins = 0, panneauxRecord = 0, jauges = 0;
     int piecesSuivantes = 0;
