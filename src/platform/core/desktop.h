@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class SettingsStore;
+
 // Results of modal dialogs, with the values the game's dialogs are written with.
 enum class ModalResult { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
@@ -54,6 +56,9 @@ public:
 
     // Plays one of the game's sounds by its code; a new sound cuts the playing one.
     virtual void playSound(int code) = 0;
+
+    // The per-user settings store, where the saved game lives.
+    virtual SettingsStore& settingsStore() = 0;
 
     // System facts.
     virtual std::uint16_t systemLanguageId() const = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/desktop.h"
+#include "platform/core/settings_store.h"
 
 namespace platform {
 
@@ -25,6 +26,7 @@ public:
     ModalResult messageBox(const std::string& text) override;
     ModalResult choice(const ChoiceDialog& dialog) override;
     void playSound(int code) override;
+    SettingsStore& settingsStore() override { return *store_; }
     std::uint16_t systemLanguageId() const override { return langId_; }
     bool mailClientWithoutLineBreaks() const override { return mailProbe_; }
 
@@ -33,6 +35,8 @@ public:
     void setVisible(bool visible) { visible_ = visible; }
     void setSystemLanguageId(std::uint16_t id) { langId_ = id; }
     void setMailClientWithoutLineBreaks(bool yes) { mailProbe_ = yes; }
+    // The store to use instead of the in-memory one; nullptr goes back to it.
+    void setSettingsStore(SettingsStore* store) { store_ = store ? store : &memoryStore_; }
     bool trayShown() const { return trayShown_; }
     bool modalOpen() const { return modalDepth_ > 0; }
     // Closes the innermost open dialog with this result; false when none is open.
@@ -57,6 +61,8 @@ private:
     ModalResult pendingAnswer_ = ModalResult::None;
     std::function<void(const std::function<bool()>&)> modalWait_;
     std::vector<std::string> events_;
+    MemorySettingsStore memoryStore_;
+    SettingsStore* store_ = &memoryStore_;
 };
 
 // "ok" -> Ok, ...; None for an unknown name.

@@ -1,0 +1,32 @@
+#pragma once
+// The settings store as one INI file per user (QSettings): Bouncelot3.ini in
+// $XDG_CONFIG_HOME/Bouncelot3/ (~/.config when unset) or in a folder given.
+
+#include <QString>
+
+#include "platform/core/settings_store.h"
+
+namespace platform {
+
+class IniSettingsStore : public SettingsStore {
+public:
+    // dossier: the folder of the file; empty for the user's own.
+    explicit IniSettingsStore(const std::string& dossier = {});
+
+    std::optional<std::string> read(const std::string& key, const std::string& name) override;
+    bool write(const std::string& key, const std::string& name, const std::string& value) override;
+
+    const QString& fileName() const { return fichier_; }
+
+    // The value name as it reaches QSettings: letters, digits, spaces, '.' and
+    // '-' as they are, every other byte (and '_') as "_XX" in hexadecimal, so
+    // no name can open a group, a sub-key or another file.
+    static QString encodedName(const std::string& name);
+
+private:
+    QString cle(const std::string& key, const std::string& name) const;
+
+    QString fichier_;
+};
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+#include "store/sauvegarde.h"
+
+#include <cstdint>
+#include <span>
+
+#include "store/champs.h"
+
+namespace store {
+namespace {
+
+using engine::EtatJeu;
+using Membre = std::int32_t EtatJeu::*;
+
+// One numeric field: written as member / facteur in `largeur` characters, read
+// back as value * facteur; the written value must lie within mini..maxi.
+struct Champ {
+    Membre membre;
+    int largeur;
+    int facteur;
+    int mini;
+    int maxi;
+};
+
+constexpr int kCodeMini = -159;  // smilies: -(100 + 10c + f)
+constexpr int kCodeMaxi = 999;   // obstacle tiles
+
+// Offsets 840..881, after the board.
+constexpr Champ kPartie[] = {
+    {&EtatJeu::Niveau, 3, 3, 1, 999},
+    {&EtatJeu::NbSmilies, 3, 1, 0, 150},
+    {&EtatJeu::Score, 6, 5, 0, 999999},
+    {&EtatJeu::Chrono, 6, 1, 0, 999999},
+    {&EtatJeu::PieceCouranteType, 1, 1, 1, 2},
+    {&EtatJeu::PieceCouranteX, 2, 1, 1, 8},
+    {&EtatJeu::PieceCouranteY, 2, 1, 0, 19},
+    {&EtatJeu::PieceCouranteCouleur1, 4, 1, kCodeMini, kCodeMaxi},
+    {&EtatJeu::PieceCouranteCouleur2, 4, 1, kCodeMini, kCodeMaxi},
+    {&EtatJeu::PieceSuivanteCouleur1, 4, 1, kCodeMini, kCodeMaxi},
+    {&EtatJeu::PieceSuivanteCouleur2, 4, 1, kCodeMini, kCodeMaxi},
+    {&EtatJeu::Son, 1, 1, 0, 1},
+    {&EtatJeu::Langue, 1, 1, 1, 7},
+    {&EtatJeu::NiveauCommence, 1, 1, 0, 1},
+};
+
+// Offsets 897..910, after the fifteen option slots.
+constexpr Champ kOptions[] = {
+    {&EtatJeu::NbOptionsRestantes, 2, 1, 1, engine::NbOptions},
+    {&EtatJeu::OptionEnCours, 2, 1, 0, engine::NbOptions},
+    {&EtatJeu::OptionClignotementDebutDuree, 2, 1, 0, 99},
+    {&EtatJeu::OptionTraitementDuree, 2, 1, 0, 99},
+    {&EtatJeu::OptionTraitementDureeMax, 2, 1, 0, 99},
+    {&EtatJeu::OptionClignotementFinDuree, 2, 1, 0, 99},
+    {&EtatJeu::OptionVeilleDuree, 2, 1, 0, 99},
+};
+
+constexpr int kLgNom = 25;
+
+// Offsets 936..950, after the record name.
+constexpr Champ kRecord[] = {
+    {&EtatJeu::RecordScore, 6, 5, 0, 999999},
+    {&EtatJeu::RecordNiveau, 3, 3, 0, 999},
+    {&EtatJeu::RecordChrono, 6, 1, 0, 999999},
+};
+
+bool EstCadre(int x, int y) {
+    return x == 0 || x == engine::NbColonnes - 1 || y == engine::NbLignes - 1 ||
+           (y == 19 && (x == 4 || x == 5));
+}
+
+// Colour c in 1..5 and a last digit in 1..dernier: the sprite tables' ranges.
+bool Chiffres(int a, int centaine, int dernier) {
+    return a / 100 == centaine && a / 10 % 10 >= 1 && a / 10 % 10 <= 5 && a % 10 >= 1 &&
+           a % 10 <= dernier;
+}
+
+bool CodeDePiece(int code) { return Chiffres(code, 1, 5) || (code < 0 && Chiffres(-code, 1, 9)); }
+
+// Cross-field rules of the option cycle that hold whenever the game can be
+// saved; a game that breaks them would make the draw loop forever or index
+// an option that does not exist.
+bool OptionsCoherentes(const EtatJeu& e) {
+    int enJeu = 0;
+    for (int k = 1; k <= engine::NbOptions; ++k) enJeu += e.TabOptions[k];
+    if (enJeu != e.NbOptionsRestantes) return false;
+    if (e.OptionEnCours != 0) {
+        if (e.NbOptionsRestantes != 1 || e.TabOptions[e.OptionEnCours] != 1) return false;
+    } else {
+        if (e.NbOptionsRestantes < 2) return false;
+        if (e.OptionClignotementDebutDuree != 0 || e.OptionTraitementDuree != 0) return false;
+    }
+    if (e.OptionClignotementDebutDuree != 0 && e.OptionTraitementDuree != 0) return false;
+    if (e.OptionTraitementDuree > e.OptionTraitementDureeMax + 1) return false;
+    if (e.OptionTraitementDuree != 0 && e.OptionTraitementDureeMax == 0) return false;
+    if (e.OptionClignotementFinDuree != 0 && e.OptionTraitementDuree <= e.OptionTraitementDureeMax)
+        return false;
+    if (e.OptionVeilleDuree != 0 && (e.OptionEnCours != 0 || e.NbOptionsRestantes != engine::NbOptions))
+        return false;
+    return true;
+}
+
+// Both halves of the falling pair inside the well or its entry row: second
+// half at (X + 1, Y) when horizontal, (X, Y + 1) when vertical.
+bool PieceDansLePuits(const EtatJeu& e) {
+    const int x = e.PieceCouranteX;
+    const int y = e.PieceCouranteY;
+    const bool horizontale = e.PieceCouranteType == 2;
+    return !EstCadre(x, y) && !EstCadre(horizontale ? x + 1 : x, horizontale ? y : y + 1);
+}
+
+// Reads fields one after the other from the front of the text.
+class Lecteur {
+public:
+    explicit Lecteur(std::string_view texte) : texte_(texte) {}
+
+    bool Entier(int largeur, int mini, int maxi, std::int32_t& v) {
+        if (!ok_ || texte_.size() - pos_ < static_cast<std::size_t>(largeur)) return ok_ = false;
+        const auto lu = StrToInt_SinonHalt(texte_.substr(pos_, static_cast<std::size_t>(largeur)));
+        pos_ += static_cast<std::size_t>(largeur);
+        if (!lu || *lu < mini || *lu > maxi) return ok_ = false;
+        v = *lu;
+        return true;
+    }
+
+    void Champs(std::span<const Champ> champs, EtatJeu& e) {
+        for (const Champ& c : champs) {
+            std::int32_t v = 0;
+            if (Entier(c.largeur, c.mini, c.maxi, v)) e.*c.membre = v * c.facteur;
+        }
+    }
+
+    bool Texte(int largeur, std::string& s) {
+        if (!ok_ || texte_.size() - pos_ < static_cast<std::size_t>(largeur)) return ok_ = false;
+        s = StrToStr_AvecTrim(texte_.substr(pos_, static_cast<std::size_t>(largeur)));
+        pos_ += static_cast<std::size_t>(largeur);
+        return true;
+    }
+
+    bool ok() const { return ok_; }
+
+private:
+    std::string_view texte_;
+    std::size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+void Ecrire(std::string& s, std::int32_t valeur, int largeur) {
+    s += IntToStr_LgFixe(BornerAuChamp(valeur, largeur), largeur);
+}
+
+void EcrireChamps(std::string& s, std::span<const Champ> champs, const EtatJeu& e) {
+    for (const Champ& c : champs) Ecrire(s, e.*c.membre / c.facteur, c.largeur);
+}
+
+void CopierChamps(std::span<const Champ> champs, const EtatJeu& lu, EtatJeu& e) {
+    for (const Champ& c : champs) e.*c.membre = lu.*c.membre;
+}
+
+}  // namespace
+
+bool CodeDefini(int code) {
+    if (code == engine::CaseVide || code == engine::CaseMur) return true;
+    if (code >= 981 && code <= 999) return true;  // pebbles and obstacle tiles
+    return CodeDePiece(code) || Chiffres(code, 2, 9);  // halves, smilies, erase frames
+}
+
+std::string ChaineSauvegarde(const EtatJeu& e) {
+    std::string s;
+    s.reserve(LgChaineSauvegarde);
+    for (int x = 0; x < engine::NbColonnes; ++x)
+        for (int y = 0; y < engine::NbLignes; ++y) Ecrire(s, e.Case(x, y), 4);
+    EcrireChamps(s, kPartie, e);
+    for (int k = 1; k <= engine::NbOptions; ++k) Ecrire(s, e.TabOptions[k], 1);
+    EcrireChamps(s, kOptions, e);
+    std::string nom = StrToStr_LgFixe(e.RecordNom, kLgNom);
+    for (char& c : nom) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code == 255) c = '?';
+    }
+    s += nom;
+    EcrireChamps(s, kRecord, e);
+    s += FinSauvegarde;
+    return s;
+}
+
+bool LireChaineSauvegarde(std::string_view texte, EtatJeu& lu) {
+    Lecteur l(texte);
+    for (int x = 0; x < engine::NbColonnes; ++x)
+        for (int y = 0; y < engine::NbLignes; ++y) {
+            std::int32_t code = 0;
+            if (!l.Entier(4, kCodeMini, kCodeMaxi, code)) return false;
+            // Walls stand exactly on the frame: the rules never move one.
+            if (!CodeDefini(code) || (code == engine::CaseMur) != EstCadre(x, y)) return false;
+            lu.Case(x, y) = code;
+        }
+    l.Champs(kPartie, lu);
+    for (int k = 1; k <= engine::NbOptions; ++k) l.Entier(1, 0, 1, lu.TabOptions[k]);
+    l.Champs(kOptions, lu);
+    l.Texte(kLgNom, lu.RecordNom);
+    l.Champs(kRecord, lu);
+    if (!l.ok()) return false;
+    return CodeDePiece(lu.PieceCouranteCouleur1) && CodeDePiece(lu.PieceCouranteCouleur2) &&
+           CodeDePiece(lu.PieceSuivanteCouleur1) && CodeDePiece(lu.PieceSuivanteCouleur2) &&
+           PieceDansLePuits(lu) && OptionsCoherentes(lu);
+}
+
+void CopierChampsSauvegardes(const EtatJeu& lu, EtatJeu& e) {
+    CopierChamps(kPartie, lu, e);
+    e.TabOptions = lu.TabOptions;
+    CopierChamps(kOptions, lu, e);
+    e.RecordNom = lu.RecordNom;
+    CopierChamps(kRecord, lu, e);
+}
+
+void ReappliquerReglesOption(EtatJeu& e) {
+    // The rules change from the start of the option to its end, not during
+    // its announcement.
+    if (e.OptionTraitementDuree == 0) return;
+    if (e.OptionEnCours == 3) e.LgAlignement = 3;
+    if (e.OptionEnCours == 7) e.NbCouleurs = 4;
+    if (e.OptionEnCours == 14) e.LgAlignement = 5;
+}
+
+}  // namespace store

@@ -1,0 +1,39 @@
+#pragma once
+// The saved game as plain text: 958 characters of fixed-width fields read
+// strictly by position (the board, the counters, the pairs, sound, language,
+// the option cycle and the personal record, then a trailer).
+
+#include <string>
+#include <string_view>
+
+#include "engine/etat.h"
+
+namespace store {
+
+inline constexpr int LgChaineSauvegarde = 958;
+inline constexpr std::string_view FinSauvegarde = "FINI!!!";
+
+// The plain saved game. A value wider than its field is written as the
+// largest the field holds, and a name character that cannot survive the
+// scrambler as '?', so what is written always reads back.
+std::string ChaineSauvegarde(const engine::EtatJeu& e);
+
+// Reads a decoded saved game into `lu` (the board and every saved field; the
+// rest of `lu` is left alone). False when a field is missing, is not a
+// number, or holds what the game can never be in: an undefined cell code, a
+// wall missing from the frame or standing in the well, a pair outside the
+// well, option fields that contradict each other, a count out of range. `lu`
+// is then partly written and must be thrown away.
+bool LireChaineSauvegarde(std::string_view texte, engine::EtatJeu& lu);
+
+// Copies every saved field except the board from `lu` to `e`.
+void CopierChampsSauvegardes(const engine::EtatJeu& lu, engine::EtatJeu& e);
+
+// The rule values of the option in progress, which a fresh level set-up has
+// just reset and a restored game needs again while that option runs.
+void ReappliquerReglesOption(engine::EtatJeu& e);
+
+// Whether a code is one of the cell codes the game defines (and can draw).
+bool CodeDefini(int code);
+
+}  // namespace store
