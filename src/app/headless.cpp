@@ -12,7 +12,11 @@
 #include "platform/core/langid.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "platform/qt/ini_settings_store.h"
 #include "shell/jeu.h"
+#include "store/bdr.h"
+#include "store/crypter.h"
+#include "store/stockage.h"
 
 namespace app {
 namespace {
@@ -75,7 +79,8 @@ private:
     Session* session_ = nullptr;
 };
 
-enum class Suite { Continuer, Quitter, Redemarrer };
+// RedemarrerSansEcrire: as if the program had been killed, then started again.
+enum class Suite { Continuer, Quitter, Redemarrer, RedemarrerSansEcrire };
 
 class Session {
 public:
@@ -85,11 +90,13 @@ public:
           err_(err),
           hasard_(o.seedGiven ? o.seed : platform::clockSeed()),
           loop_(scheduler_),
+          bdr_(o.configDir),
           script_(in, loop_) {
         script_.setSession(this);
         loop_.setInput(&script_);
         bureau_.setSystemLanguageId(platform::systemLangId());
         bureau_.setMailClientWithoutLineBreaks(o.mailProbe);
+        bureau_.setSettingsStore(&bdr_);
         bureau_.setModalWait([this](const std::function<bool()>& done) { loop_.run(platform::kNever, done); });
     }
 
@@ -99,15 +106,18 @@ public:
             loop_.clearQuit();
             jeu_ = std::make_unique<shell::Jeu>(scheduler_, hasard_, bureau_);
             jeu_->setDemandeFermeture([this] { Fermer(Suite::Quitter); });
+            stockage_ = std::make_unique<store::StockageBdr>(*jeu_);
+            jeu_->setStockage(stockage_.get());
             bureau_.setVisible(false);
             jeu_->FormCreate(options_.argument);
             bureau_.setVisible(true);
             bureau_.setActive(true);
             loop_.run(platform::kNever);
             if (suite_ == Suite::Continuer) suite_ = Suite::Quitter;  // end of input
-            jeu_->FormDestroy();
+            if (suite_ != Suite::RedemarrerSansEcrire) jeu_->FormDestroy();
             jeu_.reset();
-            if (suite_ != Suite::Redemarrer) return 0;
+            stockage_.reset();
+            if (suite_ != Suite::Redemarrer && suite_ != Suite::RedemarrerSansEcrire) return 0;
         }
     }
 
@@ -125,6 +135,7 @@ private:
     void Clic(const std::string& ligne, const std::string& nom);
     void Statut();
     void Trace();
+    bool CommandeStockage(const std::string& c, const std::string& ligne);
 
     const OptionsHeadless& options_;
     std::ostream& out_;
@@ -133,8 +144,10 @@ private:
     platform::Random hasard_;
     platform::VirtualLoop loop_;
     platform::HeadlessDesktop bureau_;
+    platform::IniSettingsStore bdr_;
     Script script_;
     std::unique_ptr<shell::Jeu> jeu_;
+    std::unique_ptr<store::StockageBdr> stockage_;
     Suite suite_ = Suite::Continuer;
 };
 
@@ -181,9 +194,29 @@ void Session::Commande(const std::string& brute) {
         Fermer(Suite::Redemarrer);
     } else if (c == "quit") {
         Fermer(Suite::Quitter);
+    } else if (CommandeStockage(c, ligne)) {
     } else {
         Erreur(brute, "unknown command");
     }
+}
+
+// `store` prints the stored saved game as it is stored, or (none); `setstore
+// TEXT` stores Crypter(TEXT) (the rest of the line) and starts again on it.
+bool Session::CommandeStockage(const std::string& c, const std::string& ligne) {
+    const std::string& nom = jeu_->etat().NomSauvegarde;
+    if (c == "store") {
+        const auto valeur = bdr_.read(store::CleBdr, nom);
+        out_ << (valeur ? *valeur : "(none)") << '\n';
+        out_.flush();
+    } else if (c == "setstore") {
+        const std::size_t debut = ligne.find("setstore") + 8;
+        const std::string texte = debut < ligne.size() ? ligne.substr(debut + 1) : std::string();
+        store::EcrireStringDansBdr(bdr_, nom, store::Crypter(texte));
+        Fermer(Suite::RedemarrerSansEcrire);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void Session::Touche(const std::string& ligne, const std::vector<std::string>& m) {

@@ -41,7 +41,14 @@ void Moteur::InitNiveau(bool restaurer) {
     e_.LgAlignement = 4;
     ReconstruireGrille();
 
-    if (!(restaurer && ops_.RestaurerSauvegarde())) {
+    const bool restaure = restaurer && ops_.RestaurerSauvegarde();
+    if (e_.NePasSauvegarder) {
+        // The stored game was damaged and the program is stopping: nothing
+        // more of the set-up runs.
+        e_.InitEnCours = 0;
+        return;
+    }
+    if (!restaure) {
         const int r1 = hasard_(e_.NbCouleurs);
         const int r2 = hasard_(e_.NbCouleurs);
         e_.PieceSuivanteCouleur1 = 100 + 10 * (r1 + 1) + 2;

@@ -44,8 +44,12 @@ void Jeu::FormCreate(const std::string& premierArgument) {
 void Jeu::FormDestroy() {
     // A settle in progress finishes first, so the saved game is a settled board.
     while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled()) Delay(150);
+    // A new record not yet confirmed is kept with the name typed so far.
     if (panneauRecordVisible_) {
-        // FIXME: the record panel's name is taken over with the record panel itself.
+        etat_.RecordNom = edtRecordNom_;
+        etat_.RecordScore = etat_.Score;
+        etat_.RecordNiveau = etat_.Niveau;
+        etat_.RecordChrono = etat_.Chrono;
     }
     if (!etat_.NePasSauvegarder) stockage_->EcrireSauvegarde();
     bureau_.trayDelete();

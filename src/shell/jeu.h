@@ -37,6 +37,10 @@ public:
     void setStockage(Stockage* s) { stockage_ = s ? s : &stockageNeutre_; }
     // Asked when the program must close (the close button, the tray menu, ...).
     void setDemandeFermeture(std::function<void()> f) { demandeFermeture_ = std::move(f); }
+    // Closes the program by its normal path (the close request above).
+    void DemanderFermeture() {
+        if (demandeFermeture_) demandeFermeture_();
+    }
 
     // Start-up and shut-down.
     void FormCreate(const std::string& premierArgument);
@@ -74,6 +78,8 @@ public:
     void AffMessage() override { vue_->AffMessage(); }
     void AffOption(int k) override { vue_->AffOption(k); }
     void AffJauge() override { vue_->AffJauge(); }
+    // The menu pictures, after the language, the sound switch or the record changed.
+    void ConstruireImagesMenu() { vue_->ConstruireImagesMenu(); }
     void Delay(int ms) override { scheduler_.delay(ms); }
     void JouerSon(int code) override;
     void PauseActivation(bool avecMenu) override;

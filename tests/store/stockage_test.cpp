@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/headless_desktop.h"
+#include "platform/core/random.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/settings_store.h"
+#include "shell/jeu.h"
+#include "store/bdr.h"
+#include "store/crypter.h"
+#include "store/sauvegarde.h"
+#include "store/stockage.h"
+
+namespace {
+
+using engine::CaseVide;
+using engine::EtatJeu;
+
+// One run of the program on a settings store that outlives it: start-up at
+// construction, shut-down with Fermer().
+class Programme {
+public:
+    explicit Programme(platform::SettingsStore& bdr, const std::string& argument = "",
+                       std::uint16_t langueSysteme = 0x040C)
+        : hasard_(7), loop_(scheduler_) {
+        bureau_.setSettingsStore(&bdr);
+        bureau_.setSystemLanguageId(langueSysteme);
+        jeu_ = std::make_unique<shell::Jeu>(scheduler_, hasard_, bureau_);
+        stockage_ = std::make_unique<store::StockageBdr>(*jeu_);
+        jeu_->setStockage(stockage_.get());
+        jeu_->setDemandeFermeture([this] { fermetureDemandee = true; });
+        jeu_->FormCreate(argument);
+        bureau_.setVisible(true);
+    }
+
+    void Fermer() { jeu_->FormDestroy(); }
+
+    shell::Jeu& jeu() { return *jeu_; }
+    EtatJeu& e() { return jeu_->etat(); }
+    platform::VirtualLoop& loop() { return loop_; }
+    std::vector<std::string> evenements() { return bureau_.takeEvents(); }
+    bool fermetureDemandee = false;
+
+private:
+    platform::Scheduler scheduler_;
+    platform::Random hasard_;
+    platform::VirtualLoop loop_;
+    platform::HeadlessDesktop bureau_;
+    std::unique_ptr<shell::Jeu> jeu_;
+    std::unique_ptr<store::StockageBdr> stockage_;
+};
+
+// Every field the saved game holds, by name, for a readable comparison.
+std::vector<std::pair<std::string, long long>> ChampsSauvegardes(const EtatJeu& e) {
+    std::vector<std::pair<std::string, long long>> v = {
+        {"Niveau", e.Niveau}, {"NbSmilies", e.NbSmilies}, {"Score", e.Score}, {"Chrono", e.Chrono},
+        {"PieceCouranteType", e.PieceCouranteType}, {"PieceCouranteX", e.PieceCouranteX},
+        {"PieceCouranteY", e.PieceCouranteY}, {"PieceCouranteCouleur1", e.PieceCouranteCouleur1},
+        {"PieceCouranteCouleur2", e.PieceCouranteCouleur2},
+        {"PieceSuivanteCouleur1", e.PieceSuivanteCouleur1},
+        {"PieceSuivanteCouleur2", e.PieceSuivanteCouleur2}, {"Son", e.Son}, {"Langue", e.Langue},
+        {"NiveauCommence", e.NiveauCommence}, {"NbOptionsRestantes", e.NbOptionsRestantes},
+        {"OptionEnCours", e.OptionEnCours},
+        {"OptionClignotementDebutDuree", e.OptionClignotementDebutDuree},
+        {"OptionTraitementDuree", e.OptionTraitementDuree},
+        {"OptionTraitementDureeMax", e.OptionTraitementDureeMax},
+        {"OptionClignotementFinDuree", e.OptionClignotementFinDuree},
+        {"OptionVeilleDuree", e.OptionVeilleDuree}, {"RecordScore", e.RecordScore},
+        {"RecordNiveau", e.RecordNiveau}, {"RecordChrono", e.RecordChrono},
+    };
+    for (int k = 1; k <= engine::NbOptions; ++k) v.emplace_back("TabOptions" + std::to_string(k), e.TabOptions[k]);
+    return v;
+}
+
+// A game well under way: level 7, option 7 running, a vertical pair in the
+// well, Spanish, sound off, a record.
+void PartieEnCours(EtatJeu& e) {
+    e.Niveau = 3 * 7;
+    e.Score = 5 * 1234;
+    e.Chrono = 4321;
+    e.Case(3, 15) = -135;
+    e.Case(6, 12) = 987;
+    e.Case(2, 0) = 121;
+    e.NbSmilies = 6;
+    e.PieceCouranteType = 1;
+    e.PieceCouranteX = 3;
+    e.PieceCouranteY = 10;
+    e.Case(3, 10) = e.PieceCouranteCouleur1 = 143;
+    e.Case(3, 11) = e.PieceCouranteCouleur2 = 125;
+    e.PieceSuivanteCouleur1 = 152;
+    e.PieceSuivanteCouleur2 = 154;
+    e.Son = 0;
+    e.Langue = 5;
+    e.NiveauCommence = 1;
+    e.TabOptions.fill(0);
+    e.TabOptions[7] = 1;
+    e.NbOptionsRestantes = 1;
+    e.OptionEnCours = 7;
+    e.OptionTraitementDuree = 12;
+    e.OptionTraitementDureeMax = 30;
+    e.OptionVeilleDuree = 0;
+    e.NbCouleurs = 4;
+    e.RecordNom = "Zo\xE9";
+    e.RecordScore = 5 * 999;
+    e.RecordNiveau = 3 * 12;
+    e.RecordChrono = 777;
+}
+
+struct Situation {
+    const char* nom;
+    std::function<void(EtatJeu&)> preparer;
+    bool menu, banniere, perdu;
+};
+
+TEST(Sauvegarde, AGameComesBackWithEveryFieldAsItWasClosed) {
+    const Situation situations[] = {
+        {"a fresh level", [](EtatJeu&) {}, false, true, false},
+        {"a started level", PartieEnCours, true, false, false},
+        {"a level at its banner",
+         [](EtatJeu& e) {
+             PartieEnCours(e);
+             e.NiveauCommence = 0;
+         },
+         false, true, false},
+        {"a lost game",
+         [](EtatJeu& e) {
+             PartieEnCours(e);
+             e.PieceCouranteType = 2;
+             e.PieceCouranteX = 4;
+             e.PieceCouranteY = 0;
+             e.Case(4, 1) = -121;
+             e.Perdu = 1;
+         },
+         false, false, true},
+    };
+    for (const Situation& s : situations) {
+        SCOPED_TRACE(s.nom);
+        platform::MemorySettingsStore bdr;
+        EtatJeu avant;
+        {
+            Programme p(bdr);
+            s.preparer(p.e());
+            avant = p.e();
+            p.Fermer();
+        }
+        Programme p(bdr);
+        const EtatJeu& e = p.e();
+        EXPECT_EQ(e.Grille, avant.Grille);
+        EXPECT_EQ(ChampsSauvegardes(e), ChampsSauvegardes(avant));
+        EXPECT_EQ(e.RecordNom, avant.RecordNom);
+        EXPECT_EQ(e.NbCouleurs, avant.NbCouleurs);  // option 7's rule is back
+        EXPECT_EQ(e.LgAlignement, 4);
+        EXPECT_EQ(e.Pause, 1);
+        EXPECT_EQ(e.MenuAffiche, s.menu);
+        EXPECT_EQ(p.jeu().BanniereVisible(), s.banniere);
+        EXPECT_EQ(e.Perdu, s.perdu);
+        EXPECT_EQ(p.jeu().minuteries().TmrYoupiMdr.enabled(), s.perdu);
+        EXPECT_FALSE(p.jeu().minuteries().TmrJeu.enabled());
+        EXPECT_EQ(e.IntervalleJeu, 650 - 15 * (avant.Niveau / 3 - 1));
+        if (s.banniere) {
+            EXPECT_EQ(p.jeu().BanniereTexte(),
+                      p.jeu().Txt(lang::TxtNiveau) + " " + std::to_string(avant.Niveau / 3));
+        }
+    }
+}
+
+TEST(Sauvegarde, EachArgumentKeepsASavedGameOfItsOwn) {
+    platform::MemorySettingsStore bdr;
+    {
+        Programme p(bdr, "joueur2");
+        EXPECT_EQ(p.e().NomSauvegarde, "Sauvegarde joueur2");
+        p.e().Score = 5 * 77;
+        p.Fermer();
+    }
+    EXPECT_TRUE(bdr.read(store::CleBdr, "Sauvegarde joueur2").has_value());
+    EXPECT_FALSE(bdr.read(store::CleBdr, "Sauvegarde").has_value());
+    {
+        Programme p(bdr, "");
+        EXPECT_EQ(p.e().NomSauvegarde, "Sauvegarde");
+        EXPECT_EQ(p.e().Score, 0);
+        p.Fermer();
+    }
+    Programme p(bdr, "joueur2");
+    EXPECT_EQ(p.e().Score, 5 * 77);
+}
+
+TEST(Sauvegarde, ClosingDuringAnEraseSavesOnlyTheSettledBoard) {
+    platform::MemorySettingsStore bdr;
+    Programme p(bdr);
+    EtatJeu& e = p.e();
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 0; y <= 19; ++y)
+            if (e.Case(x, y) != engine::CaseMur) e.Case(x, y) = CaseVide;
+    // Four ones in column 1 go first; the two above falls onto row 18 and
+    // completes a row of four twos, which goes in the second pass.
+    for (int y = 15; y <= 18; ++y) e.Case(1, y) = 111;
+    e.Case(1, 14) = 121;
+    e.Case(2, 18) = e.Case(3, 18) = e.Case(4, 18) = 121;
+    e.Case(1, 19) = e.Case(2, 19) = 131;
+    e.Case(3, 19) = 111;
+    e.Case(8, 19) = -131;  // a smiley, so the level goes on
+    e.NbSmilies = 1;
+    p.jeu().moteur().MarquagePuisSuppression(true);
+    ASSERT_TRUE(p.jeu().minuteries().TmrEffacement.enabled());
+    p.Fermer();
+    EXPECT_FALSE(p.jeu().minuteries().TmrEffacement.enabled());
+    EXPECT_FALSE(p.jeu().minuteries().TmrDescente.enabled());
+
+    EtatJeu lu;
+    ASSERT_TRUE(store::LireChaineSauvegarde(
+        store::Decrypter(store::LireStringDansBdr(bdr, "Sauvegarde")), lu));
+    for (int y = 14; y <= 18; ++y) EXPECT_EQ(lu.Case(1, y), CaseVide) << y;
+    for (int x = 2; x <= 4; ++x) EXPECT_EQ(lu.Case(x, 18), CaseVide) << x;
+    EXPECT_EQ(lu.Case(1, 19), 131);
+    EXPECT_EQ(lu.Case(3, 19), 111);
+}
+
+TEST(Sauvegarde, ClosingWithTheRecordPanelOpenKeepsTheNameTypedSoFar) {
+    platform::MemorySettingsStore bdr;
+    {
+        Programme p(bdr);
+        p.e().Score = 5 * 500;
+        p.e().Niveau = 3 * 4;
+        p.e().Chrono = 99;
+        p.jeu().OuvrirPanneauRecord();
+        p.jeu().setEdtRecordNom("Lou");
+        p.Fermer();
+    }
+    Programme p(bdr);
+    EXPECT_EQ(p.e().RecordNom, "Lou");
+    EXPECT_EQ(p.e().RecordScore, 5 * 500);
+    EXPECT_EQ(p.e().RecordNiveau, 3 * 4);
+    EXPECT_EQ(p.e().RecordChrono, 99);
+}
+
+TEST(Sauvegarde, ADamagedSavedGameTakesTheErrorPath) {
+    std::string valide;
+    {
+        platform::MemorySettingsStore bdr;
+        Programme p(bdr);
+        valide = store::ChaineSauvegarde(p.e());
+    }
+    std::string langue9 = valide;
+    langue9[880] = '9';
+    std::string lettre = valide;
+    lettre[847] = 'x';
+    const std::pair<const char*, std::string> cas[] = {
+        {"language 9", store::Crypter(langue9)},
+        {"a letter in the points", store::Crypter(lettre)},
+        {"a text far too short", store::Crypter("hello")},
+        {"digits that were never scrambled", "0123456789"},
+    };
+    for (const auto& [quoi, stocke] : cas) {
+        for (const auto& [id, message] : {std::pair<std::uint16_t, const char*>{0x040C, "Erreur dans la base de registre !"},
+                                          {0x0413, "Error in the register base !"}}) {
+            SCOPED_TRACE(std::string(quoi) + " " + message);
+            platform::MemorySettingsStore bdr;
+            store::EcrireStringDansBdr(bdr, "Sauvegarde", stocke);
+            Programme p(bdr, "", id);
+            const auto ev = p.evenements();
+            EXPECT_NE(std::find(ev.begin(), ev.end(), std::string("message ") + message), ev.end());
+            EXPECT_TRUE(p.fermetureDemandee);
+            EXPECT_EQ(p.e().NePasSauvegarder, 1);
+            EXPECT_EQ(bdr.read(store::CleBdr, "Sauvegarde"), std::string());
+            // Nothing of a new level was set up, and nothing is written at exit.
+            EXPECT_EQ(std::count(ev.begin(), ev.end(), "sound 20"), 0);
+            EXPECT_EQ(p.e().NbSmilies, 0);
+            p.Fermer();
+            EXPECT_EQ(bdr.read(store::CleBdr, "Sauvegarde"), std::string());
+        }
+    }
+}
+
+TEST(Sauvegarde, NoSavedGameOrAnErasedOneStartsLevelOne) {
+    for (const char* stocke : {"", "  \r\n xyz"}) {
+        platform::MemorySettingsStore bdr;
+        store::EcrireStringDansBdr(bdr, "Sauvegarde", stocke);
+        Programme p(bdr);
+        EXPECT_EQ(p.e().Niveau, 3);
+        EXPECT_EQ(p.e().NbSmilies, 5);
+        EXPECT_FALSE(p.fermetureDemandee);
+        EXPECT_EQ(p.e().NePasSauvegarder, 0);
+    }
+}
+
+}  // namespace
