@@ -33,7 +33,7 @@ bench: deps
 	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	$(BUILD_BENCH)/bench/bouncelot3_bench
-	$(BUILD_BENCH)/bench/headless_speed $(BUILD_BENCH)/bouncelot3
+	bench/headless_speed.sh $(BUILD_BENCH)/bouncelot3
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)
