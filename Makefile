@@ -15,7 +15,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: deps
-	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOUNCELOT_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target bouncelot3
 	env -u QT_QPA_PLATFORM $(BUILD_BENCH)/bouncelot3 $(ARGS)
 
@@ -30,7 +30,7 @@ sanitize: deps
 check: test sanitize
 
 bench: deps
-	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOUNCELOT_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	$(BUILD_BENCH)/bench/bouncelot3_bench
 	bench/headless_speed.sh $(BUILD_BENCH)/bouncelot3
