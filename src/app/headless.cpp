@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "debug/invariants.h"
 #include "debug/trace.h"
 #include "platform/core/headless_desktop.h"
 #include "platform/core/langid.h"
@@ -123,6 +124,16 @@ public:
 
     void Commande(const std::string& ligne);
 
+    // Debug builds check the game's invariants after every command read at the
+    // top level, between handlers (inside a handler's wait they may be half-done).
+    void Verifier() {
+#ifndef NDEBUG
+        if (!jeu_ || loop_.depth() != 1) return;
+        const std::string faute = debug::VerifierInvariants(jeu_->etat(), jeu_->minuteries());
+        if (!faute.empty()) err_ << "invariant broken: " << faute << '\n';
+#endif
+    }
+
 private:
     void Fermer(Suite s) {
         if (suite_ == Suite::Continuer) suite_ = s;
@@ -159,6 +170,7 @@ void Script::dispatchInput() {
         return;
     }
     session_->Commande(ligne);
+    session_->Verifier();
 }
 
 void Session::Commande(const std::string& brute) {

@@ -49,9 +49,14 @@ void Jeu::LienMenuNouveauJeuClick() {
         choix = bureau_.choice(d);
         if (choix == ModalResult::Cancel) return;
     }
-    // The menu covers the well: emptied without drawing.
+    // The menu covers the well: emptied without drawing. The old game's settle
+    // is abandoned here rather than left to tick on the empty well, and the
+    // two walls of the bottom row stay, so nothing can fall through them.
+    tmr_.TmrEffacement.stop();
+    tmr_.TmrDescente.stop();
     for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 19; ++y) e.Case(x, y) = engine::CaseVide;
+        for (int y = 1; y <= 19; ++y)
+            if (e.Case(x, y) != engine::CaseMur) e.Case(x, y) = engine::CaseVide;
     Delay(150);
     PauseDesactivation();
     int niveau = 1;

@@ -61,6 +61,25 @@ out=$(printf 'key F2\nanswer ok\nwait 20\nkey A\nwait 30\nstatus\nwait 3000\nsta
 [ "$(echo "$out" | grep -c '^Niveau=3 ')" -eq 2 ] || fail "the game set up anew"
 echo "$out" | tail -n 1 | grep -q "Pause=1" || fail "the set-up's own pause wins over a key pressed during it"
 
+# Soak: half an hour of random keys, clicks, focus changes and answers; the
+# debug build checks the game's invariants after every command.
+RANDOM=42
+{
+    for ((i = 0; i < 4000; i++)); do
+        case $((RANDOM % 20)) in
+            0) echo "key Enter" ;; 1) echo "key Esc" ;; 2) echo "click tray-left" ;; 3) echo "key F2" ;;
+            4) echo "answer ok" ;; 5) echo "answer cancel" ;; 6) echo "activate off" ;; 7) echo "activate on" ;;
+            8) echo "key F3" ;; 9) echo "key A" ;; 10) echo "key Up" ;; 11) echo "key Left" ;; 12) echo "key Right" ;;
+            *) echo "key Down" ;;
+        esac
+        echo "wait $((RANDOM % 900))"
+    done
+    echo status
+} > "$T/soak"
+"$BIN" --headless --seed 3 --config-dir "$T/c6" < "$T/soak" > "$T/soak.out" 2> "$T/soak.err" || fail "soak exit status"
+! grep -q "invariant" "$T/soak.err" || { grep invariant "$T/soak.err" | head; fail "invariants hold through the soak"; }
+grep -q "^Niveau=" "$T/soak.out" || fail "the soak ran to its end"
+
 # End of input closes the program normally.
 printf 'key A\n' | "$BIN" --headless --seed 1 --config-dir "$T/c5" > /dev/null 2>&1 || fail "exit status 0 at end of input"
 echo OK

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "debug/invariants.h"
 #include "shell/jeu_banc.h"
 #include "support/autojoueur.h"
 
@@ -13,6 +14,8 @@ void Jouer(JeuBanc& b, banc::AutoJoueur& j, platform::Ms ms, Fin fin) {
     for (platform::Ms t = 0; t < ms && !fin(); t += 10) {
         j.Jouer();
         b.loop.advance(10);
+        const std::string faute = debug::VerifierInvariants(b.jeu.etat(), b.jeu.minuteries());
+        ASSERT_EQ(faute, "") << "after " << t << " ms";
     }
 }
 

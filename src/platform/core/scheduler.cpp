@@ -73,6 +73,11 @@ VirtualLoop::VirtualLoop(Scheduler& scheduler, Ms start) : scheduler_(scheduler)
 }
 
 void VirtualLoop::run(Ms deadline, const std::function<bool()>& done) {
+    ++depth_;
+    struct Sortie {
+        int& d;
+        ~Sortie() { --d; }
+    } sortie{depth_};
     for (;;) {
         if (done && done()) return;
         // After a quit, open-ended waits end; a timed wait still lets its time pass.

@@ -112,6 +112,9 @@ public:
     // Lets time pass without reading input (shut-down waits, tests).
     void advance(Ms ms);
 
+    // How many run() calls are active: 1 at the top level, more inside waits.
+    int depth() const { return depth_; }
+
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
     void clearQuit() { quit_ = false; }
@@ -121,6 +124,7 @@ private:
     InputSource* input_ = nullptr;
     Ms now_;
     bool quit_ = false;
+    int depth_ = 0;
 };
 
 }  // namespace platform
