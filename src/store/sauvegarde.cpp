@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "options/options.h"
 #include "store/champs.h"
 
 namespace store {
@@ -211,13 +212,7 @@ void CopierChampsSauvegardes(const EtatJeu& lu, EtatJeu& e) {
     CopierChamps(kRecord, lu, e);
 }
 
-void ReappliquerReglesOption(EtatJeu& e) {
-    // The rules change from the start of the option to its end, not during
-    // its announcement.
-    if (e.OptionTraitementDuree == 0) return;
-    if (e.OptionEnCours == 3) e.LgAlignement = 3;
-    if (e.OptionEnCours == 7) e.NbCouleurs = 4;
-    if (e.OptionEnCours == 14) e.LgAlignement = 5;
-}
+// The options know which rules each of them changes, and for how long.
+void ReappliquerReglesOption(EtatJeu& e) { options::ReappliquerReglesOption(e); }
 
 }  // namespace store
