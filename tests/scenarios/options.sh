@@ -22,7 +22,7 @@ jouer() {
     local k=$1
     rm -f "$T/cmd"
     mkfifo "$T/cmd"
-    "$BIN" --headless --seed "$k" --config-dir "$T/c$k" < "$T/cmd" 2> /dev/null |
+    "$BIN" --headless --seed "$k" --config-dir "$T/c$k" < "$T/cmd" 2> "$T/$k.err" |
         awk "${AWK_LIGNES[@]}" -v K="$k" -v CMD="$T/cmd" -v LOG="$T/$k.log" '
         function envoyer(s) { print s > CMD; fflush(CMD) }
         function sonder() { envoyer("wait 50\nstatus\ndump") }
@@ -194,5 +194,11 @@ verifier() {
 for k in $(seq 1 15); do
     jouer "$k"
     verifier "$k"
+    # Debug builds check the game's invariants between commands.
+    if [[ -s "$T/$k.err" ]]; then
+        echo "FAIL option $k: the game complained"
+        cat "$T/$k.err"
+        exit 1
+    fi
 done
 echo OK
