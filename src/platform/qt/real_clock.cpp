@@ -55,10 +55,12 @@ void RealClock::delay(int ms) {
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+    ++depth_;
     for (Ms left = ms; left > 0; left = deadline - scheduler_.now()) {
         wake.start(static_cast<int>(left));
         loop.exec();
     }
+    if (--depth_ == 0 && onOutermostReturn_) onOutermostReturn_();
 }
 
 }  // namespace platform

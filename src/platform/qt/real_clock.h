@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 #include "platform/core/scheduler.h"
 
@@ -17,6 +18,10 @@ public:
 
     // Waits at least ms milliseconds while window events and timers keep running.
     void delay(int ms);
+    // How many waits are running inside one another.
+    int depth() const { return depth_; }
+    // Called when the outermost wait returns (a close asked during a wait goes on from there).
+    void setOnOutermostReturn(std::function<void()> f) { onOutermostReturn_ = std::move(f); }
 
 private:
     void rearm();
@@ -26,6 +31,8 @@ private:
     QElapsedTimer clock_;
     QTimer timer_;
     bool rearmPosted_ = false;
+    int depth_ = 0;
+    std::function<void()> onOutermostReturn_;
 };
 
 }  // namespace platform

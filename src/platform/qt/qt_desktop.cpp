@@ -1,0 +1,174 @@
+#include "platform/qt/qt_desktop.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QUrl>
+
+#include "lang/cp1252.h"
+#include "platform/core/langid.h"
+
+namespace platform {
+namespace {
+
+QString Texte(const std::string& cp1252) { return QString::fromStdString(lang::Cp1252VersUtf8(cp1252)); }
+
+// The dialog picture with its pure-red ground left out.
+QPixmap SansFondRouge(const QImage& image) {
+    QImage a = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(a.scanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if ((ligne[x] & 0xFFFFFF) == 0xFF0000) ligne[x] = 0;
+    }
+    return QPixmap::fromImage(a);
+}
+
+}  // namespace
+
+QtDesktop::QtDesktop(SettingsStore& store, SoundOutput& sound) : store_(store), sound_(sound) {}
+
+QtDesktop::~QtDesktop() { trayDelete(); }
+
+void QtDesktop::setSound(int code, QByteArray wave) {
+    if (sounds_.empty()) sound_.setFormat(std::string_view(wave.constData(), static_cast<std::size_t>(wave.size())));
+    sounds_[code] = std::move(wave);
+}
+
+void QtDesktop::setTrayMenu(const std::string& restore, const std::string& quit) {
+    restoreCaption_ = Texte(restore);
+    quitCaption_ = Texte(quit);
+    if (trayMenu_) {
+        trayMenu_->actions().at(0)->setText(restoreCaption_);
+        trayMenu_->actions().at(2)->setText(quitCaption_);
+    }
+}
+
+bool QtDesktop::windowVisible() const { return window_ && window_->isVisible(); }
+
+bool QtDesktop::windowActive() const { return window_ && window_->isActiveWindow(); }
+
+void QtDesktop::showWindow(bool shown) {
+    if (!window_) return;
+    window_->setVisible(shown);
+    if (shown) {
+        window_->raise();
+        window_->activateWindow();
+    }
+}
+
+// A hidden top-level window has no task-bar button of its own on Linux
+// desktops: hiding the window hides both.
+void QtDesktop::showTaskbarButton(bool) {}
+
+void QtDesktop::bringToFront() {
+    if (!window_) return;
+    window_->raise();
+    window_->activateWindow();
+}
+
+void QtDesktop::openUrl(const std::string& url) {
+    // The address is the game's own, never built from outside input.
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void QtDesktop::trayAdd(const std::string& tip, int picture) {
+    if (!tray_) {
+        tray_ = std::make_unique<QSystemTrayIcon>();
+        trayMenu_ = std::make_unique<QMenu>();
+        QAction* restaurer = trayMenu_->addAction(restoreCaption_);
+        QFont gras = restaurer->font();
+        gras.setBold(true);
+        restaurer->setFont(gras);  // the default item
+        trayMenu_->addSeparator();
+        QAction* quitter = trayMenu_->addAction(quitCaption_);
+        connect(restaurer, &QAction::triggered, this, [this] { if (onTrayRestore) onTrayRestore(); });
+        connect(quitter, &QAction::triggered, this, [this] { if (onTrayQuit) onTrayQuit(); });
+        connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+            if (r == QSystemTrayIcon::Trigger && onTrayLeft) onTrayLeft();
+            if (r == QSystemTrayIcon::Context) trayPopup();
+        });
+    }
+    tray_->setToolTip(QString::fromStdString(tip));
+    tray_->setIcon(trayIcons_[picture]);
+    tray_->show();
+}
+
+void QtDesktop::trayModify(int picture) {
+    if (tray_) tray_->setIcon(trayIcons_[picture]);
+}
+
+void QtDesktop::trayDelete() {
+    if (tray_) tray_->hide();
+}
+
+void QtDesktop::trayPopup() {
+    if (trayMenu_) trayMenu_->popup(QCursor::pos());
+}
+
+void QtDesktop::placeDialog(QWidget& d) const {
+    d.adjustSize();
+    if (!window_) return;
+    const QRect f = window_->frameGeometry();
+    int left = f.left() + (f.width() - d.width()) / 2;
+    int top = f.top() + (f.height() - d.height()) / 2;
+    if (const QScreen* ecran = window_->screen()) {
+        const QRect s = ecran->geometry();
+        left = std::max(left, s.left());
+        top = std::max(top, s.top());
+        if (left + d.width() > s.right() + 1) left = s.right() + 1 - d.width();
+        if (top + d.height() > s.bottom() + 1) top = s.bottom() + 1 - d.height();
+    }
+    d.move(left, top);
+}
+
+ModalResult QtDesktop::messageBox(const std::string& text) {
+    QMessageBox box(window_);
+    box.setWindowTitle(QStringLiteral("Bouncelot3"));
+    box.setText(Texte(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    if (onModalClosed) onModalClosed();
+    return ModalResult::Ok;
+}
+
+ModalResult QtDesktop::choice(const ChoiceDialog& dialog) {
+    QMessageBox box(window_);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no title-bar buttons
+    box.setWindowTitle(Texte(dialog.caption));
+    box.setText(Texte(dialog.message));
+    if (!dialogPicture_.isNull()) box.setIconPixmap(SansFondRouge(dialogPicture_));
+    std::map<QAbstractButton*, ModalResult> resultats;
+    QPushButton* premier = nullptr;
+    for (const DialogButton& b : dialog.buttons) {
+        auto* bouton = box.addButton(Texte(b.caption), QMessageBox::ActionRole);
+        bouton->setEnabled(b.enabled);
+        if (b.width > 0) bouton->setFixedWidth(b.width);
+        if (b.result == ModalResult::Cancel) box.setEscapeButton(bouton);
+        if (!premier && b.enabled) premier = bouton;
+        resultats[bouton] = b.result;
+    }
+    if (premier) box.setDefaultButton(premier);
+    if (dialog.width > 0) box.setMinimumWidth(dialog.width);
+    placeDialog(box);
+    box.exec();
+    if (onModalClosed) onModalClosed();
+    const auto it = resultats.find(box.clickedButton());
+    return it == resultats.end() ? ModalResult::Cancel : it->second;
+}
+
+void QtDesktop::playSound(int code) {
+    const auto it = sounds_.find(code);
+    if (it == sounds_.end()) return;
+    sound_.play(std::string_view(it->second.constData(), static_cast<std::size_t>(it->second.size())));
+}
+
+std::uint16_t QtDesktop::systemLanguageId() const { return systemLangId(); }
+
+}  // namespace platform

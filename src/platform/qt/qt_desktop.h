@@ -1,0 +1,72 @@
+#pragma once
+// Desktop services of the real program, on Qt: the main window, the
+// notification-area icon and its menu, modal dialogs, web addresses, sound.
+
+#include <QIcon>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/core/desktop.h"
+#include "platform/core/settings_store.h"
+#include "platform/sound/sound_output.h"
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace platform {
+
+class QtDesktop : public QObject, public DesktopServices {
+public:
+    QtDesktop(SettingsStore& store, SoundOutput& sound);
+    ~QtDesktop() override;
+
+    void setWindow(QWidget* window) { window_ = window; }
+    void setTrayIcons(const QIcon& face, const QIcon& dark) { trayIcons_[1] = face, trayIcons_[2] = dark; }
+    void setDialogPicture(const QImage& picture) { dialogPicture_ = picture; }
+    // The game's sounds by code, WAVE images kept for the whole run.
+    void setSound(int code, QByteArray wave);
+    // The notification-area menu: its two captions (Windows-1252) and what they do.
+    void setTrayMenu(const std::string& restore, const std::string& quit);
+    std::function<void()> onTrayLeft, onTrayRestore, onTrayQuit;
+    // Called after a modal dialog has closed (a close asked meanwhile goes on from there).
+    std::function<void()> onModalClosed;
+
+    bool windowVisible() const override;
+    bool windowActive() const override;
+    void showWindow(bool shown) override;
+    void showTaskbarButton(bool shown) override;
+    void bringToFront() override;
+    void openUrl(const std::string& url) override;
+    void trayAdd(const std::string& tip, int picture) override;
+    void trayModify(int picture) override;
+    void trayDelete() override;
+    void trayPopup() override;
+    ModalResult messageBox(const std::string& text) override;
+    ModalResult choice(const ChoiceDialog& dialog) override;
+    void playSound(int code) override;
+    SettingsStore& settingsStore() override { return store_; }
+    std::uint16_t systemLanguageId() const override;
+    bool mailClientWithoutLineBreaks() const override { return false; }
+
+private:
+    void placeDialog(QWidget& dialog) const;
+
+    SettingsStore& store_;
+    SoundOutput& sound_;
+    QPointer<QWidget> window_;
+    std::map<int, QIcon> trayIcons_;
+    std::map<int, QByteArray> sounds_;
+    QImage dialogPicture_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<QMenu> trayMenu_;
+    QString restoreCaption_ = QStringLiteral("Retour au jeu");
+    QString quitCaption_ = QStringLiteral("Quitter");
+};
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "shell/fenetre.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/qt/keys.h"
+
+namespace shell {
+
+namespace {
+constexpr int LargeurFace = 496;
+constexpr int HauteurFace = 458;
+}  // namespace
+
+int FacteurEntier(double dpr, int hauteurEcran) {
+    // Qt already scales by the device pixel ratio; on screens it leaves at 1
+    // but that are tall enough, a whole factor keeps the face readable.
+    (void)dpr;
+    int f = 1;
+    while (hauteurEcran >= HauteurFace * (f + 1) * 2) ++f;
+    return f;
+}
+
+Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Bouncelot3"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(67, 78, 91));  // $5B4E43
+    setPalette(p);
+    appliquerEchelle();
+}
+
+void Fenetre::appliquerEchelle() {
+    const QScreen* ecran = screen();
+    facteur_ = ecran ? FacteurEntier(ecran->devicePixelRatio(), ecran->geometry().height()) : 1;
+    setFixedSize(LargeurFace * facteur_, HauteurFace * facteur_);
+    if (!contour_.isEmpty()) setContour(contour_);
+}
+
+void Fenetre::setContour(const QRegion& contour) {
+    contour_ = contour;
+    QRegion agrandi;
+    for (const QRect& r : contour)
+        agrandi += QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_);
+    setMask(agrandi);
+}
+
+void Fenetre::Rafraichir(const QRect& r) {
+    update(QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_));
+}
+
+void Fenetre::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRect zone = event->rect();
+    if (!face_ || face_->isNull()) {
+        p.fillRect(zone, QColor(67, 78, 91));
+        return;
+    }
+    // Only the dirty part, pixel for pixel or by a whole factor without smoothing.
+    const QRect source(zone.x() / facteur_, zone.y() / facteur_, zone.width() / facteur_ + 2,
+                       zone.height() / facteur_ + 2);
+    const QRect cible(source.x() * facteur_, source.y() * facteur_, source.width() * facteur_,
+                      source.height() * facteur_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(cible, *face_, source);
+}
+
+void Fenetre::keyPressEvent(QKeyEvent* event) {
+    const int vk = platform::virtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
+    Modificateurs m;
+    m.shift = event->modifiers() & Qt::ShiftModifier;
+    m.ctrl = event->modifiers() & Qt::ControlModifier;
+    m.alt = event->modifiers() & Qt::AltModifier;
+    if (vk == 115 && m.alt && !m.shift && !m.ctrl) {
+        close();  // Alt+F4, which the game leaves to the system
+        return;
+    }
+    if (vk != 0) jeu_.FormKeyDown(vk, m);
+}
+
+void Fenetre::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint face = event->position().toPoint() / facteur_;
+    if (onMouseDown && onMouseDown(face)) return;
+    // Dragging the window by its face: the desktop's own move where it offers one.
+    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    glisse_ = true;
+    prise_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void Fenetre::mouseMoveEvent(QMouseEvent* event) {
+    if (glisse_) move(event->globalPosition().toPoint() - prise_);
+}
+
+void Fenetre::mouseReleaseEvent(QMouseEvent*) { glisse_ = false; }
+
+void Fenetre::closeEvent(QCloseEvent* event) {
+    // The program closes through its own shut-down, which writes the saved game.
+    event->ignore();
+    if (onCloseRequest) onCloseRequest();
+}
+
+}  // namespace shell

@@ -1,0 +1,53 @@
+#pragma once
+// The real main window: borderless and shaped, it shows the face image and
+// turns keyboard and mouse events into the game's handlers.
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+
+#include "shell/jeu.h"
+
+namespace shell {
+
+class Fenetre : public QWidget {
+public:
+    explicit Fenetre(Jeu& jeu);
+
+    // The face image the window shows, owned by the view; null shows the background.
+    void setFace(const QImage* face) { face_ = face; }
+    // The outline, in face pixels.
+    void setContour(const QRegion& contour);
+    // Marks a rectangle of the face for the next paint.
+    void Rafraichir(const QRect& rect);
+    // Asked to close: the program closes once no handler is waiting any more.
+    std::function<void()> onCloseRequest;
+    // A click where no control is (the menu and the buttons hook in here).
+    std::function<bool(QPoint)> onMouseDown;
+    // Whole factor between face pixels and screen pixels.
+    int facteur() const { return facteur_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void appliquerEchelle();
+
+    Jeu& jeu_;
+    const QImage* face_ = nullptr;
+    QRegion contour_;
+    int facteur_ = 1;
+    bool glisse_ = false;
+    QPoint prise_;
+};
+
+// The whole factor for a screen's density: crisp pixels, never blurred.
+int FacteurEntier(double devicePixelRatio, int hauteurEcran);
+
+}  // namespace shell
