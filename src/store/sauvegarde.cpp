@@ -76,29 +76,6 @@ bool Chiffres(int a, int centaine, int dernier) {
 
 bool CodeDePiece(int code) { return Chiffres(code, 1, 5) || (code < 0 && Chiffres(-code, 1, 9)); }
 
-// Cross-field rules of the option cycle that hold whenever the game can be
-// saved; a game that breaks them would make the draw loop forever or index
-// an option that does not exist.
-bool OptionsCoherentes(const EtatJeu& e) {
-    int enJeu = 0;
-    for (int k = 1; k <= engine::NbOptions; ++k) enJeu += e.TabOptions[k];
-    if (enJeu != e.NbOptionsRestantes) return false;
-    if (e.OptionEnCours != 0) {
-        if (e.NbOptionsRestantes != 1 || e.TabOptions[e.OptionEnCours] != 1) return false;
-    } else {
-        if (e.NbOptionsRestantes < 2) return false;
-        if (e.OptionClignotementDebutDuree != 0 || e.OptionTraitementDuree != 0) return false;
-    }
-    if (e.OptionClignotementDebutDuree != 0 && e.OptionTraitementDuree != 0) return false;
-    if (e.OptionTraitementDuree > e.OptionTraitementDureeMax + 1) return false;
-    if (e.OptionTraitementDuree != 0 && e.OptionTraitementDureeMax == 0) return false;
-    if (e.OptionClignotementFinDuree != 0 && e.OptionTraitementDuree <= e.OptionTraitementDureeMax)
-        return false;
-    if (e.OptionVeilleDuree != 0 && (e.OptionEnCours != 0 || e.NbOptionsRestantes != engine::NbOptions))
-        return false;
-    return true;
-}
-
 // Both halves of the falling pair inside the well or its entry row: second
 // half at (X + 1, Y) when horizontal, (X, Y + 1) when vertical.
 bool PieceDansLePuits(const EtatJeu& e) {
@@ -201,7 +178,7 @@ bool LireChaineSauvegarde(std::string_view texte, EtatJeu& lu) {
     if (!l.ok()) return false;
     return CodeDePiece(lu.PieceCouranteCouleur1) && CodeDePiece(lu.PieceCouranteCouleur2) &&
            CodeDePiece(lu.PieceSuivanteCouleur1) && CodeDePiece(lu.PieceSuivanteCouleur2) &&
-           PieceDansLePuits(lu) && OptionsCoherentes(lu);
+           PieceDansLePuits(lu) && options::CycleCoherent(lu);
 }
 
 void CopierChampsSauvegardes(const EtatJeu& lu, EtatJeu& e) {
@@ -211,8 +188,5 @@ void CopierChampsSauvegardes(const EtatJeu& lu, EtatJeu& e) {
     e.RecordNom = lu.RecordNom;
     CopierChamps(kRecord, lu, e);
 }
-
-// The options know which rules each of them changes, and for how long.
-void ReappliquerReglesOption(EtatJeu& e) { options::ReappliquerReglesOption(e); }
 
 }  // namespace store

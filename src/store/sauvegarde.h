@@ -22,16 +22,12 @@ std::string ChaineSauvegarde(const engine::EtatJeu& e);
 // rest of `lu` is left alone). False when a field is missing, is not a
 // number, or holds what the game can never be in: an undefined cell code, a
 // wall missing from the frame or standing in the well, a pair outside the
-// well, option fields that contradict each other, a count out of range. `lu`
+// well, an option cycle that could not go on, a count out of range. `lu`
 // is then partly written and must be thrown away.
 bool LireChaineSauvegarde(std::string_view texte, engine::EtatJeu& lu);
 
 // Copies every saved field except the board from `lu` to `e`.
 void CopierChampsSauvegardes(const engine::EtatJeu& lu, engine::EtatJeu& e);
-
-// The rule values of the option in progress, which a fresh level set-up has
-// just reset and a restored game needs again while that option runs.
-void ReappliquerReglesOption(engine::EtatJeu& e);
 
 // Whether a code is one of the cell codes the game defines (and can draw).
 bool CodeDefini(int code);

@@ -1,5 +1,6 @@
 #include "store/stockage.h"
 
+#include "options/options.h"
 #include "shell/jeu.h"
 #include "store/bdr.h"
 #include "store/crypter.h"
@@ -28,7 +29,7 @@ bool StockageBdr::RestaurerSauvegarde() {
     for (int x = 0; x < engine::NbColonnes; ++x)
         for (int y = 0; y < engine::NbLignes; ++y) jeu_.AffSmilies(x, y, lu.Case(x, y), true);
     CopierChampsSauvegardes(lu, e);
-    ReappliquerReglesOption(e);
+    options::ReappliquerReglesOption(e);
 
     // A game saved after it was lost comes back lost.
     const bool bouche = e.Case(4, 1) != engine::CaseVide || e.Case(5, 1) != engine::CaseVide;

@@ -223,22 +223,4 @@ TEST(LireChaineSauvegarde, RefusesWhatTheGameCanNeverHold) {
     EXPECT_TRUE(LireChaineSauvegarde(valide.substr(0, 951), lu));  // the trailer is not read
 }
 
-TEST(ReappliquerReglesOption, GivesBackTheRuleOfTheRunningOption) {
-    struct Cas {
-        int option, duree, lgAlignement, nbCouleurs;
-    };
-    const Cas cas[] = {
-        {3, 5, 3, 3}, {7, 5, 4, 4}, {14, 5, 5, 3}, {5, 5, 4, 3}, {0, 0, 4, 3},
-        {3, 0, 4, 3},  // still announced: lines of four until it starts
-    };
-    for (const Cas& c : cas) {
-        EtatJeu e;
-        e.OptionEnCours = c.option;
-        e.OptionTraitementDuree = c.duree;
-        store::ReappliquerReglesOption(e);
-        EXPECT_EQ(e.LgAlignement, c.lgAlignement) << c.option;
-        EXPECT_EQ(e.NbCouleurs, c.nbCouleurs) << c.option;
-    }
-}
-
 }  // namespace
