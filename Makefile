@@ -37,3 +37,16 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)
+
+# The saved-game reader under libFuzzer (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer), from seeds of real saved games.
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz: deps
+	cmake -S tests/fuzz -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	mkdir -p $(BUILD_FUZZ)/corpus
+	$(BUILD_FUZZ)/graines $(BUILD_FUZZ)/corpus
+	$(BUILD_FUZZ)/lecture_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 $(BUILD_FUZZ)/corpus

@@ -76,6 +76,10 @@ bool Chiffres(int a, int centaine, int dernier) {
 
 bool CodeDePiece(int code) { return Chiffres(code, 1, 5) || (code < 0 && Chiffres(-code, 1, 9)); }
 
+// A half of a pair points to its partner with its link digit (the turn rule
+// relies on it); a pair turned into smilies shows faces there instead.
+bool MoitieDePaire(int code, int lien) { return CodeDePiece(code) && (code < 0 || code % 10 == lien); }
+
 // Both halves of the falling pair inside the well or its entry row: second
 // half at (X + 1, Y) when horizontal, (X, Y + 1) when vertical.
 bool PieceDansLePuits(const EtatJeu& e) {
@@ -176,8 +180,10 @@ bool LireChaineSauvegarde(std::string_view texte, EtatJeu& lu) {
     l.Texte(kLgNom, lu.RecordNom);
     l.Champs(kRecord, lu);
     if (!l.ok()) return false;
-    return CodeDePiece(lu.PieceCouranteCouleur1) && CodeDePiece(lu.PieceCouranteCouleur2) &&
-           CodeDePiece(lu.PieceSuivanteCouleur1) && CodeDePiece(lu.PieceSuivanteCouleur2) &&
+    const bool verticale = lu.PieceCouranteType == 1;
+    return MoitieDePaire(lu.PieceCouranteCouleur1, verticale ? 3 : 2) &&
+           MoitieDePaire(lu.PieceCouranteCouleur2, verticale ? 5 : 4) &&
+           MoitieDePaire(lu.PieceSuivanteCouleur1, 2) && MoitieDePaire(lu.PieceSuivanteCouleur2, 4) &&
            PieceDansLePuits(lu) && options::CycleCoherent(lu);
 }
 

@@ -22,8 +22,9 @@ std::string ChaineSauvegarde(const engine::EtatJeu& e);
 // rest of `lu` is left alone). False when a field is missing, is not a
 // number, or holds what the game can never be in: an undefined cell code, a
 // wall missing from the frame or standing in the well, a pair outside the
-// well, an option cycle that could not go on, a count out of range. `lu`
-// is then partly written and must be thrown away.
+// well or whose halves do not point to each other, an option cycle that
+// could not go on, a count out of range. `lu` is then partly written and must
+// be thrown away.
 bool LireChaineSauvegarde(std::string_view texte, engine::EtatJeu& lu);
 
 // Copies every saved field except the board from `lu` to `e`.

@@ -133,6 +133,8 @@ TEST(Sauvegarde, AGameComesBackWithEveryFieldAsItWasClosed) {
              e.PieceCouranteType = 2;
              e.PieceCouranteX = 4;
              e.PieceCouranteY = 0;
+             e.PieceCouranteCouleur1 = 152;
+             e.PieceCouranteCouleur2 = 154;
              e.Case(4, 1) = -121;
              e.Perdu = 1;
          },
