@@ -36,6 +36,15 @@ engine::EtatJeu PartieEnCours() {
     return e;
 }
 
+// The text alone, without the store: what the game's own code costs.
+void BM_ChaineSauvegardeCryptee(benchmark::State& state) {
+    const engine::EtatJeu e = PartieEnCours();
+    for (auto _ : state) benchmark::DoNotOptimize(store::Crypter(store::ChaineSauvegarde(e)));
+}
+BENCHMARK(BM_ChaineSauvegardeCryptee)->Unit(benchmark::kMicrosecond);
+
+// Includes the store's atomic replace: a temporary file synced to disk, then
+// renamed; the folder is $TMPDIR's.
 void BM_EcrireSauvegarde(benchmark::State& state) {
     QTemporaryDir tmp;
     platform::IniSettingsStore bdr(tmp.path().toStdString());
