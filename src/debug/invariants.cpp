@@ -14,7 +14,8 @@ bool CodeDefini(int code) {
         const int c = Dizaine(code), f = Unite(code);
         return -code >= 111 && -code <= 159 && c >= 1 && c <= 5 && f >= 1 && f <= 9;
     }
-    if (code > 100 && code < 200) return Dizaine(code) >= 1 && Unite(code) >= 1 && Unite(code) <= 5;
+    if (code > 100 && code < 200)
+        return Dizaine(code) >= 1 && Dizaine(code) <= 5 && Unite(code) >= 1 && Unite(code) <= 5;
     if (code > 200 && code < 250) return Dizaine(code) >= 1 && Dizaine(code) <= 4 && Unite(code) >= 1;
     return false;
 }

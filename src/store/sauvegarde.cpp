@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "debug/invariants.h"
 #include "options/options.h"
 #include "store/champs.h"
 
@@ -139,12 +140,6 @@ void CopierChamps(std::span<const Champ> champs, const EtatJeu& lu, EtatJeu& e) 
 
 }  // namespace
 
-bool CodeDefini(int code) {
-    if (code == engine::CaseVide || code == engine::CaseMur) return true;
-    if (code >= 981 && code <= 999) return true;  // pebbles and obstacle tiles
-    return CodeDePiece(code) || Chiffres(code, 2, 9);  // halves, smilies, erase frames
-}
-
 std::string ChaineSauvegarde(const EtatJeu& e) {
     std::string s;
     s.reserve(LgChaineSauvegarde);
@@ -171,7 +166,7 @@ bool LireChaineSauvegarde(std::string_view texte, EtatJeu& lu) {
             std::int32_t code = 0;
             if (!l.Entier(4, kCodeMini, kCodeMaxi, code)) return false;
             // Walls stand exactly on the frame: the rules never move one.
-            if (!CodeDefini(code) || (code == engine::CaseMur) != EstCadre(x, y)) return false;
+            if (!debug::CodeDefini(code) || (code == engine::CaseMur) != EstCadre(x, y)) return false;
             lu.Case(x, y) = code;
         }
     l.Champs(kPartie, lu);

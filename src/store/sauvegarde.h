@@ -30,7 +30,4 @@ bool LireChaineSauvegarde(std::string_view texte, engine::EtatJeu& lu);
 // Copies every saved field except the board from `lu` to `e`.
 void CopierChampsSauvegardes(const engine::EtatJeu& lu, engine::EtatJeu& e);
 
-// Whether a code is one of the cell codes the game defines (and can draw).
-bool CodeDefini(int code);
-
 }  // namespace store

@@ -5,23 +5,28 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "debug/invariants.h"
 #include "harnais.h"
+
+namespace {
+
+void Verifier(const banc::Banc& b, const char* quand) {
+    const std::string faute = debug::VerifierInvariants(b.e, b.tmr);
+    if (faute.empty()) return;
+    std::fprintf(stderr, "%s: %s\n", quand, faute.c_str());
+    __builtin_trap();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Entree entree = fuzz::Decouper({reinterpret_cast<const char*>(data), size});
     banc::Banc b(1);
     b.Vider();
     if (!fuzz::Restaurer(entree.texte, b)) return 0;
+    // What the reader accepts is a sound game, and the rules keep it sound.
+    Verifier(b, "after the restore");
     fuzz::Jouer(b, entree.coups);
-    // The rules never leave an undefined code, nor move a wall.
-    for (int x = 0; x < engine::NbColonnes; ++x)
-        for (int y = 0; y < engine::NbLignes; ++y) {
-            const int code = b.e.Case(x, y);
-            const bool cadre = x == 0 || x == 9 || y == 20 || (y == 19 && (x == 4 || x == 5));
-            if (!store::CodeDefini(code) || (code == engine::CaseMur) != cadre) {
-                std::fprintf(stderr, "cell (%d, %d) holds %d after play\n", x, y, code);
-                __builtin_trap();
-            }
-        }
+    Verifier(b, "after play");
     return 0;
 }

@@ -22,7 +22,7 @@ std::vector<int> CodesDefinis() {
     for (int c = 1; c <= 5; ++c) {
         for (int u = 1; u <= 5; ++u) codes.push_back(100 + 10 * c + u);
         for (int f = 1; f <= 9; ++f) codes.push_back(-(100 + 10 * c + f));
-        for (int s = 1; s <= 9; ++s) codes.push_back(200 + 10 * c + s);
+        for (int s = c == 5 ? 5 : 1; s <= 9; ++s) codes.push_back(200 + 10 * c + s);  // 255..259 explode
     }
     for (int t = 981; t <= 999; ++t) codes.push_back(t);
     return codes;
