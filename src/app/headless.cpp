@@ -18,6 +18,7 @@
 #include "store/bdr.h"
 #include "store/crypter.h"
 #include "store/stockage.h"
+#include "view/atlas.h"
 
 namespace app {
 namespace {
@@ -202,6 +203,10 @@ void Session::Commande(const std::string& brute) {
     } else if (c == "events") {
         for (const std::string& e : bureau_.takeEvents()) out_ << e << '\n';
         out_.flush();
+    } else if (c == "shot") {
+        const QImage face = view::FaceNue(view::ChargerImage(view::ressource::Skin));
+        if (m.size() != 2 || !face.save(QString::fromStdString(m[1]), "PNG"))
+            return Erreur(brute, "shot needs a file it can write");
     } else if (c == "restart") {
         Fermer(Suite::Redemarrer);
     } else if (c == "quit") {

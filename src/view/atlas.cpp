@@ -1,0 +1,146 @@
+#include "view/atlas.h"
+
+#include <QRect>
+
+namespace view {
+
+namespace {
+
+const QImage kAucune;
+
+// The rectangle of the skin whose top-left corner is (sx, sy); transparent
+// pictures get their pure red made transparent.
+QImage Couper(const QImage& skin, int sx, int sy, int w, int h, bool transparent) {
+    const QImage morceau = skin.copy(QRect(sx, sy, w, h));
+    return transparent ? Transparente(morceau) : morceau;
+}
+
+QImage Vide(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void Etape(const std::function<void()>& etape) {
+    if (etape) etape();
+}
+
+}  // namespace
+
+QString ressource::Son(const char* nom) {
+    return QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(nom));
+}
+
+QImage ChargerImage(const char* nom) {
+    QImage image(QString::fromLatin1(nom));
+    if (image.isNull()) return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
+}
+
+QImage Transparente(const QImage& image) {
+    QImage t = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < t.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(t.scanLine(y));
+        for (int x = 0; x < t.width(); ++x)
+            if (ligne[x] == Rouge) ligne[x] = 0;
+    }
+    return t;
+}
+
+const QImage& Atlas::Sprite(int code) const {
+    if (code < PremierCode || code > DernierCode) return kAucune;
+    return TabSprites[static_cast<std::size_t>(code - PremierCode)];
+}
+
+const QImage& Atlas::Obstacle(int code) const {
+    if (code < 981 || code > 999) return kAucune;
+    return TabObstacles[static_cast<std::size_t>(code - 981)];
+}
+
+bool ChargerImages(Atlas& a) {
+    a.ImgSkin = ChargerImage(ressource::Skin);
+    a.ImgMenu = ChargerImage(ressource::Menu);
+    a.ImgMenuHaut = ChargerImage(ressource::MenuHaut);
+    a.ImgDialogue = ChargerImage(ressource::Dialogue);
+    a.IconPanic1 = ChargerImage(ressource::IconPanic1);
+    a.IconPanic2 = ChargerImage(ressource::IconPanic2);
+    return !a.ImgSkin.isNull() && !a.ImgMenu.isNull() && !a.ImgMenuHaut.isNull() &&
+           !a.ImgDialogue.isNull() && !a.IconPanic1.isNull() && !a.IconPanic2.isNull();
+}
+
+void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
+    const QImage& skin = a.ImgSkin;
+    auto sprite = [&a](int code) -> QImage& {
+        return a.TabSprites[static_cast<std::size_t>(code - Atlas::PremierCode)];
+    };
+
+    // Halves, erase frames and smilies, colour by colour.
+    for (int c = 1; c <= 5; ++c) {
+        const int sx = 497 + 19 * (c - 1);
+        for (int u = 1; u <= 5; ++u) sprite(100 + 10 * c + u) = Couper(skin, sx, 19 * (u - 1), 19, 19, true);
+        for (int s = 1; s <= 9; ++s)
+            sprite(200 + 10 * c + s) = Couper(skin, sx, 95 + 19 * (s - 1), 19, 19, true);
+        for (int f = 1; f <= 9; ++f)
+            sprite(-(100 + 10 * c + f)) = Couper(skin, sx, 266 + 19 * (f - 1), 19, 19, true);
+        Etape(etape);
+    }
+
+    for (int k = 981; k <= 999; ++k)
+        a.TabObstacles[static_cast<std::size_t>(k - 981)] = Couper(skin, 592, 19 * (k - 981), 19, 19, true);
+    Etape(etape);
+
+    for (int s = 1; s <= 3; ++s) {
+        const int sx = 252 + 88 * (s - 1);
+        a.BmpIconMenu[s] = Couper(skin, sx, 491, 62, 13, false);
+        a.BmpIconPanic[s] = Couper(skin, sx + 62, 491, 13, 13, false);
+        a.BmpIconQuit[s] = Couper(skin, sx + 75, 491, 13, 13, false);
+    }
+    Etape(etape);
+
+    for (int k = 1; k <= 15; ++k) a.TabIconesOptions[k] = Couper(skin, 32 * (k - 1), 459, 32, 32, true);
+    a.BmpJaugePleine = Couper(skin, 593, 362, 15, 130, true);
+    Etape(etape);
+
+    for (int l = 1; l <= 7; ++l) {
+        a.BmpDrapeauSurvol[l] = Couper(skin, 18 * (l - 1), 491, 18, 12, true);
+        a.BmpDrapeau[l] = Couper(skin, 126 + 18 * (l - 1), 491, 18, 12, true);
+    }
+    Etape(etape);
+
+    a.BmpMenuHaut = Transparente(a.ImgMenuHaut);
+    Etape(etape);
+
+    a.BmpMenu = Vide(162, 376);
+    for (std::size_t i = 0; i < a.BmpCredits.size(); ++i) {
+        a.BmpCredits[i] = Vide(162, 12);
+        a.BmpCreditsSurvol[i] = Vide(162, 12);
+    }
+    for (std::size_t i = 0; i < a.BmpLignesMenu.size(); ++i) {
+        a.BmpLignesMenu[i] = Vide(162, 13);
+        a.BmpLignesMenuSurvol[i] = Vide(162, 13);
+    }
+    Etape(etape);
+
+    a.BmpCase = Vide(19, 19);
+    a.BmpPiece = Vide(38, 19);
+    a.BmpOption = Vide(32, 32);
+    a.BmpJauge = Vide(15, 130);
+    a.BmpAnimationMenu = QImage();  // sized per frame by the menu animation
+    Etape(etape);
+
+    for (int i = 1; i <= 11; ++i) a.TabYoupiApparition[i] = Couper(skin, 612, 24 * (i - 1), 30, 24, false);
+    for (int i = 1; i <= 12; ++i) a.TabYoupiJoie[i] = Couper(skin, 642, 24 * (i - 1), 30, 24, false);
+    for (int i = 1; i <= 15; ++i) a.TabYoupiDisparition[i] = Couper(skin, 672, 24 * (i - 1), 30, 24, false);
+    for (int i = 1; i <= 42; ++i) {
+        const int sx = i <= 21 ? 702 : 732;
+        a.TabYoupiMdr[i] = Couper(skin, sx, 24 * ((i - 1) % 21), 30, 24, false);
+    }
+    Etape(etape);
+
+    a.ImgRecord = Couper(skin, 172, 34, 152, 361, false);
+}
+
+QImage FaceNue(const QImage& skin) { return skin.copy(0, 0, LargeurFace, HauteurFace); }
+
+}  // namespace view

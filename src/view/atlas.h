@@ -1,0 +1,90 @@
+#pragma once
+// The pictures of the game: the embedded pictures, the sprites cut out of the
+// skin once at start and looked up by table, and the empty working pictures
+// the drawing operations compose in.
+//
+// A transparent picture keeps its pure-red pixels as fully transparent ones
+// (premultiplied ARGB), so an ordinary QPainter draw leaves out exactly those
+// pixels and copies every other one unchanged. Opaque pictures are RGB32.
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace view {
+
+// The key colour: outside the window, transparent in a sprite.
+inline constexpr QRgb Rouge = 0xFFFF0000u;
+
+inline constexpr int LargeurFace = 496;
+inline constexpr int HauteurFace = 458;
+
+// Names of the embedded files.
+namespace ressource {
+inline constexpr const char* Skin = ":/skin.bmp";
+inline constexpr const char* Menu = ":/menu.bmp";
+inline constexpr const char* MenuHaut = ":/menu-haut.bmp";
+inline constexpr const char* Dialogue = ":/dialogue.bmp";
+inline constexpr const char* Splash = ":/splash.bmp";
+inline constexpr const char* IconPanic1 = ":/icon-panic1.png";
+inline constexpr const char* IconPanic2 = ":/icon-panic2.png";
+inline constexpr const char* IconeApplication[] = {":/bouncelot3-48.png", ":/bouncelot3-128.png",
+                                                   ":/bouncelot3-256.png"};
+// The WAVE resource of a sound name ("Pose", "Explosion", ...).
+QString Son(const char* nom);
+}  // namespace ressource
+
+// An embedded picture as RGB32 (as ARGB32 when it has an alpha channel); null
+// when it is missing.
+QImage ChargerImage(const char* nom);
+// The same picture with its pure-red pixels made transparent.
+QImage Transparente(const QImage& image);
+
+struct Atlas {
+    // The hidden pictures of the window, as loaded (pure red still red).
+    QImage ImgSkin, ImgMenu, ImgMenuHaut, ImgDialogue, IconPanic1, IconPanic2;
+
+    // Cell sprites indexed by cell code, -159..259; codes without a picture hold a null one.
+    static constexpr int PremierCode = -159;
+    static constexpr int DernierCode = 259;
+    std::array<QImage, DernierCode - PremierCode + 1> TabSprites;
+    std::array<QImage, 19> TabObstacles;  // code - 981
+
+    // One-based tables, as the game numbers them (element 0 unused).
+    std::array<QImage, 16> TabIconesOptions;
+    QImage BmpJaugePleine;
+    std::array<QImage, 4> BmpIconMenu, BmpIconPanic, BmpIconQuit;  // states 1..3, opaque
+    std::array<QImage, 8> BmpDrapeau, BmpDrapeauSurvol;             // languages 1..7
+    QImage BmpMenuHaut;
+    std::array<QImage, 12> TabYoupiApparition;  // opaque celebration frames
+    std::array<QImage, 13> TabYoupiJoie;
+    std::array<QImage, 16> TabYoupiDisparition;
+    std::array<QImage, 43> TabYoupiMdr;
+    QImage ImgRecord;  // the empty well under the record panel, opaque
+
+    // Empty pictures the drawing operations fill.
+    QImage BmpCase, BmpPiece, BmpOption, BmpJauge, BmpAnimationMenu;
+    QImage BmpMenu;
+    // Credit lines: programme, design, smilies; each plain and lit.
+    std::array<QImage, 3> BmpCredits, BmpCreditsSurvol;
+    // Menu lines: new game, sound, records page, send record, pause, panic, quit.
+    std::array<QImage, 7> BmpLignesMenu, BmpLignesMenuSurvol;
+
+    // The sprite of a cell code, or a null picture when the code has none.
+    const QImage& Sprite(int code) const;
+    // The tile of an obstacle code 981..999, or a null picture.
+    const QImage& Obstacle(int code) const;
+};
+
+// Loads the hidden pictures from the embedded resources; false when one is missing.
+bool ChargerImages(Atlas& atlas);
+
+// Cuts every sprite out of the skin and makes the working pictures. `etape`
+// runs between the groups of cuts (the splash's cursor blinks there).
+void DecouperAtlas(Atlas& atlas, const std::function<void()>& etape = {});
+
+// The window face as the skin holds it: the window with an empty well.
+QImage FaceNue(const QImage& skin);
+
+}  // namespace view

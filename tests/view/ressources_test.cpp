@@ -1,0 +1,173 @@
+// The embedded pictures and sounds: what the game relies on in each, and that
+// the committed files are exactly what the generator draws.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "view/atlas.h"
+
+namespace {
+
+QByteArray Lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int Entier(const QByteArray& o, int position, int octets) {
+    int v = 0;
+    for (int i = octets - 1; i >= 0; --i) v = v * 256 + static_cast<unsigned char>(o[position + i]);
+    return v;
+}
+
+TEST(Ressources, PicturesHaveTheirSizesAndTheSkinIs24Bit) {
+    struct Cas {
+        const char* nom;
+        int w, h;
+    };
+    const Cas cas[] = {{view::ressource::Skin, 762, 504},        {view::ressource::Menu, 162, 376},
+                       {view::ressource::MenuHaut, 162, 8},       {view::ressource::Dialogue, 32, 32},
+                       {view::ressource::Splash, 224, 154},       {view::ressource::IconPanic1, 16, 16},
+                       {view::ressource::IconPanic2, 16, 16},     {view::ressource::IconeApplication[0], 48, 48},
+                       {view::ressource::IconeApplication[1], 128, 128},
+                       {view::ressource::IconeApplication[2], 256, 256}};
+    for (const Cas& c : cas) EXPECT_EQ(view::ChargerImage(c.nom).size(), QSize(c.w, c.h)) << c.nom;
+    const QByteArray skin = Lire(QString::fromLatin1(view::ressource::Skin));
+    ASSERT_GT(skin.size(), 30);
+    EXPECT_EQ(Entier(skin, 28, 2), 24);
+}
+
+TEST(Ressources, KeyColourMarksTheOutsideOfTheMenuDialogAndTrayIcons) {
+    const QImage menu = view::ChargerImage(view::ressource::Menu);
+    EXPECT_EQ(menu.pixel(0, 375), view::Rouge) << "rounded lower corner";
+    EXPECT_EQ(menu.pixel(161, 375), view::Rouge) << "rounded lower corner";
+    EXPECT_EQ(menu.pixel(80, 372), view::Rouge) << "the notch over the bump";
+    EXPECT_NE(menu.pixel(80, 340), view::Rouge);
+    EXPECT_NE(menu.pixel(20, 372), view::Rouge);
+    const QImage dialogue = view::ChargerImage(view::ressource::Dialogue);
+    EXPECT_EQ(dialogue.pixel(0, 31), view::Rouge);
+    EXPECT_NE(dialogue.pixel(13, 18), view::Rouge);
+    const QImage tray = view::ChargerImage(view::ressource::IconPanic1);
+    EXPECT_EQ(qAlpha(tray.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(tray.pixel(8, 5)), 255);
+}
+
+// Whether `bord` looks like `interieur` blended with some pure red: the step
+// from the inner pixel to the edge pixel is large and points at pure red.
+// Warm colours are left out: red mixed into yellow or orange is just orange,
+// no fringe anyone sees, and the art uses such edges on purpose.
+bool MelangeAvecRouge(QRgb bord, QRgb interieur) {
+    if (qRed(interieur) > qBlue(interieur) + 40 && qRed(interieur) >= qGreen(interieur)) return false;
+    const double d[3] = {double(qRed(bord) - qRed(interieur)), double(qGreen(bord) - qGreen(interieur)),
+                         double(qBlue(bord) - qBlue(interieur))};
+    const double r[3] = {255.0 - qRed(interieur), -double(qGreen(interieur)), -double(qBlue(interieur))};
+    const double rr = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
+    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (rr < 1 || dd < 20 * 20) return false;
+    const double t = (d[0] * r[0] + d[1] * r[1] + d[2] * r[2]) / rr;
+    double ecart = 0;
+    for (int i = 0; i < 3; ++i) ecart += (d[i] - t * r[i]) * (d[i] - t * r[i]);
+    return t > 0.15 && ecart < 0.25 * 0.25 * dd;
+}
+
+TEST(Ressources, NoEdgeBlendsTowardsTheKeyColour) {
+    // A picture anti-aliased against the key colour gets a fringe: edge
+    // pixels that are the pixel just inside them mixed with pure red. Each
+    // picture is looked at on its own, as it is drawn in play.
+    view::Atlas a;
+    ASSERT_TRUE(view::ChargerImages(a));
+    view::DecouperAtlas(a);
+    std::vector<QImage> images = {view::Transparente(view::FaceNue(a.ImgSkin)),
+                                  view::Transparente(a.ImgMenu), view::Transparente(a.ImgDialogue),
+                                  a.BmpMenuHaut, a.BmpJaugePleine};
+    for (const QImage& i : a.TabSprites)
+        if (!i.isNull()) images.push_back(i);
+    images.insert(images.end(), a.TabObstacles.begin(), a.TabObstacles.end());
+    images.insert(images.end(), a.TabIconesOptions.begin() + 1, a.TabIconesOptions.end());
+    images.insert(images.end(), a.BmpDrapeau.begin() + 1, a.BmpDrapeau.end());
+    images.insert(images.end(), a.BmpDrapeauSurvol.begin() + 1, a.BmpDrapeauSurvol.end());
+    int bords = 0;
+    for (std::size_t n = 0; n < images.size(); ++n) {
+        const QImage& image = images[n];
+        const int w = image.width(), h = image.height();
+        auto vide = [&](int x, int y) { return qAlpha(image.pixel(x, y)) == 0; };
+        auto dedans = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (vide(x, y)) continue;
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    if (!dedans(x + dx, y + dy) || !vide(x + dx, y + dy)) continue;
+                    if (!dedans(x - dx, y - dy) || vide(x - dx, y - dy)) continue;
+                    ++bords;
+                    ASSERT_FALSE(MelangeAvecRouge(image.pixel(x, y), image.pixel(x - dx, y - dy)))
+                        << "picture " << n << ", fringe at " << x << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(bords, 1000);
+}
+
+TEST(Ressources, SoundsAreShortCleanMono16BitWaves) {
+    const char* const noms[] = {"Pose",     "Explosion",       "Suppression",
+                                "Evenement", "MenuClic",       "MenuPorte",
+                                "OptionSelection", "OptionClignotement", "OptionDeclenchement"};
+    for (const char* nom : noms) {
+        SCOPED_TRACE(nom);
+        const QByteArray w = Lire(view::ressource::Son(nom));
+        ASSERT_GE(w.size(), 44);
+        EXPECT_EQ(w.mid(0, 4), "RIFF");
+        EXPECT_EQ(w.mid(8, 8), "WAVEfmt ");
+        EXPECT_EQ(Entier(w, 20, 2), 1) << "PCM";
+        EXPECT_EQ(Entier(w, 22, 2), 1) << "mono";
+        EXPECT_EQ(Entier(w, 34, 2), 16) << "bits";
+        ASSERT_EQ(w.mid(36, 4), "data");
+        const int frequence = Entier(w, 24, 4);
+        const int n = Entier(w, 40, 4) / 2;
+        ASSERT_EQ(w.size(), 44 + 2 * n);
+        const double duree = static_cast<double>(n) / frequence;
+        EXPECT_LT(duree, std::strcmp(nom, "Evenement") == 0 ? 1.5 : 0.6);
+        auto echantillon = [&w](int i) { return static_cast<std::int16_t>(Entier(w, 44 + 2 * i, 2)); };
+        // Starting and ending at silence is what keeps a sound from clicking.
+        EXPECT_LE(std::abs(echantillon(0)), 100);
+        EXPECT_LE(std::abs(echantillon(n - 1)), 100);
+        int crete = 0;
+        for (int i = 0; i < n; ++i) crete = std::max(crete, std::abs(static_cast<int>(echantillon(i))));
+        EXPECT_GT(crete, 8000) << "audible";
+        EXPECT_LT(crete, 32767) << "not clipped";
+    }
+}
+
+TEST(Artgen, DrawsTheCommittedResourcesByteForByte) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string commande = std::string("QT_QPA_PLATFORM=offscreen '") + BL_ARTGEN + "' '" +
+                                 dossier.path().toStdString() + "' --planche '" + BL_BUILD_DIR +
+                                 "/contact-sheet.png'";
+    ASSERT_EQ(std::system(commande.c_str()), 0) << commande;
+
+    const QDir engages(QStringLiteral(BL_RESOURCES_DIR));
+    QStringList attendus, produits;
+    for (QDirIterator it(engages.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString relatif = engages.relativeFilePath(it.next());
+        if (relatif != QLatin1String("resources.qrc")) attendus << relatif;
+    }
+    const QDir nouveaux(dossier.path());
+    for (QDirIterator it(nouveaux.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        produits << nouveaux.relativeFilePath(it.next());
+    attendus.sort();
+    produits.sort();
+    ASSERT_EQ(produits, attendus);
+    for (const QString& f : attendus)
+        EXPECT_TRUE(Lire(engages.filePath(f)) == Lire(nouveaux.filePath(f)))
+            << f.toStdString() << " differs from what tools/artgen draws: run the art target";
+}
+
+}  // namespace
