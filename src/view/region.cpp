@@ -1,5 +1,7 @@
 #include "view/region.h"
 
+#include <algorithm>
+
 #include "view/atlas.h"
 
 namespace view {
@@ -24,10 +26,7 @@ ContourFenetre ConstruireRegionFenetre(const QImage& skin, const std::function<v
         }
         if (parRangee) parRangee();
     }
-    // The rectangles come sorted by row and never overlap, which is the form
-    // a region keeps its rectangles in: building it at once costs one pass
-    // where adding them one by one would copy the region each time.
-    contour.region.setRects(contour.rectangles.data(), static_cast<int>(contour.rectangles.size()));
+    for (const QRect& r : contour.rectangles) contour.region = contour.region.united(r);
     return contour;
 }
 
