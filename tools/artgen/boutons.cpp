@@ -12,20 +12,21 @@ namespace artgen {
 namespace {
 
 struct Style {
-    QColor haut, bas, bord, signe, contourSigne;
+    QColor haut, bas, bord, signe;
+    bool ombre;  // a shadow under the sign
 };
 
 Style StyleBouton(int etat) {
     switch (etat) {
         case 2:  // hovered: warm orange
             return {QColor(255, 206, 120), QColor(236, 122, 12), QColor(120, 50, 0),
-                    QColor(255, 255, 255), QColor(130, 56, 0)};
+                    QColor(255, 255, 255), true};
         case 3:  // pressed: pale blue, sunk
             return {QColor(170, 200, 232), QColor(214, 232, 250), QColor(56, 80, 116),
-                    QColor(36, 60, 96), QColor(0, 0, 0, 0)};
+                    QColor(36, 60, 96), false};
         default:  // normal: blue-grey
             return {QColor(150, 168, 194), QColor(76, 92, 118), QColor(28, 34, 46),
-                    QColor(244, 248, 252), QColor(30, 38, 52)};
+                    QColor(244, 248, 252), true};
     }
 }
 
@@ -59,39 +60,41 @@ QImage ImageBouton(Bouton b, int etat) {
             p.setBrush(QColor(255, 255, 255, 70));
             p.drawRoundedRect(QRectF(2, 1.5, place.width() - 4, place.height() / 2.0 - 1), 3, 3);
         }
+        // The sign: light on the raised buttons with a shadow under it, dark
+        // and pushed down a little on the pressed one.
         const double enfonce = etat == 3 ? 0.6 : 0.0;
-        QPen signe(s.signe, 1.6, Qt::SolidLine, Qt::RoundCap);
-        QPen contour(s.contourSigne, 3.2, Qt::SolidLine, Qt::RoundCap);
-        auto trait = [&](QLineF l) {
-            l.translate(0, enfonce);
-            if (s.contourSigne.alpha() > 0) {
-                p.setPen(contour);
-                p.drawLine(l);
+        const bool ombre = s.ombre;
+        auto signe = [&](const QPainterPath& chemin, bool plein) {
+            const QPainterPath c = chemin.translated(0, enfonce);
+            if (ombre) {
+                p.setPen(plein ? Qt::NoPen : QPen(QColor(0, 0, 0, 130), 1.7, Qt::SolidLine, Qt::RoundCap));
+                p.setBrush(plein ? QBrush(QColor(0, 0, 0, 130)) : Qt::NoBrush);
+                p.drawPath(c.translated(0.5, 0.9));
             }
-            p.setPen(signe);
-            p.drawLine(l);
+            p.setPen(plein ? Qt::NoPen : QPen(s.signe, 1.7, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(plein ? QBrush(s.signe) : Qt::NoBrush);
+            p.drawPath(c);
+        };
+        auto trait = [](QPointF de, QPointF a) {
+            QPainterPath c(de);
+            c.lineTo(a);
+            return c;
         };
         switch (b) {
             case Bouton::Menu: {
                 const QFont f = Police(10, true);
                 const QString mot = QStringLiteral("menu");
                 const double w = LargeurTexte(mot, f);
-                const QPainterPath texte = Texte(mot, f, (place.width() - w) / 2, 9.6 + enfonce);
-                if (s.contourSigne.alpha() > 0) {
-                    p.setPen(QPen(s.contourSigne, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                    p.setBrush(Qt::NoBrush);
-                    p.drawPath(texte);
-                }
-                p.setPen(Qt::NoPen);
-                p.setBrush(s.signe);
-                p.drawPath(texte);
+                signe(Texte(mot, f, (place.width() - w) / 2, 9.6), true);
                 break;
             }
-            case Bouton::Panic: trait(QLineF(3.8, 8.8, 9.2, 8.8)); break;
-            case Bouton::Quit:
-                trait(QLineF(4, 4, 9, 9));
-                trait(QLineF(9, 4, 4, 9));
+            case Bouton::Panic: signe(trait({3.8, 8.8}, {9.2, 8.8}), false); break;
+            case Bouton::Quit: {
+                QPainterPath croix = trait({4, 4}, {9, 9});
+                croix.addPath(trait({9, 4}, {4, 9}));
+                signe(croix, false);
                 break;
+            }
         }
     }
     return t.convertToFormat(QImage::Format_RGB32);

@@ -33,7 +33,7 @@ QPainterPath Courbe(QPointF a, QPointF k, QPointF b) {
 Teinte TeintePiece(int couleur) {
     switch (couleur) {
         case 1: return {QColor(255, 240, 150), QColor(255, 186, 30), QColor(200, 100, 0)};
-        case 2: return {QColor(230, 190, 255), QColor(164, 84, 228), QColor(84, 30, 140)};
+        case 2: return {QColor(236, 200, 255), QColor(178, 100, 238), QColor(96, 40, 156)};
         case 3: return {QColor(185, 245, 255), QColor(36, 194, 234), QColor(0, 100, 160)};
         case 4: return {QColor(205, 250, 165), QColor(92, 200, 60), QColor(30, 112, 30)};
         default: return {QColor(200, 200, 200), QColor(140, 140, 140), QColor(80, 80, 80)};
@@ -133,9 +133,9 @@ void Visage(QPainter& p, QPointF c, double d, Expression e) {
     p.setBrush(Qt::NoBrush);
     const QColor encre = Encre;
     const QColor rose(236, 96, 130);
-    const QPen bouche = Trait(encre, 1.35);
+    const QPen bouche = Trait(encre, 1.5);
     const QPen paupiere = Trait(encre, 1.2);
-    auto oeil = [&](double x, double y, double rx = 1.05, double ry = 1.55) {
+    auto oeil = [&](double x, double y, double rx = 1.15, double ry = 1.7) {
         p.setPen(Qt::NoPen);
         p.setBrush(encre);
         p.drawEllipse(QPointF(x, y), rx, ry);
@@ -202,11 +202,8 @@ void Visage(QPainter& p, QPointF c, double d, Expression e) {
             boucheOuverte(4.4, 3.6, 0.9);
             break;
         case Expression::Surpris:
-            p.setPen(Trait(encre, 0.8));
-            p.drawPath(Courbe({-4.4, -5.2}, {-2.8, -6.4}, {-1.2, -5.4}));
-            p.drawPath(Courbe({1.2, -5.4}, {2.8, -6.4}, {4.4, -5.2}));
-            oeil(-2.8, -2.0, 1.25, 1.75);
-            oeil(2.8, -2.0, 1.25, 1.75);
+            oeil(-2.8, -2.2, 1.4, 1.95);
+            oeil(2.8, -2.2, 1.4, 1.95);
             p.setPen(Qt::NoPen);
             p.setBrush(encre);
             p.drawEllipse(QPointF(0, 3.4), 1.5, 1.9);
@@ -364,14 +361,14 @@ void Creature(QPainter& p) {
     const QColor rouge(222, 48, 40), rougeClair(255, 132, 104), rougeSombre(136, 16, 30);
     const QColor corne(246, 232, 196), corneOmbre(184, 160, 120);
     auto dessinerCorne = [&](double s) {  // s = -1 left, +1 right
-        QPainterPath c({38 + s * 10, 30});
-        c.cubicTo({38 + s * 18, 24}, {38 + s * 17, 12}, {38 + s * 15, 3});
-        c.cubicTo({38 + s * 22, 10}, {38 + s * 24, 22}, {38 + s * 19, 32});
+        QPainterPath c({38 + s * 6, 26});
+        c.cubicTo({38 + s * 10, 16}, {38 + s * 12, 8}, {38 + s * 9, 2});
+        c.cubicTo({38 + s * 20, 6}, {38 + s * 24, 16}, {38 + s * 20, 30});
         c.closeSubpath();
         QLinearGradient g(38 + s * 10, 0, 38 + s * 22, 0);
         g.setColorAt(0.0, corne);
         g.setColorAt(1.0, corneOmbre);
-        p.setPen(Trait(QColor(90, 60, 40), 1.2));
+        p.setPen(Trait(QColor(70, 40, 24), 1.6));
         p.setBrush(g);
         p.drawPath(c);
     };
@@ -402,8 +399,8 @@ void Creature(QPainter& p) {
         p.drawEllipse(QPointF(38 + s * 12, 70), 8, 4.5);
     }
     p.setPen(contour);
-    p.setBrush(rougeBrosse({30, 34}, 34));
-    p.drawEllipse(QPointF(38, 46), 26, 24);
+    p.setBrush(rougeBrosse({30, 32}, 36));
+    p.drawEllipse(QPointF(38, 45), 26, 26);
 
     // Eyes, brows, mouth.
     for (double s : {-1.0, 1.0}) {

@@ -20,6 +20,15 @@ namespace {
 const QColor Lettres(236, 240, 246);
 const QColor Ombre(24, 28, 38);
 
+// The metal's colour, lighter at the top where the lamp shines.
+QLinearGradient Plaque() {
+    QLinearGradient g(0, 0, 0, 458);
+    g.setColorAt(0.0, QColor(200, 210, 226));
+    g.setColorAt(0.5, QColor(166, 178, 198));
+    g.setColorAt(1.0, QColor(128, 142, 166));
+    return g;
+}
+
 QPainterPath Retreci(const QPainterPath& forme, double d) {
     QPainterPathStroker s;
     s.setWidth(2 * d);
@@ -111,45 +120,45 @@ void Brossage(QPainter& p, const QPainterPath& forme) {
 
 void Medaillon(QPainter& p) {
     const QPointF c(247.5, 424.5);
-    // A dark plate with the big figure 3 in relief.
-    QRadialGradient plaque(c + QPointF(0, -8), 30);
-    plaque.setColorAt(0.0, QColor(74, 86, 104));
-    plaque.setColorAt(1.0, QColor(42, 50, 64));
-    p.setPen(QPen(QColor(30, 36, 46), 1.2));
-    p.setBrush(plaque);
-    p.drawEllipse(c, 29, 29);
-    QLinearGradient anneau(c.x(), c.y() - 31, c.x(), c.y() + 31);
-    anneau.setColorAt(0.0, QColor(60, 66, 78));
-    anneau.setColorAt(1.0, QColor(236, 240, 246));
+    // A golden coin with the big figure 3 on it.
+    QRadialGradient or_(c + QPointF(-8, -12), 40);
+    or_.setColorAt(0.0, QColor(255, 236, 150));
+    or_.setColorAt(0.5, QColor(255, 176, 40));
+    or_.setColorAt(1.0, QColor(206, 98, 0));
+    p.setPen(QPen(QColor(110, 46, 0), 1.4));
+    p.setBrush(or_);
+    p.drawEllipse(c, 29.5, 29.5);
+    QLinearGradient anneau(c.x(), c.y() - 27, c.x(), c.y() + 27);
+    anneau.setColorAt(0.0, QColor(180, 90, 0));
+    anneau.setColorAt(1.0, QColor(255, 230, 150));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QBrush(anneau), 2));
-    p.drawEllipse(c, 30.5, 30.5);
+    p.setPen(QPen(QBrush(anneau), 1.4));
+    p.drawEllipse(c, 26, 26);
 
-    QFont f = Police(44, true);
+    QFont f = Police(36, true);
     const QString trois = QStringLiteral("3");
     const double w = LargeurTexte(trois, f);
-    const QPainterPath t = Texte(trois, f, c.x() - w / 2, 454);
-    QLinearGradient or_(0, 414, 0, 454);
-    or_.setColorAt(0.0, QColor(255, 226, 120));
-    or_.setColorAt(0.5, QColor(255, 160, 28));
-    or_.setColorAt(1.0, QColor(214, 96, 0));
-    p.setPen(QPen(QColor(0, 0, 0, 90), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPainterPath t = Texte(trois, f, c.x() - w / 2 + 0.5, 449);
+    p.setPen(QPen(QColor(120, 50, 0, 120), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(t.translated(1, 1.5));
-    p.setPen(QPen(QColor(70, 30, 0), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(or_);
+    QLinearGradient blanc(0, 420, 0, 449);
+    blanc.setColorAt(0.0, QColor(255, 255, 255));
+    blanc.setColorAt(1.0, QColor(255, 236, 200));
+    p.setPen(QPen(QColor(100, 40, 0), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(blanc);
     p.drawPath(t);
 
-    // The mascot's socket above the figure.
+    // The mascot's socket at the top of the coin.
     QRadialGradient trou(CentreNid + QPointF(0, 2), 10);
-    trou.setColorAt(0.0, QColor(8, 10, 14));
-    trou.setColorAt(0.8, QColor(22, 26, 34));
-    trou.setColorAt(1.0, QColor(50, 58, 72));
+    trou.setColorAt(0.0, QColor(20, 12, 8));
+    trou.setColorAt(0.8, QColor(50, 28, 12));
+    trou.setColorAt(1.0, QColor(110, 60, 20));
     QLinearGradient bord(0, CentreNid.y() - 7, 0, CentreNid.y() + 7);
-    bord.setColorAt(0.0, QColor(40, 46, 58));
-    bord.setColorAt(1.0, QColor(230, 236, 244));
+    bord.setColorAt(0.0, QColor(120, 56, 0));
+    bord.setColorAt(1.0, QColor(255, 240, 190));
     p.setPen(QPen(QBrush(bord), 1.4));
     p.setBrush(trou);
-    p.drawEllipse(CentreNid, 9.5, 6);
+    p.drawEllipse(CentreNid, 9.5, 5.5);
 }
 
 void Etiquette(QPainter& p, const QString& texte, double xDroite, double y) {
@@ -179,11 +188,7 @@ void Metal(QPainter& p, const QPainterPath& forme, double rebord) {
     p.setBrush(lumiere);
     p.drawPath(biseau);
     const QPainterPath coeur = Retreci(forme, rebord);
-    QLinearGradient plaque(0, 0, 0, 458);
-    plaque.setColorAt(0.0, QColor(196, 204, 216));
-    plaque.setColorAt(0.5, QColor(166, 176, 190));
-    plaque.setColorAt(1.0, QColor(136, 146, 162));
-    p.setBrush(plaque);
+    p.setBrush(Plaque());
     p.drawPath(coeur);
     Brossage(p, coeur);
 }
@@ -249,11 +254,7 @@ QImage FondFace() {
         p.setPen(Qt::NoPen);
         p.setBrush(biseau);
         p.drawPath(bosse);
-        QLinearGradient plaque(0, 0, 0, 458);
-        plaque.setColorAt(0.0, QColor(196, 204, 216));
-        plaque.setColorAt(0.5, QColor(166, 176, 190));
-        plaque.setColorAt(1.0, QColor(136, 146, 162));
-        p.setBrush(plaque);
+        p.setBrush(Plaque());
         p.drawPath(Arrondi(QRectF(BoiteBosse).adjusted(1.5, 1.5, -1.5, 12), 4));
         Medaillon(p);
 

@@ -60,13 +60,13 @@ QImage Menu() {
         // The blind: paper with rounded lower corners and a notch over the
         // well's bump, so the bump shows when the menu is down.
         QPainterPath forme = Arrondi(QRectF(0, -10, 162, 386), 9);
-        forme = forme.subtracted(Arrondi(QRectF(59, 347, 44, 40), 6));
+        forme = forme.subtracted(Arrondi(QRectF(60, 350, 42, 40), 6));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(60, 70, 88));
         p.drawPath(forme);
         p.setBrush(FondMenuClair);
         const QPainterPath papier = Arrondi(QRectF(1.5, -10, 159, 384.5), 8).subtracted(
-            Arrondi(QRectF(57.5, 345.5, 47, 40), 7.5));
+            Arrondi(QRectF(58.5, 348.5, 45, 40), 7.5));
         p.drawPath(papier);
         p.save();
         p.setClipPath(papier);
