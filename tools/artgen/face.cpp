@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cstdint>
 
 #include "artgen.h"
@@ -173,7 +174,18 @@ QPainterPath ContourFace() {
     QPainterPath ailes = Arrondi(QRectF(2, 22, 492, 240), 22);
     QPainterPath medaillon;
     medaillon.addEllipse(QPointF(247.5, 423.5), 34.5, 34.5);
-    return corps.united(ailes).united(medaillon);
+    QPainterPath forme = corps.united(ailes).united(medaillon);
+    // Rounded inner corners where the wings meet the body.
+    const double r = 10;
+    for (const QPointF coin : {QPointF(154, 22), QPointF(342, 22), QPointF(154, 262), QPointF(342, 262)}) {
+        const double sx = coin.x() < 248 ? -1 : 1, sy = coin.y() < 100 ? -1 : 1;
+        QPainterPath carre;
+        carre.addRect(QRectF(std::min(coin.x(), coin.x() + sx * r), std::min(coin.y(), coin.y() + sy * r), r, r));
+        QPainterPath rond;
+        rond.addEllipse(QPointF(coin.x() + sx * r, coin.y() + sy * r), r, r);
+        forme = forme.united(carre.subtracted(rond));
+    }
+    return forme;
 }
 
 void Metal(QPainter& p, const QPainterPath& forme, double rebord) {
