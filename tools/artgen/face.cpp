@@ -121,42 +121,45 @@ void Brossage(QPainter& p, const QPainterPath& forme) {
 
 void Medaillon(QPainter& p) {
     const QPointF c(247.5, 424.5);
-    // A golden coin with the big figure 3 on it.
-    QRadialGradient or_(c + QPointF(-8, -12), 40);
+    // A blue enamel badge in a golden ring, with a golden 3: the yellow
+    // mascot that lives in its socket stands out against the blue.
+    QLinearGradient or_(c.x(), c.y() - 30, c.x(), c.y() + 30);
     or_.setColorAt(0.0, QColor(255, 236, 150));
-    or_.setColorAt(0.5, QColor(255, 176, 40));
-    or_.setColorAt(1.0, QColor(206, 98, 0));
-    p.setPen(QPen(QColor(110, 46, 0), 1.4));
+    or_.setColorAt(0.5, QColor(240, 166, 30));
+    or_.setColorAt(1.0, QColor(176, 90, 0));
+    p.setPen(QPen(QColor(90, 40, 0), 1.2));
     p.setBrush(or_);
     p.drawEllipse(c, 29.5, 29.5);
-    QLinearGradient anneau(c.x(), c.y() - 27, c.x(), c.y() + 27);
-    anneau.setColorAt(0.0, QColor(180, 90, 0));
-    anneau.setColorAt(1.0, QColor(255, 230, 150));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QBrush(anneau), 1.4));
+    QRadialGradient email(c + QPointF(-7, -10), 34);
+    email.setColorAt(0.0, QColor(110, 160, 240));
+    email.setColorAt(0.6, QColor(44, 84, 176));
+    email.setColorAt(1.0, QColor(20, 40, 110));
+    p.setPen(QPen(QColor(120, 60, 0), 1.0));
+    p.setBrush(email);
     p.drawEllipse(c, 26, 26);
 
     QFont f = Police(36, true);
     const QString trois = QStringLiteral("3");
     const double w = LargeurTexte(trois, f);
-    const QPainterPath t = Texte(trois, f, c.x() - w / 2 + 0.5, 449);
-    p.setPen(QPen(QColor(120, 50, 0, 120), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPainterPath t = Texte(trois, f, c.x() - w / 2 + 0.5, 448);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 30, 130), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(t.translated(1, 1.5));
-    QLinearGradient blanc(0, 420, 0, 449);
-    blanc.setColorAt(0.0, QColor(255, 255, 255));
-    blanc.setColorAt(1.0, QColor(255, 236, 200));
-    p.setPen(QPen(QColor(100, 40, 0), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(blanc);
+    QLinearGradient chiffre(0, 421, 0, 448);
+    chiffre.setColorAt(0.0, QColor(255, 240, 160));
+    chiffre.setColorAt(1.0, QColor(255, 150, 20));
+    p.setPen(QPen(QColor(80, 32, 0), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(chiffre);
     p.drawPath(t);
 
-    // The mascot's socket at the top of the coin.
+    // The mascot's socket at the top of the badge.
     QRadialGradient trou(CentreNid + QPointF(0, 2), 10);
-    trou.setColorAt(0.0, QColor(20, 12, 8));
-    trou.setColorAt(0.8, QColor(50, 28, 12));
-    trou.setColorAt(1.0, QColor(110, 60, 20));
-    QLinearGradient bord(0, CentreNid.y() - 7, 0, CentreNid.y() + 7);
-    bord.setColorAt(0.0, QColor(120, 56, 0));
-    bord.setColorAt(1.0, QColor(255, 240, 190));
+    trou.setColorAt(0.0, QColor(6, 8, 20));
+    trou.setColorAt(0.8, QColor(16, 24, 50));
+    trou.setColorAt(1.0, QColor(40, 60, 110));
+    QLinearGradient bord(0, CentreNid.y() - 6, 0, CentreNid.y() + 6);
+    bord.setColorAt(0.0, QColor(140, 70, 0));
+    bord.setColorAt(1.0, QColor(255, 226, 140));
     p.setPen(QPen(QBrush(bord), 1.4));
     p.setBrush(trou);
     p.drawEllipse(CentreNid, 9.5, 5.5);
