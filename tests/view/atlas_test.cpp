@@ -172,8 +172,9 @@ TEST(Atlas, TablesAreIndexedByCellCode) {
         int code;
         int sx, sy;
     };
-    // The spec's own examples: the lone bomb ball, the last explosion frame,
-    // smilies of the first and unused colours, the creature's first and last tiles.
+    // The cases the rules single out: the lone bomb ball, the lit fuse, the last
+    // explosion frame, smilies of a used and an unused colour, the creature's
+    // first tile (row 5, column 4 of its block) and last (row 8, column 6).
     const Cas cas[] = {{111, 497, 0},   {151, 573, 0},    {154, 573, 57},   {213, 497, 133},
                        {259, 573, 247}, {-111, 497, 266}, {-139, 535, 418}, {-159, 573, 418},
                        {981, 592, 0},   {986, 592, 95},   {999, 592, 342}};

@@ -16,7 +16,6 @@ namespace artgen {
 
 namespace {
 
-QPen Trait(QColor c, double w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 const QColor Contour(40, 36, 48);
 
 void Tuile(QPainter& p) {

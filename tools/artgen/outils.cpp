@@ -14,6 +14,8 @@ QImage Toile(int w, int h) {
     return t;
 }
 
+QPen Trait(QColor c, double largeur) { return QPen(c, largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
 void Preparer(QPainter& p, double echelle) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -22,6 +22,9 @@ inline const QColor Ardoise(67, 78, 91);
 // A transparent ARGB canvas (premultiplied) of w x h.
 QImage Toile(int w, int h);
 
+// A pen with round ends and joins.
+QPen Trait(QColor c, double largeur);
+
 // A painter with anti-aliasing, scaled by `echelle` (draw in sprite pixels on a
 // supersampled canvas).
 void Preparer(QPainter& p, double echelle = 1.0);
