@@ -78,7 +78,8 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     // Halves, erase frames and smilies, colour by colour.
     for (int c = 1; c <= 5; ++c) {
         const int sx = 497 + 19 * (c - 1);
-        for (int u = 1; u <= 5; ++u) sprite(100 + 10 * c + u) = Couper(skin, sx, 19 * (u - 1), 19, 19, true);
+        for (int u = 1; u <= 5; ++u)
+            sprite(100 + 10 * c + u) = Couper(skin, sx, 19 * (u - 1), 19, 19, true);
         for (int s = 1; s <= 9; ++s)
             sprite(200 + 10 * c + s) = Couper(skin, sx, 95 + 19 * (s - 1), 19, 19, true);
         for (int f = 1; f <= 9; ++f)
@@ -87,7 +88,8 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     }
 
     for (int k = 981; k <= 999; ++k)
-        a.TabObstacles[static_cast<std::size_t>(k - 981)] = Couper(skin, 592, 19 * (k - 981), 19, 19, true);
+        a.TabObstacles[static_cast<std::size_t>(k - 981)] =
+            Couper(skin, 592, 19 * (k - 981), 19, 19, true);
     Etape(etape);
 
     for (int s = 1; s <= 3; ++s) {
@@ -98,7 +100,8 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     }
     Etape(etape);
 
-    for (int k = 1; k <= 15; ++k) a.TabIconesOptions[k] = Couper(skin, 32 * (k - 1), 459, 32, 32, true);
+    for (int k = 1; k <= 15; ++k)
+        a.TabIconesOptions[k] = Couper(skin, 32 * (k - 1), 459, 32, 32, true);
     a.BmpJaugePleine = Couper(skin, 593, 362, 15, 130, true);
     Etape(etape);
 
@@ -129,9 +132,12 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     a.BmpAnimationMenu = QImage();  // sized per frame by the menu animation
     Etape(etape);
 
-    for (int i = 1; i <= 11; ++i) a.TabYoupiApparition[i] = Couper(skin, 612, 24 * (i - 1), 30, 24, false);
-    for (int i = 1; i <= 12; ++i) a.TabYoupiJoie[i] = Couper(skin, 642, 24 * (i - 1), 30, 24, false);
-    for (int i = 1; i <= 15; ++i) a.TabYoupiDisparition[i] = Couper(skin, 672, 24 * (i - 1), 30, 24, false);
+    for (int i = 1; i <= 11; ++i)
+        a.TabYoupiApparition[i] = Couper(skin, 612, 24 * (i - 1), 30, 24, false);
+    for (int i = 1; i <= 12; ++i)
+        a.TabYoupiJoie[i] = Couper(skin, 642, 24 * (i - 1), 30, 24, false);
+    for (int i = 1; i <= 15; ++i)
+        a.TabYoupiDisparition[i] = Couper(skin, 672, 24 * (i - 1), 30, 24, false);
     for (int i = 1; i <= 42; ++i) {
         const int sx = i <= 21 ? 702 : 732;
         a.TabYoupiMdr[i] = Couper(skin, sx, 24 * ((i - 1) % 21), 30, 24, false);
@@ -141,6 +147,8 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     a.ImgRecord = Couper(skin, 172, 34, 152, 361, false);
 }
 
-QImage FaceNue(const QImage& skin) { return skin.copy(0, 0, LargeurFace, HauteurFace); }
+QImage FaceNue(const QImage& skin) {
+    return skin.copy(0, 0, LargeurFace, HauteurFace);
+}
 
 }  // namespace view

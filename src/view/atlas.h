@@ -55,7 +55,7 @@ struct Atlas {
     std::array<QImage, 16> TabIconesOptions;
     QImage BmpJaugePleine;
     std::array<QImage, 4> BmpIconMenu, BmpIconPanic, BmpIconQuit;  // states 1..3, opaque
-    std::array<QImage, 8> BmpDrapeau, BmpDrapeauSurvol;             // languages 1..7
+    std::array<QImage, 8> BmpDrapeau, BmpDrapeauSurvol;            // languages 1..7
     QImage BmpMenuHaut;
     std::array<QImage, 12> TabYoupiApparition;  // opaque celebration frames
     std::array<QImage, 13> TabYoupiJoie;

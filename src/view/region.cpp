@@ -7,9 +7,10 @@
 namespace view {
 
 ContourFenetre ConstruireRegionFenetre(const QImage& skin, const std::function<void()>& parRangee) {
-    const QImage face = skin.format() == QImage::Format_RGB32 || skin.format() == QImage::Format_ARGB32
-                            ? skin
-                            : skin.convertToFormat(QImage::Format_RGB32);
+    const QImage face =
+        skin.format() == QImage::Format_RGB32 || skin.format() == QImage::Format_ARGB32
+            ? skin
+            : skin.convertToFormat(QImage::Format_RGB32);
     const int largeur = std::min(LargeurFace, face.width());
     const int hauteur = std::min(HauteurFace, face.height());
     ContourFenetre contour;

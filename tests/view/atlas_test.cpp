@@ -1,13 +1,14 @@
 // The skin as the game reads it: the face and the window's outline, every cut
 // picture at its place with its transparency, the tables indexed by cell code.
 
+#include "view/atlas.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
 #include <string>
 #include <vector>
 
-#include "view/atlas.h"
 #include "view/region.h"
 
 namespace {
@@ -35,7 +36,8 @@ struct Decoupe {
 // Every cut of the skin, its place written from the game's table of cuts.
 std::vector<Decoupe> Decoupes(const view::Atlas& a) {
     std::vector<Decoupe> d;
-    auto ajouter = [&d](std::string nom, const QImage& image, int sx, int sy, int w, int h, bool t) {
+    auto ajouter = [&d](std::string nom, const QImage& image, int sx, int sy, int w, int h,
+                        bool t) {
         d.push_back({std::move(nom), &image, QRect(sx, sy, w, h), t});
     };
     for (int c = 1; c <= 5; ++c) {
@@ -46,17 +48,20 @@ std::vector<Decoupe> Decoupes(const view::Atlas& a) {
         }
         for (int s = 1; s <= 9; ++s) {
             const int code = 200 + 10 * c + s;
-            ajouter("erase " + std::to_string(code), a.Sprite(code), x, 95 + 19 * (s - 1), 19, 19, true);
+            ajouter("erase " + std::to_string(code), a.Sprite(code), x, 95 + 19 * (s - 1), 19, 19,
+                    true);
         }
         for (int f = 1; f <= 9; ++f) {
             const int code = -(100 + 10 * c + f);
-            ajouter("smiley " + std::to_string(code), a.Sprite(code), x, 266 + 19 * (f - 1), 19, 19, true);
+            ajouter("smiley " + std::to_string(code), a.Sprite(code), x, 266 + 19 * (f - 1), 19, 19,
+                    true);
         }
     }
     for (int k = 981; k <= 999; ++k)
         ajouter("obstacle " + std::to_string(k), a.Obstacle(k), 592, 19 * (k - 981), 19, 19, true);
     for (int k = 1; k <= 15; ++k)
-        ajouter("option icon " + std::to_string(k), a.TabIconesOptions[k], 32 * (k - 1), 459, 32, 32, true);
+        ajouter("option icon " + std::to_string(k), a.TabIconesOptions[k], 32 * (k - 1), 459, 32,
+                32, true);
     ajouter("full gauge", a.BmpJaugePleine, 593, 362, 15, 130, true);
     for (int s = 1; s <= 3; ++s) {
         const int x = 252 + 88 * (s - 1);
@@ -65,19 +70,25 @@ std::vector<Decoupe> Decoupes(const view::Atlas& a) {
         ajouter("quit button " + std::to_string(s), a.BmpIconQuit[s], x + 75, 491, 13, 13, false);
     }
     for (int l = 1; l <= 7; ++l) {
-        ajouter("lit flag " + std::to_string(l), a.BmpDrapeauSurvol[l], 18 * (l - 1), 491, 18, 12, true);
-        ajouter("flag " + std::to_string(l), a.BmpDrapeau[l], 126 + 18 * (l - 1), 491, 18, 12, true);
+        ajouter("lit flag " + std::to_string(l), a.BmpDrapeauSurvol[l], 18 * (l - 1), 491, 18, 12,
+                true);
+        ajouter("flag " + std::to_string(l), a.BmpDrapeau[l], 126 + 18 * (l - 1), 491, 18, 12,
+                true);
     }
     for (int i = 1; i <= 11; ++i)
-        ajouter("appearance " + std::to_string(i), a.TabYoupiApparition[i], 612, 24 * (i - 1), 30, 24, false);
+        ajouter("appearance " + std::to_string(i), a.TabYoupiApparition[i], 612, 24 * (i - 1), 30,
+                24, false);
     for (int i = 1; i <= 12; ++i)
         ajouter("joy " + std::to_string(i), a.TabYoupiJoie[i], 642, 24 * (i - 1), 30, 24, false);
     for (int i = 1; i <= 15; ++i)
-        ajouter("vanishing " + std::to_string(i), a.TabYoupiDisparition[i], 672, 24 * (i - 1), 30, 24, false);
+        ajouter("vanishing " + std::to_string(i), a.TabYoupiDisparition[i], 672, 24 * (i - 1), 30,
+                24, false);
     for (int i = 1; i <= 21; ++i)
-        ajouter("laughter " + std::to_string(i), a.TabYoupiMdr[i], 702, 24 * (i - 1), 30, 24, false);
+        ajouter("laughter " + std::to_string(i), a.TabYoupiMdr[i], 702, 24 * (i - 1), 30, 24,
+                false);
     for (int i = 22; i <= 42; ++i)
-        ajouter("laughter " + std::to_string(i), a.TabYoupiMdr[i], 732, 24 * (i - 22), 30, 24, false);
+        ajouter("laughter " + std::to_string(i), a.TabYoupiMdr[i], 732, 24 * (i - 22), 30, 24,
+                false);
     ajouter("record background", a.ImgRecord, 172, 34, 152, 361, false);
     return d;
 }
@@ -101,7 +112,8 @@ TEST(Face, ShowsAnEmptySlateWellExceptForTheBump) {
             }
             for (int y = y0; y < y0 + 19; ++y)
                 for (int x = x0; x < x0 + 19; ++x)
-                    ASSERT_EQ(face.pixel(x, y), Ardoise) << "cell " << cx << "," << cy << " pixel " << x << "," << y;
+                    ASSERT_EQ(face.pixel(x, y), Ardoise)
+                        << "cell " << cx << "," << cy << " pixel " << x << "," << y;
         }
     }
 }
@@ -109,7 +121,8 @@ TEST(Face, ShowsAnEmptySlateWellExceptForTheBump) {
 TEST(Contour, IsOneRectanglePerRowHoldingExactlyTheNonRedPixels) {
     const QImage& skin = AtlasCharge().ImgSkin;
     int rangees = 0;
-    const view::ContourFenetre contour = view::ConstruireRegionFenetre(skin, [&rangees] { ++rangees; });
+    const view::ContourFenetre contour =
+        view::ConstruireRegionFenetre(skin, [&rangees] { ++rangees; });
     EXPECT_EQ(rangees, 458);
     ASSERT_EQ(contour.rectangles.size(), 458u);
     QRegion union_;

@@ -32,10 +32,14 @@ TEST(Ressources, PicturesHaveTheirSizesAndTheSkinIs24Bit) {
         const char* nom;
         int w, h;
     };
-    const Cas cas[] = {{view::ressource::Skin, 762, 504},        {view::ressource::Menu, 162, 376},
-                       {view::ressource::MenuHaut, 162, 8},       {view::ressource::Dialogue, 32, 32},
-                       {view::ressource::Splash, 224, 154},       {view::ressource::IconPanic1, 16, 16},
-                       {view::ressource::IconPanic2, 16, 16},     {view::ressource::IconeApplication[0], 48, 48},
+    const Cas cas[] = {{view::ressource::Skin, 762, 504},
+                       {view::ressource::Menu, 162, 376},
+                       {view::ressource::MenuHaut, 162, 8},
+                       {view::ressource::Dialogue, 32, 32},
+                       {view::ressource::Splash, 224, 154},
+                       {view::ressource::IconPanic1, 16, 16},
+                       {view::ressource::IconPanic2, 16, 16},
+                       {view::ressource::IconeApplication[0], 48, 48},
                        {view::ressource::IconeApplication[1], 128, 128},
                        {view::ressource::IconeApplication[2], 256, 256}};
     for (const Cas& c : cas) EXPECT_EQ(view::ChargerImage(c.nom).size(), QSize(c.w, c.h)) << c.nom;
@@ -64,10 +68,13 @@ TEST(Ressources, KeyColourMarksTheOutsideOfTheMenuDialogAndTrayIcons) {
 // Warm colours are left out: red mixed into yellow or orange is just orange,
 // no fringe anyone sees, and the art uses such edges on purpose.
 bool MelangeAvecRouge(QRgb bord, QRgb interieur) {
-    if (qRed(interieur) > qBlue(interieur) + 40 && qRed(interieur) >= qGreen(interieur)) return false;
-    const double d[3] = {double(qRed(bord) - qRed(interieur)), double(qGreen(bord) - qGreen(interieur)),
+    if (qRed(interieur) > qBlue(interieur) + 40 && qRed(interieur) >= qGreen(interieur))
+        return false;
+    const double d[3] = {double(qRed(bord) - qRed(interieur)),
+                         double(qGreen(bord) - qGreen(interieur)),
                          double(qBlue(bord) - qBlue(interieur))};
-    const double r[3] = {255.0 - qRed(interieur), -double(qGreen(interieur)), -double(qBlue(interieur))};
+    const double r[3] = {255.0 - qRed(interieur), -double(qGreen(interieur)),
+                         -double(qBlue(interieur))};
     const double rr = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
     const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
     if (rr < 1 || dd < 20 * 20) return false;
@@ -116,9 +123,9 @@ TEST(Ressources, NoEdgeBlendsTowardsTheKeyColour) {
 }
 
 TEST(Ressources, SoundsAreShortCleanMono16BitWaves) {
-    const char* const noms[] = {"Pose",     "Explosion",       "Suppression",
-                                "Evenement", "MenuClic",       "MenuPorte",
-                                "OptionSelection", "OptionClignotement", "OptionDeclenchement"};
+    const char* const noms[] = {
+        "Pose",      "Explosion",       "Suppression",        "Evenement",          "MenuClic",
+        "MenuPorte", "OptionSelection", "OptionClignotement", "OptionDeclenchement"};
     for (const char* nom : noms) {
         SCOPED_TRACE(nom);
         const QByteArray w = Lire(view::ressource::Son(nom));
@@ -134,12 +141,15 @@ TEST(Ressources, SoundsAreShortCleanMono16BitWaves) {
         ASSERT_EQ(w.size(), 44 + 2 * n);
         const double duree = static_cast<double>(n) / frequence;
         EXPECT_LT(duree, std::strcmp(nom, "Evenement") == 0 ? 1.5 : 0.6);
-        auto echantillon = [&w](int i) { return static_cast<std::int16_t>(Entier(w, 44 + 2 * i, 2)); };
+        auto echantillon = [&w](int i) {
+            return static_cast<std::int16_t>(Entier(w, 44 + 2 * i, 2));
+        };
         // Starting and ending at silence is what keeps a sound from clicking.
         EXPECT_LE(std::abs(echantillon(0)), 100);
         EXPECT_LE(std::abs(echantillon(n - 1)), 100);
         int crete = 0;
-        for (int i = 0; i < n; ++i) crete = std::max(crete, std::abs(static_cast<int>(echantillon(i))));
+        for (int i = 0; i < n; ++i)
+            crete = std::max(crete, std::abs(static_cast<int>(echantillon(i))));
         EXPECT_GT(crete, 8000) << "audible";
         EXPECT_LT(crete, 32767) << "not clipped";
     }
@@ -155,7 +165,8 @@ TEST(Artgen, DrawsTheCommittedResourcesByteForByte) {
 
     const QDir engages(QStringLiteral(BL_RESOURCES_DIR));
     QStringList attendus, produits;
-    for (QDirIterator it(engages.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(engages.path(), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
         const QString relatif = engages.relativeFilePath(it.next());
         if (relatif != QLatin1String("resources.qrc")) attendus << relatif;
     }

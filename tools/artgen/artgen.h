@@ -9,21 +9,21 @@
 namespace artgen {
 
 // Cell sprites, 19 x 19, pure red where transparent.
-QImage Demi(int couleur, int lien);           // code 100 + 10c + u
-QImage Effacement(int couleur, int etape);    // code 200 + 10c + s
-QImage SmileyCase(int couleur, int visage);   // code -(100 + 10c + f)
-QImage Obstacle(int code);                    // 981..999
-QImage CarreGris(int w, int h);               // the pictures that never show in play
+QImage Demi(int couleur, int lien);          // code 100 + 10c + u
+QImage Effacement(int couleur, int etape);   // code 200 + 10c + s
+QImage SmileyCase(int couleur, int visage);  // code -(100 + 10c + f)
+QImage Obstacle(int code);                   // 981..999
+QImage CarreGris(int w, int h);              // the pictures that never show in play
 
 // The fifteen option icons, 32 x 32, in option order.
 QImage IconeOption(int k);
 
 // The window face, 496 x 458, and the pictures drawn over it.
 QImage Face();
-QImage JaugePleine();                      // 15 x 130
+QImage JaugePleine();  // 15 x 130
 enum class Bouton { Menu, Panic, Quit };
-QImage ImageBouton(Bouton b, int etat);    // states 1..3
-QImage Drapeau(int langue, bool survol);   // 18 x 12
+QImage ImageBouton(Bouton b, int etat);   // states 1..3
+QImage Drapeau(int langue, bool survol);  // 18 x 12
 
 // The celebration frames, 30 x 24, drawn over the face under their box.
 enum class Phase { Apparition, Joie, Disparition, Mdr };
@@ -46,10 +46,9 @@ QImage IconeApplication(int taille);  // with alpha
 
 // The nine sounds, mono samples in -1..1 at FrequenceSon.
 inline constexpr int FrequenceSon = 44100;
-inline const char* const NomsSons[] = {"Pose",         "Explosion",       "Suppression",
-                                      "Evenement",    "MenuClic",        "MenuPorte",
-                                      "OptionSelection", "OptionClignotement",
-                                      "OptionDeclenchement"};
+inline const char* const NomsSons[] = {
+    "Pose",      "Explosion",       "Suppression",        "Evenement",          "MenuClic",
+    "MenuPorte", "OptionSelection", "OptionClignotement", "OptionDeclenchement"};
 std::vector<float> Son(const QString& nom);
 
 }  // namespace artgen

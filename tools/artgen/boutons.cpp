@@ -32,9 +32,12 @@ Style StyleBouton(int etat) {
 
 QRect Place(Bouton b) {
     switch (b) {
-        case Bouton::Menu: return BoiteMenu;
-        case Bouton::Panic: return BoitePanic;
-        default: return BoiteQuit;
+        case Bouton::Menu:
+            return BoiteMenu;
+        case Bouton::Panic:
+            return BoitePanic;
+        default:
+            return BoiteQuit;
     }
 }
 
@@ -67,7 +70,8 @@ QImage ImageBouton(Bouton b, int etat) {
         auto signe = [&](const QPainterPath& chemin, bool plein) {
             const QPainterPath c = chemin.translated(0, enfonce);
             if (ombre) {
-                p.setPen(plein ? Qt::NoPen : QPen(QColor(0, 0, 0, 130), 1.7, Qt::SolidLine, Qt::RoundCap));
+                p.setPen(plein ? Qt::NoPen
+                               : QPen(QColor(0, 0, 0, 130), 1.7, Qt::SolidLine, Qt::RoundCap));
                 p.setBrush(plein ? QBrush(QColor(0, 0, 0, 130)) : Qt::NoBrush);
                 p.drawPath(c.translated(0.5, 0.9));
             }
@@ -88,7 +92,9 @@ QImage ImageBouton(Bouton b, int etat) {
                 signe(Texte(mot, f, (place.width() - w) / 2, 9.6), true);
                 break;
             }
-            case Bouton::Panic: signe(trait({3.8, 8.8}, {9.2, 8.8}), false); break;
+            case Bouton::Panic:
+                signe(trait({3.8, 8.8}, {9.2, 8.8}), false);
+                break;
             case Bouton::Quit: {
                 QPainterPath croix = trait({4, 4}, {9, 9});
                 croix.addPath(trait({9, 4}, {4, 9}));
@@ -115,7 +121,9 @@ void Bandes(QPainter& p, bool verticales, std::initializer_list<std::pair<double
 void DessinDrapeau(QPainter& p, int langue) {
     const QColor blanc(250, 250, 250);
     switch (langue) {
-        case 1: Bandes(p, true, {{5, QColor(0, 85, 164)}, {6, blanc}, {5, QColor(239, 65, 53)}}); break;
+        case 1:
+            Bandes(p, true, {{5, QColor(0, 85, 164)}, {6, blanc}, {5, QColor(239, 65, 53)}});
+            break;
         case 2: {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(1, 33, 105));
@@ -139,13 +147,16 @@ void DessinDrapeau(QPainter& p, int langue) {
             break;
         }
         case 3:
-            Bandes(p, false, {{3, QColor(20, 20, 20)}, {4, QColor(221, 0, 0)}, {3, QColor(255, 206, 0)}});
+            Bandes(p, false,
+                   {{3, QColor(20, 20, 20)}, {4, QColor(221, 0, 0)}, {3, QColor(255, 206, 0)}});
             break;
         case 4:
             Bandes(p, false, {{3, QColor(174, 28, 40)}, {4, blanc}, {3, QColor(33, 70, 139)}});
             break;
         case 5:
-            Bandes(p, false, {{2.5, QColor(170, 21, 27)}, {5, QColor(241, 191, 0)}, {2.5, QColor(170, 21, 27)}});
+            Bandes(
+                p, false,
+                {{2.5, QColor(170, 21, 27)}, {5, QColor(241, 191, 0)}, {2.5, QColor(170, 21, 27)}});
             p.setBrush(QColor(170, 21, 27));
             p.drawRoundedRect(QRectF(4.5, 4.5, 2, 3), 0.6, 0.6);
             break;
@@ -155,7 +166,9 @@ void DessinDrapeau(QPainter& p, int langue) {
             p.setBrush(QColor(255, 204, 0));
             p.drawEllipse(QPointF(7, 6), 2.3, 2.3);
             break;
-        default: Bandes(p, true, {{5, QColor(0, 146, 70)}, {6, blanc}, {5, QColor(206, 43, 55)}}); break;
+        default:
+            Bandes(p, true, {{5, QColor(0, 146, 70)}, {6, blanc}, {5, QColor(206, 43, 55)}});
+            break;
     }
 }
 

@@ -25,11 +25,16 @@ QPainterPath Courbe(QPointF a, QPointF k, QPointF b) {
 
 Teinte TeintePiece(int couleur) {
     switch (couleur) {
-        case 1: return {QColor(255, 240, 150), QColor(255, 186, 30), QColor(200, 100, 0)};
-        case 2: return {QColor(236, 200, 255), QColor(178, 100, 238), QColor(96, 40, 156)};
-        case 3: return {QColor(185, 245, 255), QColor(36, 194, 234), QColor(0, 100, 160)};
-        case 4: return {QColor(205, 250, 165), QColor(92, 200, 60), QColor(30, 112, 30)};
-        default: return {QColor(200, 200, 200), QColor(140, 140, 140), QColor(80, 80, 80)};
+        case 1:
+            return {QColor(255, 240, 150), QColor(255, 186, 30), QColor(200, 100, 0)};
+        case 2:
+            return {QColor(236, 200, 255), QColor(178, 100, 238), QColor(96, 40, 156)};
+        case 3:
+            return {QColor(185, 245, 255), QColor(36, 194, 234), QColor(0, 100, 160)};
+        case 4:
+            return {QColor(205, 250, 165), QColor(92, 200, 60), QColor(30, 112, 30)};
+        default:
+            return {QColor(200, 200, 200), QColor(140, 140, 140), QColor(80, 80, 80)};
     }
 }
 
@@ -47,15 +52,15 @@ void Boule(QPainter& p, const QRectF& r, const Teinte& t, bool refletDiscret) {
     if (refletDiscret) {
         p.setBrush(Qt::NoBrush);
         p.setPen(Trait(QColor(255, 255, 255, 190), r.width() * 0.075));
-        const QRectF arc = r.adjusted(r.width() * 0.14, r.height() * 0.14, -r.width() * 0.14,
-                                      -r.height() * 0.14);
+        const QRectF arc =
+            r.adjusted(r.width() * 0.14, r.height() * 0.14, -r.width() * 0.14, -r.height() * 0.14);
         p.drawArc(arc, 100 * 16, 55 * 16);
         return;
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 200));
-    p.drawEllipse(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.13,
-                         r.width() * 0.3, r.height() * 0.2));
+    p.drawEllipse(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.13, r.width() * 0.3,
+                         r.height() * 0.2));
 }
 
 void DemiCapsule(QPainter& p, Cote partenaire, const Teinte& t) {
@@ -67,10 +72,22 @@ void DemiCapsule(QPainter& p, Cote partenaire, const Teinte& t) {
     QRectF corps;  // the straight part that reaches the partner's edge
     QRectF coupe;  // what the outline may touch: everything but the joint edge
     switch (partenaire) {
-        case Cote::Droite: corps = QRectF(9.5, 1, 10.5, 17); coupe = QRectF(-1, -1, 19.6, 21); break;
-        case Cote::Gauche: corps = QRectF(-1, 1, 10.5, 17); coupe = QRectF(-0.6, -1, 21, 21); break;
-        case Cote::Bas: corps = QRectF(1, 9.5, 17, 10.5); coupe = QRectF(-1, -1, 21, 19.6); break;
-        default: corps = QRectF(1, -1, 17, 10.5); coupe = QRectF(-1, -0.6, 21, 21); break;
+        case Cote::Droite:
+            corps = QRectF(9.5, 1, 10.5, 17);
+            coupe = QRectF(-1, -1, 19.6, 21);
+            break;
+        case Cote::Gauche:
+            corps = QRectF(-1, 1, 10.5, 17);
+            coupe = QRectF(-0.6, -1, 21, 21);
+            break;
+        case Cote::Bas:
+            corps = QRectF(1, 9.5, 17, 10.5);
+            coupe = QRectF(-1, -1, 21, 19.6);
+            break;
+        default:
+            corps = QRectF(1, -1, 17, 10.5);
+            coupe = QRectF(-1, -0.6, 21, 21);
+            break;
     }
     QPainterPath forme;
     forme.addEllipse(QRectF(1, 1, 17, 17));
@@ -86,10 +103,10 @@ void DemiCapsule(QPainter& p, Cote partenaire, const Teinte& t) {
     p.setBrush(g);
     p.drawPath(forme);
     // The round end darkens a little towards its tip.
-    const QPointF bout = partenaire == Cote::Droite ? QPointF(1, 9.5)
+    const QPointF bout = partenaire == Cote::Droite   ? QPointF(1, 9.5)
                          : partenaire == Cote::Gauche ? QPointF(18, 9.5)
-                         : partenaire == Cote::Bas   ? QPointF(9.5, 1)
-                                                     : QPointF(9.5, 18);
+                         : partenaire == Cote::Bas    ? QPointF(9.5, 1)
+                                                      : QPointF(9.5, 18);
     QRadialGradient ombre(bout, 9);
     ombre.setColorAt(0.0, QColor(0, 0, 0, 60));
     ombre.setColorAt(1.0, QColor(0, 0, 0, 0));
@@ -108,10 +125,18 @@ void DemiCapsule(QPainter& p, Cote partenaire, const Teinte& t) {
     p.setBrush(QColor(255, 255, 255, 170));
     QRectF reflet;
     switch (partenaire) {
-        case Cote::Droite: reflet = QRectF(4.5, 3.2, 17, 2.6); break;
-        case Cote::Gauche: reflet = QRectF(-3, 3.2, 17.5, 2.6); break;
-        case Cote::Bas: reflet = QRectF(3.2, 4.5, 2.6, 17); break;
-        default: reflet = QRectF(3.2, -3, 2.6, 17.5); break;
+        case Cote::Droite:
+            reflet = QRectF(4.5, 3.2, 17, 2.6);
+            break;
+        case Cote::Gauche:
+            reflet = QRectF(-3, 3.2, 17.5, 2.6);
+            break;
+        case Cote::Bas:
+            reflet = QRectF(3.2, 4.5, 2.6, 17);
+            break;
+        default:
+            reflet = QRectF(3.2, -3, 2.6, 17.5);
+            break;
     }
     p.save();
     p.setClipRect(QRectF(0, 0, 19, 19));
@@ -277,8 +302,10 @@ void Etoile(QPainter& p, QPointF c, double r, double ri, int branches, double an
         const double a = (angle - 90.0) * Pi / 180.0 + i * Pi / branches;
         const double rr = i % 2 == 0 ? r : ri;
         const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-        if (i == 0) e.moveTo(pt);
-        else e.lineTo(pt);
+        if (i == 0)
+            e.moveTo(pt);
+        else
+            e.lineTo(pt);
     }
     e.closeSubpath();
     QRadialGradient g(c, r);
@@ -294,8 +321,11 @@ void Nuage(QPainter& p, QPointF c, double r) {
     struct Bulle {
         double x, y, r;
     };
-    static constexpr Bulle bulles[] = {{0.0, 0.1, 0.6},    {-0.46, 0.22, 0.44}, {0.47, 0.2, 0.44},
-                                       {-0.22, -0.34, 0.43}, {0.26, -0.3, 0.41}};
+    static constexpr Bulle bulles[] = {{0.0, 0.1, 0.6},
+                                       {-0.46, 0.22, 0.44},
+                                       {0.47, 0.2, 0.44},
+                                       {-0.22, -0.34, 0.43},
+                                       {0.26, -0.3, 0.41}};
     QPainterPath forme;
     for (const Bulle& b : bulles) {
         QPainterPath bulle;

@@ -47,8 +47,8 @@ void Visage(QPainter& p, QPointF c, double d, Expression e);
 void Smiley(QPainter& p, QPointF c, double d, const Teinte& t, Expression e);
 
 // A star with `branches` points, outer radius r, inner radius ri, turned by `angle` degrees.
-void Etoile(QPainter& p, QPointF c, double r, double ri, int branches, double angle,
-            QColor fond, QColor bord);
+void Etoile(QPainter& p, QPointF c, double r, double ri, int branches, double angle, QColor fond,
+            QColor bord);
 // A white puff of smoke of radius r.
 void Nuage(QPainter& p, QPointF c, double r);
 

@@ -180,10 +180,12 @@ QPainterPath ContourFace() {
     QPainterPath forme = corps.united(ailes).united(medaillon);
     // Rounded inner corners where the wings meet the body.
     const double r = 10;
-    for (const QPointF coin : {QPointF(154, 22), QPointF(342, 22), QPointF(154, 262), QPointF(342, 262)}) {
+    for (const QPointF coin :
+         {QPointF(154, 22), QPointF(342, 22), QPointF(154, 262), QPointF(342, 262)}) {
         const double sx = coin.x() < 248 ? -1 : 1, sy = coin.y() < 100 ? -1 : 1;
         QPainterPath carre;
-        carre.addRect(QRectF(std::min(coin.x(), coin.x() + sx * r), std::min(coin.y(), coin.y() + sy * r), r, r));
+        carre.addRect(QRectF(std::min(coin.x(), coin.x() + sx * r),
+                             std::min(coin.y(), coin.y() + sy * r), r, r));
         QPainterPath rond;
         rond.addEllipse(QPointF(coin.x() + sx * r, coin.y() + sy * r), r, r);
         forme = forme.united(carre.subtracted(rond));
@@ -249,8 +251,8 @@ QImage FondFace() {
 
         Creux(p, QRectF(22, 63, 110, 172), 6, FondCase);
         for (int k = 0; k < 15; ++k) {
-            const QRectF c(BoiteOption.x() + 35 * (k % 3) + 1.5, BoiteOption.y() + 33 * (k / 3) + 1.5,
-                           29, 29);
+            const QRectF c(BoiteOption.x() + 35 * (k % 3) + 1.5,
+                           BoiteOption.y() + 33 * (k / 3) + 1.5, 29, 29);
             p.setPen(QPen(QColor(62, 72, 88), 1));
             p.setBrush(QColor(44, 52, 66));
             p.drawRoundedRect(c, 6, 6);
@@ -286,7 +288,9 @@ QImage FondFace() {
         // Three smilies greet the player above the preview.
         for (int i = 0; i < 3; ++i)
             Smiley(p, QPointF(396 + 22 * i, 44), 17, TeintePiece(i + 1),
-                   i == 0 ? Expression::Sourire : i == 1 ? Expression::Clin : Expression::Rire);
+                   i == 0   ? Expression::Sourire
+                   : i == 1 ? Expression::Clin
+                            : Expression::Rire);
     }
     // The outline is exact: what lies outside is pure red, the edge composed on dark metal.
     QImage face = Aplatir(t, QColor(30, 35, 45));

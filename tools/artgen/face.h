@@ -13,7 +13,8 @@ namespace artgen {
 inline constexpr QRect BoitePuits(172, 34, 152, 361);
 inline constexpr QRect BoiteBosse(229, 376, 38, 19);  // the two wall cells of row 19
 inline constexpr QRect BoitePiece(400, 68, 38, 19);
-inline constexpr QRect BoiteCompteurs[3] = {{415, 135, 50, 16}, {415, 154, 50, 16}, {415, 173, 50, 16}};
+inline constexpr QRect BoiteCompteurs[3] = {
+    {415, 135, 50, 16}, {415, 154, 50, 16}, {415, 173, 50, 16}};
 inline constexpr QRect BoiteMessage(193, 6, 110, 13);
 inline constexpr QRect BoiteOption(26, 67, 102, 164);
 inline constexpr QRect BoiteJauge(146, 84, 15, 130);

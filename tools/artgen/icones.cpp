@@ -354,24 +354,50 @@ QImage IconeOption(int k) {
                 CorpsBombe(p, {14, 18.5}, 9.5, {0.55, -0.83});
                 Meche(p, {20.5, 7.5}, {22.5, 3.5}, {25.5, 6});
                 break;
-            case 2: Cadenas(p); break;
-            case 3: Chiffre(p, QStringLiteral("3"), QColor(255, 226, 120), QColor(236, 110, 0)); break;
-            case 4: Cube(p); break;
+            case 2:
+                Cadenas(p);
+                break;
+            case 3:
+                Chiffre(p, QStringLiteral("3"), QColor(255, 226, 120), QColor(236, 110, 0));
+                break;
+            case 4:
+                Cube(p);
+                break;
             case 5:
                 p.translate(1.5, 2.5);
                 p.scale(29.0 / 76.0, 29.0 / 76.0);
                 Creature(p);
                 break;
-            case 6: Chien(p); break;
-            case 7: Chiffre(p, QStringLiteral("4"), QColor(200, 250, 160), QColor(40, 150, 40)); break;
-            case 8: Porte(p); break;
-            case 9: GrosCaillou(p); break;
-            case 10: Ciseaux(p); break;
-            case 11: Cadeau(p); break;
-            case 12: BombeLoupe(p); break;
-            case 13: Vin(p); break;
-            case 14: Chiffre(p, QStringLiteral("5"), QColor(230, 190, 255), QColor(120, 50, 200)); break;
-            default: Soleil(p); break;
+            case 6:
+                Chien(p);
+                break;
+            case 7:
+                Chiffre(p, QStringLiteral("4"), QColor(200, 250, 160), QColor(40, 150, 40));
+                break;
+            case 8:
+                Porte(p);
+                break;
+            case 9:
+                GrosCaillou(p);
+                break;
+            case 10:
+                Ciseaux(p);
+                break;
+            case 11:
+                Cadeau(p);
+                break;
+            case 12:
+                BombeLoupe(p);
+                break;
+            case 13:
+                Vin(p);
+                break;
+            case 14:
+                Chiffre(p, QStringLiteral("5"), QColor(230, 190, 255), QColor(120, 50, 200));
+                break;
+            default:
+                Soleil(p);
+                break;
         }
     });
 }

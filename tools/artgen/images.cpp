@@ -65,8 +65,8 @@ QImage Menu() {
         p.setBrush(QColor(60, 70, 88));
         p.drawPath(forme);
         p.setBrush(FondMenuClair);
-        const QPainterPath papier = Arrondi(QRectF(1.5, -10, 159, 384.5), 8).subtracted(
-            Arrondi(QRectF(58.5, 348.5, 45, 40), 7.5));
+        const QPainterPath papier = Arrondi(QRectF(1.5, -10, 159, 384.5), 8)
+                                        .subtracted(Arrondi(QRectF(58.5, 348.5, 45, 40), 7.5));
         p.drawPath(papier);
         p.save();
         p.setClipPath(papier);
@@ -79,7 +79,8 @@ QImage Menu() {
         // Faint dots in the paper.
         p.setBrush(QColor(0, 0, 0, 10));
         for (int y = 12; y < 376; y += 8)
-            for (int x = 6 + (y / 8) % 2 * 4; x < 162; x += 8) p.drawEllipse(QPointF(x, y), 0.7, 0.7);
+            for (int x = 6 + (y / 8) % 2 * 4; x < 162; x += 8)
+                p.drawEllipse(QPointF(x, y), 0.7, 0.7);
         p.restore();
 
         // The bands of the menu lines and of the record.
@@ -214,17 +215,39 @@ QImage IconePanic(bool puitsSombre) {
         for (int x = 0; x < 16; ++x) {
             QColor c;
             switch (lignes[y][x]) {
-                case 'o': c = QColor(30, 35, 45); break;
-                case 'h': c = QColor(226, 232, 242); break;
-                case 'm': c = QColor(176, 186, 200); break;
-                case 'M': c = QColor(146, 156, 172); break;
-                case 'd': c = QColor(44, 52, 66); break;
-                case 'r': c = QColor(255, 150, 24); break;
-                case 's': c = puitsSombre ? QColor(10, 12, 18) : Ardoise; break;
-                case 'y': c = puitsSombre ? QColor(10, 12, 18) : TeintePiece(1).base; break;
-                case 'p': c = puitsSombre ? QColor(10, 12, 18) : TeintePiece(2).base; break;
-                case 'c': c = puitsSombre ? QColor(10, 12, 18) : TeintePiece(3).base; break;
-                default: c = QColor(0, 0, 0, 0); break;
+                case 'o':
+                    c = QColor(30, 35, 45);
+                    break;
+                case 'h':
+                    c = QColor(226, 232, 242);
+                    break;
+                case 'm':
+                    c = QColor(176, 186, 200);
+                    break;
+                case 'M':
+                    c = QColor(146, 156, 172);
+                    break;
+                case 'd':
+                    c = QColor(44, 52, 66);
+                    break;
+                case 'r':
+                    c = QColor(255, 150, 24);
+                    break;
+                case 's':
+                    c = puitsSombre ? QColor(10, 12, 18) : Ardoise;
+                    break;
+                case 'y':
+                    c = puitsSombre ? QColor(10, 12, 18) : TeintePiece(1).base;
+                    break;
+                case 'p':
+                    c = puitsSombre ? QColor(10, 12, 18) : TeintePiece(2).base;
+                    break;
+                case 'c':
+                    c = puitsSombre ? QColor(10, 12, 18) : TeintePiece(3).base;
+                    break;
+                default:
+                    c = QColor(0, 0, 0, 0);
+                    break;
             }
             icone.setPixel(x, y, c.rgba());
         }

@@ -21,7 +21,8 @@ bool PolicesEnregistrees() {
     // The fonts are named by file, not looked up by name, so every machine
     // draws with the same outlines.
     for (const char* fichier : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
-        const QString chemin = QStringLiteral("/usr/share/fonts/truetype/dejavu/") + QLatin1String(fichier);
+        const QString chemin =
+            QStringLiteral("/usr/share/fonts/truetype/dejavu/") + QLatin1String(fichier);
         if (QFontDatabase::addApplicationFont(chemin) < 0) {
             std::fprintf(stderr, "artgen: cannot load %s (package fonts-dejavu-core)\n",
                          qPrintable(chemin));
@@ -61,8 +62,9 @@ int main(int argc, char** argv) {
         ok = ok && EcrirePng(IconeApplication(taille),
                              dossier.filePath(QStringLiteral("bouncelot3-%1.png").arg(taille)));
     for (const char* nom : NomsSons)
-        ok = ok && EcrireWav(Son(QLatin1String(nom)), FrequenceSon,
-                             dossier.filePath(QStringLiteral("sounds/%1.wav").arg(QLatin1String(nom))));
+        ok = ok &&
+             EcrireWav(Son(QLatin1String(nom)), FrequenceSon,
+                       dossier.filePath(QStringLiteral("sounds/%1.wav").arg(QLatin1String(nom))));
     if (!ok) {
         std::fprintf(stderr, "artgen: cannot write into %s\n", argv[1]);
         return 1;

@@ -5,9 +5,9 @@
 
 namespace artgen {
 
-inline const QColor FondMenuClair(240, 236, 224);   // the paper of the menu
+inline const QColor FondMenuClair(240, 236, 224);      // the paper of the menu
 inline const QColor FondMenuDrapeaux = FondMenuClair;  // the flags lie on the paper
-inline const QColor FondMenuLignes(54, 66, 86);     // the band of the menu lines
-inline const QColor FondMenuRecord(72, 50, 42);     // the record block
+inline const QColor FondMenuLignes(54, 66, 86);        // the band of the menu lines
+inline const QColor FondMenuRecord(72, 50, 42);        // the record block
 
 }  // namespace artgen

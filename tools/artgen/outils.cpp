@@ -14,7 +14,9 @@ QImage Toile(int w, int h) {
     return t;
 }
 
-QPen Trait(QColor c, double largeur) { return QPen(c, largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Trait(QColor c, double largeur) {
+    return QPen(c, largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void Preparer(QPainter& p, double echelle) {
     p.setRenderHint(QPainter::Antialiasing);
@@ -107,8 +109,12 @@ QColor Melange(QColor a, QColor b, double t) {
                   m(a.alpha(), b.alpha()));
 }
 
-QColor Eclairci(QColor c, double t) { return Melange(c, QColor(255, 255, 255, c.alpha()), t); }
-QColor Assombri(QColor c, double t) { return Melange(c, QColor(0, 0, 0, c.alpha()), t); }
+QColor Eclairci(QColor c, double t) {
+    return Melange(c, QColor(255, 255, 255, c.alpha()), t);
+}
+QColor Assombri(QColor c, double t) {
+    return Melange(c, QColor(0, 0, 0, c.alpha()), t);
+}
 
 namespace {
 

@@ -34,24 +34,31 @@ void Poser(QImage& puits, const QImage& skin, int sx, int sy, int cx, int cy) {
 QImage Puits(const QImage& skin) {
     QImage puits(19 * 8, 19 * 8, QImage::Format_RGB32);
     puits.fill(Ardoise);
-    auto demi = [&](int c, int u, int cx, int cy) { Poser(puits, skin, 497 + 19 * (c - 1), 19 * (u - 1), cx, cy); };
+    auto demi = [&](int c, int u, int cx, int cy) {
+        Poser(puits, skin, 497 + 19 * (c - 1), 19 * (u - 1), cx, cy);
+    };
     auto smiley = [&](int c, int f, int cx, int cy) {
         Poser(puits, skin, 497 + 19 * (c - 1), 266 + 19 * (f - 1), cx, cy);
     };
     // Side by side: a mixed pair, a one-colour pair, two loose balls.
-    demi(1, 2, 0, 0), demi(2, 4, 1, 0), demi(3, 2, 2, 0), demi(3, 4, 3, 0), demi(1, 1, 4, 0), demi(1, 1, 5, 0);
+    demi(1, 2, 0, 0), demi(2, 4, 1, 0), demi(3, 2, 2, 0), demi(3, 4, 3, 0), demi(1, 1, 4, 0),
+        demi(1, 1, 5, 0);
     demi(2, 2, 6, 0), demi(2, 4, 7, 0);
     // Upright pairs and smilies among them.
-    demi(2, 3, 0, 1), demi(2, 5, 0, 2), demi(1, 3, 1, 1), demi(3, 5, 1, 2), smiley(1, 1, 2, 1), smiley(2, 3, 3, 1);
-    smiley(3, 2, 2, 2), smiley(1, 9, 3, 2), demi(4, 2, 4, 1), demi(4, 4, 5, 1), demi(4, 1, 4, 2), demi(3, 1, 5, 2);
+    demi(2, 3, 0, 1), demi(2, 5, 0, 2), demi(1, 3, 1, 1), demi(3, 5, 1, 2), smiley(1, 1, 2, 1),
+        smiley(2, 3, 3, 1);
+    smiley(3, 2, 2, 2), smiley(1, 9, 3, 2), demi(4, 2, 4, 1), demi(4, 4, 5, 1), demi(4, 1, 4, 2),
+        demi(3, 1, 5, 2);
     // The bomb pair both ways.
     demi(5, 2, 6, 1), demi(5, 4, 7, 1), demi(5, 3, 7, 2), demi(5, 5, 7, 3);
     // Two halves of one colour next to each other but not linked.
-    demi(1, 4, 0, 3), demi(1, 2, 1, 3), demi(1, 4, 2, 3), demi(3, 3, 5, 3), demi(3, 5, 5, 4), demi(3, 5, 6, 3);
+    demi(1, 4, 0, 3), demi(1, 2, 1, 3), demi(1, 4, 2, 3), demi(3, 3, 5, 3), demi(3, 5, 5, 4),
+        demi(3, 5, 6, 3);
     // The creature's block.
     static constexpr int places[14][2] = {{1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2},
                                           {1, 2}, {2, 2}, {3, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}};
-    for (int k = 0; k < 14; ++k) Poser(puits, skin, 592, 19 * (5 + k), places[k][0], 4 + places[k][1]);
+    for (int k = 0; k < 14; ++k)
+        Poser(puits, skin, 592, 19 * (5 + k), places[k][0], 4 + places[k][1]);
     return puits;
 }
 
@@ -62,8 +69,9 @@ QImage Planche(const QImage& skin) {
     const QImage rangees = Extrait(skin, QRect(0, 459, 516, 45), Gris);
     const QImage puits = Puits(skin);
     const int marge = 8 * Zoom;
-    QImage planche(std::max(sprites.width() * Zoom + marge + puits.width() * Zoom, rangees.width() * Zoom),
-                   sprites.height() * Zoom + marge + rangees.height() * Zoom, QImage::Format_RGB32);
+    QImage planche(
+        std::max(sprites.width() * Zoom + marge + puits.width() * Zoom, rangees.width() * Zoom),
+        sprites.height() * Zoom + marge + rangees.height() * Zoom, QImage::Format_RGB32);
     planche.fill(Gris);
     Copier(planche, sprites.scaled(sprites.size() * Zoom), 0, 0);
     Copier(planche, puits.scaled(puits.size() * Zoom), sprites.width() * Zoom + marge, 0);

@@ -42,9 +42,11 @@ QImage Skin() {
         Copier(skin, ImageBouton(Bouton::Quit, s), x + 75, 491);
     }
 
-    for (int i = 1; i <= 11; ++i) Copier(skin, Youpi(face, Phase::Apparition, i), 612, 24 * (i - 1));
+    for (int i = 1; i <= 11; ++i)
+        Copier(skin, Youpi(face, Phase::Apparition, i), 612, 24 * (i - 1));
     for (int i = 1; i <= 12; ++i) Copier(skin, Youpi(face, Phase::Joie, i), 642, 24 * (i - 1));
-    for (int i = 1; i <= 15; ++i) Copier(skin, Youpi(face, Phase::Disparition, i), 672, 24 * (i - 1));
+    for (int i = 1; i <= 15; ++i)
+        Copier(skin, Youpi(face, Phase::Disparition, i), 672, 24 * (i - 1));
     for (int i = 1; i <= 42; ++i) {
         const int x = i <= 21 ? 702 : 732;
         Copier(skin, Youpi(face, Phase::Mdr, i), x, 24 * ((i - 1) % 21));

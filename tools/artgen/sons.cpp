@@ -58,7 +58,8 @@ double Enveloppe(double t, double attaque, double tau) {
 
 // Fills `duree` seconds with `echantillon`(t), then fades the last 8 ms to
 // zero and scales the peak to `crete`.
-std::vector<float> Synthese(double duree, double crete, const std::function<double(double)>& echantillon) {
+std::vector<float> Synthese(double duree, double crete,
+                            const std::function<double(double)>& echantillon) {
     const int n = static_cast<int>(duree * F);
     std::vector<double> s(n);
     for (int i = 0; i < n; ++i) s[i] = echantillon(i / F);
@@ -75,7 +76,9 @@ std::vector<float> Synthese(double duree, double crete, const std::function<doub
     return out;
 }
 
-double Note(int demiTons) { return 440.0 * std::pow(2.0, demiTons / 12.0); }  // from A4
+double Note(int demiTons) {
+    return 440.0 * std::pow(2.0, demiTons / 12.0);
+}  // from A4
 
 std::vector<float> Pose() {
     // A soft rubbery "tock" as a pair lands.

@@ -26,18 +26,22 @@ void Bombe(QPainter& p, Cote partenaire) {
             p.drawLine(droite ? QLineF(14, 10, 19.5, 10) : QLineF(9.5, 5, 9.5, -0.5));
             p.setPen(QPen(QColor(214, 180, 120), 1.0, Qt::DashLine, Qt::FlatCap));
             p.drawLine(droite ? QLineF(14, 10, 19.5, 10) : QLineF(9.5, 5, 9.5, -0.5));
-            if (droite) CorpsBombe(p, {8.2, 10.0}, 7.2, {1, 0});
-            else CorpsBombe(p, {9.5, 11.3}, 7.2, {0, -1});
+            if (droite)
+                CorpsBombe(p, {8.2, 10.0}, 7.2, {1, 0});
+            else
+                CorpsBombe(p, {9.5, 11.3}, 7.2, {0, -1});
             break;
         }
         case Cote::Gauche:
         case Cote::Bas: {
             // The fuse: a twisted cord from the joint edge to its spark.
             const bool gauche = partenaire == Cote::Gauche;
-            QPainterPath cordon = gauche ? QPainterPath(QPointF(-0.5, 10.0))
-                                         : QPainterPath(QPointF(9.5, 19.5));
-            if (gauche) cordon.cubicTo({5, 10.5}, {6, 14}, {11, 11});
-            else cordon.cubicTo({9.5, 15}, {13, 14}, {11, 10});
+            QPainterPath cordon =
+                gauche ? QPainterPath(QPointF(-0.5, 10.0)) : QPainterPath(QPointF(9.5, 19.5));
+            if (gauche)
+                cordon.cubicTo({5, 10.5}, {6, 14}, {11, 11});
+            else
+                cordon.cubicTo({9.5, 15}, {13, 14}, {11, 10});
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(QColor(90, 64, 40), 2.4, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(cordon);
@@ -46,11 +50,14 @@ void Bombe(QPainter& p, Cote partenaire) {
             Etincelle(p, gauche ? QPointF(11.5, 8.5) : QPointF(10.5, 7.5), 6.0);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
-QImage Cellule(auto dessin) { return Sprite(19, 19, Ardoise, dessin); }
+QImage Cellule(auto dessin) {
+    return Sprite(19, 19, Ardoise, dessin);
+}
 
 }  // namespace
 
@@ -79,7 +86,8 @@ QImage Effacement(int couleur, int etape) {
         return Cellule([=](QPainter& p) {
             Teinte t = TeintePiece(couleur);
             const bool eclair = etape % 2 == 0;
-            if (eclair) t = {Eclairci(t.clair, 0.5), Eclairci(t.base, 0.35), Eclairci(t.sombre, 0.3)};
+            if (eclair)
+                t = {Eclairci(t.clair, 0.5), Eclairci(t.base, 0.35), Eclairci(t.sombre, 0.3)};
             const QRectF r = etape == 2   ? QRectF(0.5, 2.0, 18, 16)
                              : etape == 4 ? QRectF(1.5, 0.5, 16, 18)
                                           : QRectF(1, 1, 17, 17);
@@ -180,41 +188,36 @@ void TuileCreature(QPainter& p, int colonne, int rangee) {
 
 QImage Obstacle(int code) {
     switch (code) {
-        case 981: return Cellule([](QPainter& p) {
-            Caillou(p, {{4, 5}, {12, 2.5}, {17, 7}, {16.5, 15}, {9, 17.5}, {2.5, 13}}, {7, 6});
-        });
-        case 982: return Cellule([](QPainter& p) {
-            Caillou(p, {{2, 8}, {8, 3}, {15, 3.5}, {17.5, 11}, {13, 17}, {4, 16}}, {7, 6});
-        });
-        case 983: return Cellule([](QPainter& p) {
-            Caillou(p, {{3, 11}, {5, 4}, {13, 2}, {17.5, 8}, {16, 16.5}, {8, 17.5}}, {8, 6});
-        });
-        case 984: return Cellule([](QPainter& p) {
-            Caillou(p, {{1.5, 10}, {6, 3}, {11, 5}, {17, 3.5}, {17.5, 14}, {10, 17.5}, {3, 16}},
-                    {7, 7});
-        });
-        case 985: return Cellule([](QPainter& p) {
-            // A broken pebble: two pieces with a gap between them.
-            Caillou(p, {{2, 8}, {7, 3}, {10, 4}, {8.5, 9.5}, {10, 16}, {4, 16.5}}, {5, 6});
-            Caillou(p, {{11.5, 3}, {16.5, 6}, {17.5, 13}, {12.5, 17}, {11, 10}}, {13, 6});
-        });
-        default: break;
+        case 981:
+            return Cellule([](QPainter& p) {
+                Caillou(p, {{4, 5}, {12, 2.5}, {17, 7}, {16.5, 15}, {9, 17.5}, {2.5, 13}}, {7, 6});
+            });
+        case 982:
+            return Cellule([](QPainter& p) {
+                Caillou(p, {{2, 8}, {8, 3}, {15, 3.5}, {17.5, 11}, {13, 17}, {4, 16}}, {7, 6});
+            });
+        case 983:
+            return Cellule([](QPainter& p) {
+                Caillou(p, {{3, 11}, {5, 4}, {13, 2}, {17.5, 8}, {16, 16.5}, {8, 17.5}}, {8, 6});
+            });
+        case 984:
+            return Cellule([](QPainter& p) {
+                Caillou(p, {{1.5, 10}, {6, 3}, {11, 5}, {17, 3.5}, {17.5, 14}, {10, 17.5}, {3, 16}},
+                        {7, 7});
+            });
+        case 985:
+            return Cellule([](QPainter& p) {
+                // A broken pebble: two pieces with a gap between them.
+                Caillou(p, {{2, 8}, {7, 3}, {10, 4}, {8.5, 9.5}, {10, 16}, {4, 16.5}}, {5, 6});
+                Caillou(p, {{11.5, 3}, {16.5, 6}, {17.5, 13}, {12.5, 17}, {11, 10}}, {13, 6});
+            });
+        default:
+            break;
     }
-    static constexpr std::array<std::pair<int, int>, 14> places = {{{1, 0},
-                                                                    {2, 0},
-                                                                    {0, 1},
-                                                                    {1, 1},
-                                                                    {2, 1},
-                                                                    {3, 1},
-                                                                    {0, 2},
-                                                                    {1, 2},
-                                                                    {2, 2},
-                                                                    {3, 2},
-                                                                    {0, 3},
-                                                                    {1, 3},
-                                                                    {2, 3},
-                                                                    {3, 3}}};
-    const auto [colonne, rangee] = places[code - 986];
+    // Column and row of each tile in the creature's block, in code order.
+    static constexpr int places[14][2] = {{1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2},
+                                          {1, 2}, {2, 2}, {3, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}};
+    const int colonne = places[code - 986][0], rangee = places[code - 986][1];
     return Cellule([=](QPainter& p) { TuileCreature(p, colonne, rangee); });
 }
 

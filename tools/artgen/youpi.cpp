@@ -21,10 +21,10 @@ const QPointF Nid = CentreNid - QPointF(BoiteYoupi.topLeft());
 const Teinte Jaune = TeintePiece(1);
 
 struct Pose {
-    double d = 0;         // diameter; 0 for no mascot
+    double d = 0;           // diameter; 0 for no mascot
     double dx = 0, dy = 0;  // offset of the centre from the socket
-    double angle = 0;     // rolled by this many degrees
-    double largeur = 1;   // horizontal squeeze of a spin; negative shows its back
+    double angle = 0;       // rolled by this many degrees
+    double largeur = 1;     // horizontal squeeze of a spin; negative shows its back
     Expression e = Expression::Sourire;
     bool bras = false;    // arms up
     bool eclats = false;  // sparkles around
@@ -43,14 +43,19 @@ void Dessiner(QPainter& p, const Pose& m) {
         p.translate(c);
         p.rotate(m.angle);
         p.scale(std::max(0.08, std::abs(m.largeur)), 1.0);
-        if (m.largeur < 0) Boule(p, QRectF(-m.d / 2, -m.d / 2, m.d, m.d), Jaune);
-        else Smiley(p, QPointF(0, 0), m.d, Jaune, m.e);
+        if (m.largeur < 0)
+            Boule(p, QRectF(-m.d / 2, -m.d / 2, m.d, m.d), Jaune);
+        else
+            Smiley(p, QPointF(0, 0), m.d, Jaune, m.e);
         p.restore();
     }
     if (m.eclats) {
-        Etoile(p, Nid + QPointF(-11, -9), 2.6, 1.0, 4, 0, QColor(255, 240, 120), QColor(220, 140, 0));
-        Etoile(p, Nid + QPointF(11.5, -7), 2.2, 0.9, 4, 45, QColor(255, 240, 120), QColor(220, 140, 0));
-        Etoile(p, Nid + QPointF(-12, 3), 1.6, 0.7, 4, 20, QColor(255, 255, 255), QColor(160, 170, 190));
+        Etoile(p, Nid + QPointF(-11, -9), 2.6, 1.0, 4, 0, QColor(255, 240, 120),
+               QColor(220, 140, 0));
+        Etoile(p, Nid + QPointF(11.5, -7), 2.2, 0.9, 4, 45, QColor(255, 240, 120),
+               QColor(220, 140, 0));
+        Etoile(p, Nid + QPointF(-12, 3), 1.6, 0.7, 4, 20, QColor(255, 255, 255),
+               QColor(160, 170, 190));
     }
     if (m.nuage > 0) Nuage(p, Nid + QPointF(0, -2), m.nuage);
 }
@@ -61,10 +66,14 @@ Pose Apparition(int i) {
     if (i <= 1) return {};
     if (i <= 7) return {.d = tailles[i - 1], .dy = 0, .e = Expression::Surpris};
     switch (i) {
-        case 8: return {.d = 20, .e = Expression::Gauche};
-        case 9: return {.d = 20, .e = Expression::Droite};
-        case 10: return {.d = 20, .e = Expression::Clin};
-        default: return {.d = 20, .e = Expression::Sourire};
+        case 8:
+            return {.d = 20, .e = Expression::Gauche};
+        case 9:
+            return {.d = 20, .e = Expression::Droite};
+        case 10:
+            return {.d = 20, .e = Expression::Clin};
+        default:
+            return {.d = 20, .e = Expression::Sourire};
     }
 }
 
@@ -74,11 +83,16 @@ Pose Joie(int i) {
         return {.d = 20, .largeur = std::cos(a), .e = Expression::Rire};
     }
     switch (i) {
-        case 8: return {.d = 20, .dy = -2, .e = Expression::Rire, .bras = true, .eclats = true};
-        case 9: return {.d = 20, .e = Expression::Ravi, .bras = true};
-        case 10: return {.d = 20, .dy = -2, .e = Expression::Lunettes, .bras = true, .eclats = true};
-        case 11: return {.d = 20, .e = Expression::Rire};
-        default: return {.d = 20, .e = Expression::Clin};
+        case 8:
+            return {.d = 20, .dy = -2, .e = Expression::Rire, .bras = true, .eclats = true};
+        case 9:
+            return {.d = 20, .e = Expression::Ravi, .bras = true};
+        case 10:
+            return {.d = 20, .dy = -2, .e = Expression::Lunettes, .bras = true, .eclats = true};
+        case 11:
+            return {.d = 20, .e = Expression::Rire};
+        default:
+            return {.d = 20, .e = Expression::Clin};
     }
 }
 
@@ -116,20 +130,32 @@ Pose Disparition(int i) {
 
 int NbImagesYoupi(Phase phase) {
     switch (phase) {
-        case Phase::Apparition: return 11;
-        case Phase::Joie: return 12;
-        case Phase::Disparition: return 15;
-        default: return 42;
+        case Phase::Apparition:
+            return 11;
+        case Phase::Joie:
+            return 12;
+        case Phase::Disparition:
+            return 15;
+        default:
+            return 42;
     }
 }
 
 QImage Youpi(const QImage& face, Phase phase, int i) {
     Pose m;
     switch (phase) {
-        case Phase::Apparition: m = Apparition(i); break;
-        case Phase::Joie: m = Joie(i); break;
-        case Phase::Disparition: m = Disparition(i); break;
-        default: m = Mdr(i); break;
+        case Phase::Apparition:
+            m = Apparition(i);
+            break;
+        case Phase::Joie:
+            m = Joie(i);
+            break;
+        case Phase::Disparition:
+            m = Disparition(i);
+            break;
+        default:
+            m = Mdr(i);
+            break;
     }
     QImage cadre = face.copy(BoiteYoupi).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (m.d > 0 || m.nuage > 0) {
