@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/headless.h"
+#include "app/reel.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ int main(int argc, char** argv) {
             argumentVu = true;
         }
     }
-    // FIXME: the real window comes with the window issue; until then the game
-    // is played headless from the terminal.
-    (void)headless;
+    if (!headless) return app::ExecuterReel(o, argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     return app::ExecuterHeadless(o, std::cin, std::cout, std::cerr);

@@ -1,0 +1,120 @@
+#include "app/reel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/core/random.h"
+#include "platform/qt/ini_settings_store.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/real_clock.h"
+#include "platform/sound/sound_output.h"
+#include "shell/fenetre.h"
+#include "shell/instance.h"
+#include "shell/jeu.h"
+#include "shell/splash.h"
+#include "store/stockage.h"
+#include "view/atlas.h"
+#include "view/region.h"
+
+namespace app {
+namespace {
+
+void Centrer(QWidget& w) {
+    if (const QScreen* ecran = w.screen()) {
+        const QRect s = ecran->availableGeometry();
+        w.move(s.left() + (s.width() - w.width()) / 2, s.top() + (s.height() - w.height()) / 2);
+    }
+}
+
+// The eleven sound slots: code and the WAVE resource it plays.
+constexpr std::pair<int, const char*> kSons[] = {
+    {10, "MenuPorte"},           {18, "Evenement"},          {19, "Evenement"},
+    {20, "Evenement"},           {30, "Explosion"},          {40, "Suppression"},
+    {50, "OptionDeclenchement"}, {60, "OptionClignotement"}, {70, "OptionSelection"},
+    {80, "Pose"},                {90, "MenuClic"},
+};
+
+}  // namespace
+
+int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication application(argc, argv);
+
+    // One copy at a time: a second one ends at once, silently.
+    shell::InstanceUnique instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    if (!instance.Acquerir()) return 0;
+
+    platform::Scheduler scheduler;
+    platform::RealClock horloge(scheduler);
+    shell::Splash splash(scheduler, view::ChargerImage(view::ressource::Splash));
+    Centrer(splash);
+    splash.show();
+    splash.repaint();
+
+    platform::Random hasard(o.seedGiven ? o.seed : platform::clockSeed());
+    platform::IniSettingsStore bdr(o.configDir);
+    platform::SoundOutput son;
+    platform::QtDesktop bureau(bdr, son);
+    shell::Jeu jeu(scheduler, hasard, bureau);
+    store::StockageBdr stockage(jeu);
+    jeu.setStockage(&stockage);
+    shell::Fenetre fenetre(jeu);
+    bureau.setWindow(&fenetre);
+
+    // The window: its outline, its sounds and its pictures, the splash blinking meanwhile.
+    view::Atlas atlas;
+    view::ChargerImages(atlas);
+    splash.UpdateSplash();
+    const view::ContourFenetre contour = view::ConstruireRegionFenetre(atlas.ImgSkin, [&] { splash.UpdateSplash(); });
+    fenetre.setContour(contour.region);
+    for (const auto& [code, nom] : kSons) {
+        QFile f(view::ressource::Son(nom));
+        if (f.open(QIODevice::ReadOnly)) bureau.setSound(code, f.readAll());
+    }
+    splash.UpdateSplash();
+    view::DecouperAtlas(atlas, [&] { splash.UpdateSplash(); });
+    const QImage face = view::FaceNue(atlas.ImgSkin);
+    fenetre.setFace(&face);
+    bureau.setDialogPicture(atlas.ImgDialogue);
+    bureau.setTrayIcons(QIcon(QPixmap::fromImage(atlas.IconPanic1)), QIcon(QPixmap::fromImage(atlas.IconPanic2)));
+    QIcon icone;
+    for (const char* nom : view::ressource::IconeApplication) icone.addFile(QString::fromLatin1(nom));
+    QApplication::setWindowIcon(icone);
+
+    // Closing: asked by the game, the window, the tray or a signal, it happens
+    // once no handler waits any more, so the saved game is a finished one.
+    bool fermer = false;
+    auto tenterFermer = [&] {
+        if (!fermer || horloge.depth() > 0 || QApplication::activeModalWidget()) return;
+        QApplication::quit();
+    };
+    auto demanderFermeture = [&] {
+        fermer = true;
+        tenterFermer();
+    };
+    jeu.setDemandeFermeture(demanderFermeture);
+    fenetre.onCloseRequest = demanderFermeture;
+    horloge.setOnOutermostReturn(tenterFermer);
+    bureau.onModalClosed = [&] { QTimer::singleShot(0, &fenetre, tenterFermer); };
+    bureau.onTrayLeft = [&] { jeu.TrayClicGauche(); };
+    bureau.onTrayRestore = [&] { jeu.LienMenuPanicEnleverClick(); };
+    bureau.onTrayQuit = [&] { jeu.LienMenuQuitterClick(); };
+    shell::SignauxFermeture signaux([&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        demanderFermeture();
+    });
+
+    jeu.FormCreate(o.argument);
+    splash.CloseSplash();
+    Centrer(fenetre);
+    fenetre.show();
+    fenetre.activateWindow();
+    if (!fermer) QApplication::exec();
+    jeu.FormDestroy();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The real program under Xvfb with a window manager that has a tray: its window
+# is mapped with its size and shape, a second copy exits at once without a word,
+# and a closing signal ends the first normally, writing the saved game.
+set -euo pipefail
+BIN="$(realpath "$1")"
+T=$(mktemp -d)
+export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" HOME="$T"
+mkdir -m 700 "$T/run"
+unset QT_QPA_PLATFORM
+fail() { echo "FAIL: $*"; exit 1; }
+[ "${IN_XVFB:-}" = 1 ] || exec env IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+cleanup() { kill "${GAME:-}" "${WM:-}" 2>/dev/null || true; rm -rf "$T"; }
+trap cleanup EXIT
+
+icewm > /dev/null 2>&1 & WM=$!
+"$BIN" --config-dir "$T/cfg" > "$T/out1" 2>&1 & GAME=$!
+# Wait for the window to be mapped, with a generous limit.
+for _ in $(seq 300); do
+    xwininfo -name Bouncelot3 2> /dev/null | grep -q "Map State: IsViewable" && break
+    sleep 0.05
+done
+info=$(xwininfo -name Bouncelot3) || fail "window not found"
+echo "$info" | grep -q "Map State: IsViewable" || fail "window not mapped"
+echo "$info" | grep -q "Width: 496" || fail "width 496"
+echo "$info" | grep -q "Height: 458" || fail "height 458"
+# A shaped window: its bounding shape is not its rectangle.
+extents=$(xwininfo -shape -name Bouncelot3 | sed -n 's/.*Window shape extents: *//p')
+[ -n "$extents" ] && [ "$extents" != "496x458+0+0" ] || fail "no window shape ($extents)"
+
+# A second copy ends at once, with status 0 and no output.
+start=$(date +%s%N)
+timeout 20 "$BIN" --config-dir "$T/cfg" > "$T/out2" 2>&1 || fail "second copy exit status"
+end=$(date +%s%N)
+[ ! -s "$T/out2" ] || { cat "$T/out2"; fail "second copy printed something"; }
+[ $(( (end - start) / 1000000 )) -lt 5000 ] || fail "second copy did not exit at once"
+kill -0 "$GAME" || fail "the first copy is still running"
+
+# SIGTERM closes the program the normal way: the saved game is written.
+kill -TERM "$GAME"
+for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
+wait "$GAME" || fail "exit status after SIGTERM"
+GAME=
+grep -q "Sauvegarde=" "$T/cfg/Bouncelot3.ini" || { ls -la "$T/cfg" || true; fail "saved game written at close"; }
+echo OK
