@@ -34,6 +34,7 @@ bench: deps
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	$(BUILD_BENCH)/bench/bouncelot3_bench
 	bench/headless_speed.sh $(BUILD_BENCH)/bouncelot3
+	bench/fenetre_perf.sh $(BUILD_BENCH)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
+#include <ctime>
 
 #include "platform/core/random.h"
 #include "platform/qt/ini_settings_store.h"
@@ -21,6 +23,16 @@
 
 namespace app {
 namespace {
+
+// With BOUNCELOT3_MESURES set, start-up milestones go to standard error as
+// wall-clock nanoseconds, for the start-up benchmark to compare with exec time.
+void Mesure(const char* etape) {
+    static const bool actif = qEnvironmentVariableIsSet("BOUNCELOT3_MESURES");
+    if (!actif) return;
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    std::fprintf(stderr, "%s %lld\n", etape, static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+}
 
 void Centrer(QWidget& w) {
     if (const QScreen* ecran = w.screen()) {
@@ -53,6 +65,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Centrer(splash);
     splash.show();
     splash.repaint();
+    QApplication::sync();
+    Mesure("splash");
 
     platform::Random hasard(o.seedGiven ? o.seed : platform::clockSeed());
     platform::IniSettingsStore bdr(o.configDir);
@@ -108,6 +122,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     });
 
     jeu.FormCreate(o.argument);
+    Mesure("fenetre");
     splash.CloseSplash();
     Centrer(fenetre);
     fenetre.show();

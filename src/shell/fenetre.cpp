@@ -35,6 +35,12 @@ Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
     p.setColor(QPalette::Window, QColor(67, 78, 91));  // $5B4E43
     setPalette(p);
     appliquerEchelle();
+    image_.setSingleShot(true);
+    image_.setInterval(15);  // about one screen frame
+    connect(&image_, &QTimer::timeout, this, [this] {
+        update(sale_);
+        sale_ = QRegion();
+    });
 }
 
 void Fenetre::appliquerEchelle() {
@@ -53,7 +59,8 @@ void Fenetre::setContour(const QRegion& contour) {
 }
 
 void Fenetre::Rafraichir(const QRect& r) {
-    update(QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_));
+    sale_ += QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_);
+    if (!image_.isActive()) image_.start();
 }
 
 void Fenetre::paintEvent(QPaintEvent* event) {

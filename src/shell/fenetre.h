@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -45,6 +46,10 @@ private:
     int facteur_ = 1;
     bool glisse_ = false;
     QPoint prise_;
+    // Dirty parts of the face wait for the next frame: a 1 ms game tick must
+    // not mean a thousand paints a second.
+    QRegion sale_;
+    QTimer image_;
 };
 
 // The whole factor for a screen's density: crisp pixels, never blurred.

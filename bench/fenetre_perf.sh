@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: CPU in its resting and playing states, start-up
+# times and peak memory. Peers (quadrapassel, kblocks, amoebax) are measured the
+# same way when they are installed.
+#
+#   bench/fenetre_perf.sh BUILD_DIR
+set -euo pipefail
+BUILD="$(realpath "${1:?build folder with bouncelot3 and bench/preparer_partie}")"
+BIN="$BUILD/bouncelot3"
+if [ "${IN_XVFB:-}" != 1 ]; then
+    exec env IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+T=$(mktemp -d)
+export XDG_RUNTIME_DIR="$T/run" HOME="$T"
+mkdir -m 700 "$T/run"
+unset QT_QPA_PLATFORM
+icewm > /dev/null 2>&1 & WM=$!
+trap 'kill $WM 2>/dev/null; rm -rf "$T"' EXIT
+sleep 1
+
+# CPU time of every thread of a process, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { print s + 0 }'; }
+peak_kb() { awk '/VmHWM/ { print $2 }' /proc/"$1"/status; }
+window_of() {
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.05
+    done
+}
+keys() { xdotool windowactivate --sync "$1" > /dev/null 2>&1 || true; shift; [ $# -eq 0 ] || xdotool key --delay 50 "$@"; }
+
+# measure LABEL SETTLE SECONDS CONFIG_DIR KEYS...: CPU % of one core while in that state.
+measure() {
+    local label=$1 settle=$2 secs=$3 cfg=$4; shift 4
+    "$BIN" --config-dir "$cfg" > /dev/null 2>&1 & local pid=$!
+    local win; win=$(window_of Bouncelot3)
+    sleep 2  # past the splash
+    keys "$win" "$@"
+    sleep "$settle"
+    local a; a=$(cpu_ns $pid); sleep "$secs"; local b; b=$(cpu_ns $pid)
+    local kb; kb=$(peak_kb $pid)
+    kill -TERM $pid; wait $pid || true
+    awk -v l="$label" -v a="$a" -v b="$b" -v s="$secs" -v kb="$kb" \
+        'BEGIN { printf "%-34s %7.3f %% of a core   peak %6.1f MB\n", l, (b - a) / (s * 1e7), kb / 1024 }'
+}
+
+echo "== bouncelot3"
+measure "paused at the level banner" 1 10 "$T/c1"
+measure "paused with the menu open" 1 10 "$T/c2" Return
+measure "playing level 1" 1 10 "$T/c3" a
+# Level 45 is lost within a second or two: measured from the first tick.
+"$BUILD/bench/preparer_partie" "$T/c4" 45
+measure "playing level 45 (1 ms tick)" 0 0.5 "$T/c4" Return
+
+# Start-up: exec to the splash on screen, and the window's creation work.
+for i in 1 2 3; do
+    start=$(date +%s%N)
+    BOUNCELOT3_MESURES=1 "$BIN" --config-dir "$T/c5" 2> "$T/mes" > /dev/null & pid=$!
+    window_of Bouncelot3 > /dev/null
+    kill -TERM $pid; wait $pid || true
+    awk -v s="$start" '/^splash/ { sp = $2 } /^fenetre/ { fe = $2 }
+        END { printf "start-up %d: exec to splash %.1f ms, window creation %.1f ms\n", '"$i"', (sp - s) / 1e6, (fe - sp) / 1e6 }' "$T/mes"
+done
+
+for peer in quadrapassel kblocks amoebax; do
+    command -v "$peer" > /dev/null || { echo "== $peer: not installed"; continue; }
+    echo "== $peer"
+    "$peer" > /dev/null 2>&1 & pid=$!
+    sleep 4
+    a=$(cpu_ns $pid); sleep 10; b=$(cpu_ns $pid)
+    awk -v a="$a" -v b="$b" -v kb="$(peak_kb $pid)" 'BEGIN { printf "at rest %7.3f %% of a core   peak %6.1f MB\n", (b - a) / 1e8, kb / 1024 }'
+    kill $pid 2> /dev/null; wait $pid 2> /dev/null || true
+done
