@@ -6,16 +6,6 @@
 
 namespace {
 
-// A crowded board: every free cell of rows 3..19 holds a smiley or a half of a random colour.
-void Remplir(banc::Banc& b, unsigned graine) {
-    platform::Random r(graine);
-    b.Vider();
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 3; y <= 19; ++y)
-            if (b.e.Case(x, y) == engine::CaseVide)
-                b.e.Case(x, y) = r(2) ? -(100 + 10 * (1 + r(3)) + 1) : 100 + 10 * (1 + r(3)) + 1;
-}
-
 void BM_TickDeJeu(benchmark::State& state) {
     banc::Banc b;
     b.AvecOptions();
@@ -38,7 +28,7 @@ BENCHMARK(BM_TickDeJeu);
 
 void BM_MarquagePleineGrille(benchmark::State& state) {
     banc::Banc b;
-    Remplir(b, 11);
+    b.Encombrer(11);
     const auto grille = b.e.Grille;
     for (auto _ : state) {
         b.e.Grille = grille;
@@ -51,7 +41,7 @@ BENCHMARK(BM_MarquagePleineGrille);
 
 void BM_TassementComplet(benchmark::State& state) {
     banc::Banc b;
-    Remplir(b, 11);
+    b.Encombrer(11);
     b.tmr.TmrChrono.stop();
     b.e.Pause = 1;
     const auto grille = b.e.Grille;

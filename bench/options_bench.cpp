@@ -10,23 +10,13 @@
 
 namespace {
 
-// Every free cell of rows 3..19 holds a smiley or a lone half of a random colour.
-void Encombrer(banc::Banc& b, unsigned graine) {
-    platform::Random r(graine);
-    b.Vider();
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 3; y <= 19; ++y)
-            if (b.e.Case(x, y) == engine::CaseVide)
-                b.e.Case(x, y) = r(2) ? -(100 + 10 * (1 + r(3)) + 1) : 100 + 10 * (1 + r(3)) + 1;
-}
-
 // range(0): the option that ends (8 exit door, 12 colour bomb), 0 for a plain settle.
 void BM_TassementSousOption(benchmark::State& state) {
     const int option = static_cast<int>(state.range(0));
     banc::Banc b;
     b.AvecOptions();
     b.tmr.TmrChrono.stop();
-    Encombrer(b, 11);
+    b.Encombrer(11);
     const auto grille = b.e.Grille;
     int explosions = 0;
     for (auto _ : state) {

@@ -125,6 +125,17 @@ struct Banc {
         return std::stoi(t);
     }
 
+    // A crowded board: every free cell of rows 3..19 holds a smiley or a lone
+    // half of a random colour.
+    void Encombrer(unsigned graine) {
+        platform::Random r(graine);
+        Vider();
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 3; y <= 19; ++y)
+                if (e.Case(x, y) == engine::CaseVide)
+                    e.Case(x, y) = r(2) ? -(100 + 10 * (1 + r(3)) + 1) : 100 + 10 * (1 + r(3)) + 1;
+    }
+
     // Runs the virtual clock until no engine timer of a settle runs any more.
     void Tasser(platform::Ms limite = 60000) {
         const platform::Ms fin = loop.now() + limite;
