@@ -42,4 +42,18 @@ for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
 wait "$GAME" || fail "exit status after SIGTERM"
 GAME=
 grep -q "Sauvegarde=" "$T/cfg/Bouncelot3.ini" || { ls -la "$T/cfg" || true; fail "saved game written at close"; }
+
+# So do SIGINT (a terminal's Ctrl+C) and SIGHUP (a terminal closing).
+for sig in INT HUP; do
+    "$BIN" --config-dir "$T/cfg-$sig" > /dev/null 2>&1 & GAME=$!
+    for _ in $(seq 300); do
+        xwininfo -name Bouncelot3 2> /dev/null | grep -q "IsViewable" && break
+        sleep 0.05
+    done
+    kill -s "$sig" "$GAME"
+    for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
+    wait "$GAME" || fail "exit status after SIG$sig"
+    GAME=
+    grep -q "Sauvegarde=" "$T/cfg-$sig/Bouncelot3.ini" || fail "saved game written after SIG$sig"
+done
 echo OK
