@@ -19,6 +19,7 @@
 #include "store/crypter.h"
 #include "store/stockage.h"
 #include "view/atlas.h"
+#include "view/vue_qt.h"
 
 namespace app {
 namespace {
@@ -100,6 +101,10 @@ public:
         bureau_.setMailClientWithoutLineBreaks(o.mailProbe);
         bureau_.setSettingsStore(&bdr_);
         bureau_.setModalWait([this](const std::function<bool()>& done) { loop_.run(platform::kNever, done); });
+        bureau_.setOnShown([this] {
+            if (vue_) vue_->FormPaint();
+        });
+        if (view::ChargerImages(atlas_)) view::DecouperAtlas(atlas_);
     }
 
     int Executer() {
@@ -110,14 +115,18 @@ public:
             jeu_->setDemandeFermeture([this] { Fermer(Suite::Quitter); });
             stockage_ = std::make_unique<store::StockageBdr>(*jeu_);
             jeu_->setStockage(stockage_.get());
+            vue_ = std::make_unique<view::VueQt>(*jeu_, atlas_);
+            jeu_->setVue(vue_.get());
             bureau_.setVisible(false);
             jeu_->FormCreate(options_.argument);
             bureau_.setVisible(true);
             bureau_.setActive(true);
+            vue_->FormPaint();  // the window's first paint
             loop_.run(platform::kNever);
             if (suite_ == Suite::Continuer) suite_ = Suite::Quitter;  // end of input
             if (suite_ != Suite::RedemarrerSansEcrire) jeu_->FormDestroy();
             jeu_.reset();
+            vue_.reset();
             stockage_.reset();
             if (suite_ != Suite::Redemarrer && suite_ != Suite::RedemarrerSansEcrire) return 0;
         }
@@ -146,6 +155,7 @@ private:
     void Touche(const std::string& ligne, const std::vector<std::string>& m);
     void Clic(const std::string& ligne, const std::string& nom);
     void Statut();
+    QImage Photo() const;
     void Trace();
     bool CommandeStockage(const std::string& c, const std::string& ligne);
 
@@ -158,7 +168,9 @@ private:
     platform::HeadlessDesktop bureau_;
     platform::IniSettingsStore bdr_;
     Script script_;
+    view::Atlas atlas_;
     std::unique_ptr<shell::Jeu> jeu_;
+    std::unique_ptr<view::VueQt> vue_;
     std::unique_ptr<store::StockageBdr> stockage_;
     Suite suite_ = Suite::Continuer;
 };
@@ -204,8 +216,7 @@ void Session::Commande(const std::string& brute) {
         for (const std::string& e : bureau_.takeEvents()) out_ << e << '\n';
         out_.flush();
     } else if (c == "shot") {
-        const QImage face = view::FaceNue(view::ChargerImage(view::ressource::Skin));
-        if (m.size() != 2 || !face.save(QString::fromStdString(m[1]), "PNG"))
+        if (m.size() != 2 || !Photo().save(QString::fromStdString(m[1]), "PNG"))
             return Erreur(brute, "shot needs a file it can write");
     } else if (c == "restart") {
         Fermer(Suite::Redemarrer);
@@ -294,6 +305,19 @@ void Session::Statut() {
     s << "RecordNom=" << e.RecordNom;
     out_ << s.str() << '\n';
     out_.flush();
+}
+
+// What the window shows; outside its outline (pure red on the skin) is transparent.
+QImage Session::Photo() const {
+    QImage ecran = vue_->Ecran().convertToFormat(QImage::Format_ARGB32);
+    const QImage& skin = atlas_.ImgSkin;
+    for (int y = 0; y < ecran.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(ecran.scanLine(y));
+        const auto* fond = reinterpret_cast<const QRgb*>(skin.constScanLine(y));
+        for (int x = 0; x < ecran.width(); ++x)
+            if (fond[x] == view::Rouge) ligne[x] = 0;
+    }
+    return ecran;
 }
 
 void Session::Trace() {

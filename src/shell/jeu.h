@@ -118,8 +118,8 @@ public:
 private:
     void CacherBanniere();
     void TmrMenuClgtTimer() {}  // the blinking menu line comes with the menu overlay
-    void TmrYoupiMdrTimer() {}  // the celebration comes with the option panel drawing
-    void TmrAnimTimer() {}      // the smilies' faces come with the board drawing
+    void TmrYoupiMdrTimer();    // animations.cpp
+    void TmrAnimTimer();
 
     engine::EtatJeu etat_;
     platform::Scheduler& scheduler_;

@@ -44,7 +44,7 @@ grep -qx "PieceCouranteX=3" "$T/out" || fail "left moved the pair"
 grep -qx "PieceCouranteType=1" "$T/out" || fail "up turned the pair"
 grep -qx "PieceCouranteY=1" "$T/out" || fail "the turn lifted the pair by one row"
 grep -q "^Triche=3 \|Triche=3 " "$T/out" || fail "three clicks on the cheat button"
-grep -q "^message NbRepaint=0" "$T/out" || fail "the trace box opened"
+grep -q "^message NbRepaint=1" "$T/out" || fail "the trace box opened after the first paint"
 [ "$(wc -l < "$T/err")" -eq 6 ] || { cat "$T/err"; fail "one error line per bad command"; }
 ! grep -q "Niveau=" <(tail -n 1 "$T/out") || fail "nothing runs after quit"
 

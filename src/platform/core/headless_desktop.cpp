@@ -9,6 +9,7 @@ void HeadlessDesktop::showWindow(bool shown) {
     if (shown == visible_) return;
     visible_ = shown;
     record(shown ? "window show" : "window hide");
+    if (shown && onShown_) onShown_();
 }
 
 void HeadlessDesktop::showTaskbarButton(bool shown) {

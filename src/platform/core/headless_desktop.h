@@ -33,6 +33,8 @@ public:
     // Control from the driver and the tests.
     void setActive(bool active) { active_ = active; }
     void setVisible(bool visible) { visible_ = visible; }
+    // Run when showWindow brings the window back: a real one would be repainted whole.
+    void setOnShown(std::function<void()> f) { onShown_ = std::move(f); }
     void setSystemLanguageId(std::uint16_t id) { langId_ = id; }
     void setMailClientWithoutLineBreaks(bool yes) { mailProbe_ = yes; }
     // The store to use instead of the in-memory one; nullptr goes back to it.
@@ -60,6 +62,7 @@ private:
     int modalDepth_ = 0;
     ModalResult pendingAnswer_ = ModalResult::None;
     std::function<void(const std::function<bool()>&)> modalWait_;
+    std::function<void()> onShown_;
     std::vector<std::string> events_;
     MemorySettingsStore memoryStore_;
     SettingsStore* store_ = &memoryStore_;

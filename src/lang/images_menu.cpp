@@ -1,0 +1,102 @@
+#include "lang/images_menu.h"
+
+#include <QColor>
+#include <QPainter>
+#include <string>
+
+#include "lang/polices.h"
+#include "view/dessin.h"
+
+namespace lang {
+
+namespace {
+
+constexpr int LargeurMenu = 162;
+
+// The fonts of the menu's texts: colour, character height, weight.
+struct Police {
+    QColor couleur;
+    int hauteur;
+    bool gras;
+};
+const Police FonteMenu123456{QColor(239, 239, 239), 11, false};
+const Police FonteTitr1{QColor(0, 0, 0), 16, true};
+const Police FonteTitr23{QColor(63, 63, 63), 9, false};
+const Police FonteCred123{QColor(63, 63, 63), 9, false};
+const Police FonteAide1234{QColor(63, 63, 63), 11, false};
+const Police FonteAide56{QColor(63, 63, 63), 11, true};
+const Police FonteReco1{QColor(255, 205, 155), 11, false};
+const Police FonteReco23{QColor(255, 205, 155), 11, true};
+
+// A lit line: the same face and height, bold and white.
+Police Survol(const Police& p) {
+    return {QColor(255, 255, 255), p.hauteur, true};
+}
+
+// Writes the text centred across the menu's width with the top of its cell at y.
+void EcrireCentre(QImage& image, int y, const std::string& texte, const Police& police) {
+    const QFont f = Verdana(police.hauteur, police.gras);
+    const QString t = VersQt(texte);
+    QPainter p(&image);
+    // Text never covers the transparent pixels: they stay transparent, exactly.
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    p.setFont(f);
+    p.setPen(police.couleur);
+    EcrireTexte(p, (LargeurMenu - LargeurTexte(f, t)) / 2, y, t);
+}
+
+// One clickable line: the strip of the menu background it covers, and its text.
+void Ligne(QImage& image, const QImage& fond, ZoneMenu zone, const std::string& texte,
+           const Police& police) {
+    view::Copier(image, 0, 0, fond, QRect(0, zone.y, LargeurMenu, zone.hauteur));
+    EcrireCentre(image, 0, texte, police);
+}
+
+}  // namespace
+
+void ConstruireImagesMenu(view::Atlas& a, const engine::EtatJeu& e, const TabLangue& langue) {
+    EnregistrerPolices();
+    auto txt = [&](Entree entree) -> const std::string& { return langue.Texte(entree, e.Langue); };
+    const QImage fond = view::Transparente(a.ImgMenu);
+
+    const Entree credits[3] = {TxtCreditsProg, TxtCreditsDesign, TxtCreditsSmilies};
+    for (std::size_t i = 0; i < 3; ++i) {
+        Ligne(a.BmpCreditsSurvol[i], fond, ZonesCredits[i], txt(credits[i]), Survol(FonteCred123));
+        Ligne(a.BmpCredits[i], fond, ZonesCredits[i], txt(credits[i]), FonteCred123);
+    }
+    const Entree lignes[7] = {TxtMenuNouveauJeu, e.Son == 1 ? TxtMenuSonOn : TxtMenuSonOff,
+                              TxtMenuHallOfFame, TxtMenuEnvoyerRecord,
+                              TxtMenuPause,      TxtMenuPanic,
+                              TxtMenuQuitter};
+    for (std::size_t i = 0; i < 7; ++i) {
+        Ligne(a.BmpLignesMenuSurvol[i], fond, ZonesLignes[i], txt(lignes[i]),
+              Survol(FonteMenu123456));
+        Ligne(a.BmpLignesMenu[i], fond, ZonesLignes[i], txt(lignes[i]), FonteMenu123456);
+    }
+
+    QImage& menu = a.BmpMenu;
+    view::Copier(menu, 0, 0, fond);
+    const std::string record =
+        std::to_string(e.RecordNiveau / 3) + " \x95 " + std::to_string(e.RecordScore / 5);
+    const struct {
+        int y;
+        const std::string& texte;
+        const Police& police;
+    } textes[] = {
+        {23, txt(TxtTitre), FonteTitr1},       {41, txt(TxtVersion), FonteTitr23},
+        {53, txt(TxtAuteur), FonteTitr23},     {117, txt(TxtAide1), FonteAide1234},
+        {130, txt(TxtAide2), FonteAide1234},   {143, txt(TxtAide3), FonteAide1234},
+        {156, txt(TxtAide4), FonteAide1234},   {169, txt(TxtOrnement1), FonteAide56},
+        {230, txt(TxtOrnement2), FonteAide56}, {300, txt(TxtRecord), FonteReco1},
+        {313, e.RecordNom, FonteReco23},       {326, record, FonteReco23},
+    };
+    for (const auto& t : textes) EcrireCentre(menu, t.y, t.texte, t.police);
+
+    // The plain pictures over the texts: the fourth line covers the top of the second ornament.
+    for (std::size_t i = 0; i < 3; ++i) view::Poser(menu, 0, ZonesCredits[i].y, a.BmpCredits[i]);
+    for (int l = 1; l <= NbLangues; ++l)
+        view::Poser(menu, XDrapeau(l), YDrapeaux, a.BmpDrapeau[static_cast<std::size_t>(l)]);
+    for (std::size_t i = 0; i < 7; ++i) view::Poser(menu, 0, ZonesLignes[i].y, a.BmpLignesMenu[i]);
+}
+
+}  // namespace lang

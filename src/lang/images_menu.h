@@ -1,0 +1,30 @@
+#pragma once
+// The menu overlay's pictures: the whole menu with its texts drawn in, and a
+// plain and a lit picture of every line that takes clicks, for the current
+// language, sound switch and record.
+
+#include "engine/etat.h"
+#include "lang/langue.h"
+#include "view/atlas.h"
+
+namespace lang {
+
+// Zones of the menu that take clicks, in menu pixels.
+struct ZoneMenu {
+    int y;
+    int hauteur;
+};
+inline constexpr ZoneMenu ZonesCredits[3] = {{66, 12}, {78, 12}, {90, 12}};
+// New game, sound, records page, send record, pause, panic, quit.
+inline constexpr ZoneMenu ZonesLignes[7] = {{182, 13}, {195, 13}, {208, 13}, {221, 13},
+                                            {243, 13}, {256, 13}, {269, 13}};
+// Flag of language l (1..7).
+inline constexpr int XDrapeau(int l) {
+    return 9 + 21 * (l - 1);
+}
+inline constexpr int YDrapeaux = 105;
+
+// Rewrites BmpMenu, BmpCredits*, BmpLignesMenu* of the atlas.
+void ConstruireImagesMenu(view::Atlas& atlas, const engine::EtatJeu& etat, const TabLangue& langue);
+
+}  // namespace lang

@@ -1,0 +1,172 @@
+// The face as a whole, the board and the preview, the level banner and the
+// menu overlay.
+
+#include "view/vue_qt.h"
+
+#include "lang/images_menu.h"
+#include "lang/polices.h"
+#include "view/dessin.h"
+#include "view/places.h"
+
+namespace view {
+
+namespace {
+const QColor FondBanniere(53, 62, 72);  // $483E35
+}  // namespace
+
+VueQt::VueQt(shell::Jeu& jeu, Atlas& atlas)
+    : jeu_(jeu), etat_(jeu.etat()), atlas_(atlas), face_(FaceNue(atlas.ImgSkin)) {
+    lang::EnregistrerPolices();
+    policeCompteur_ = lang::Verdana(13, true);  // 10 points at 96 dpi
+    policeMessage_ = lang::Verdana(11, false);  // 8 points
+    policeBanniere_ = lang::Verdana(16, true);
+}
+
+QImage VueQt::Ecran() const {
+    QImage ecran = face_.copy();
+    QPainter p(&ecran);
+    PeindreBanniere(p);
+    return ecran;
+}
+
+void VueQt::Peindre(QPainter& p, const QRect& zone) const {
+    p.drawImage(zone.topLeft(), face_, zone);
+    if (banniereVisible_ && zone.intersects(LblMessage)) {
+        p.save();
+        p.setClipRect(zone);
+        PeindreBanniere(p);
+        p.restore();
+    }
+}
+
+void VueQt::PeindreBanniere(QPainter& p) const {
+    if (!banniereVisible_) return;
+    p.fillRect(LblMessage, FondBanniere);
+    p.setFont(policeBanniere_);
+    p.setPen(Qt::white);
+    p.drawText(LblMessage, Qt::AlignCenter | Qt::TextWordWrap, banniereTexte_);
+}
+
+void VueQt::AfficherBanniere(bool visible, const std::string& texte) {
+    banniereVisible_ = visible;
+    banniereTexte_ = lang::VersQt(texte);
+    if (rafraichir_) rafraichir_(LblMessage);
+}
+
+void VueQt::ComposerCase(int x, int y, int code) {
+    QImage& bmp = atlas_.BmpCase;
+    Copier(bmp, 0, 0, atlas_.ImgSkin, RectCase(x, y));
+    if (code >= 981 && code <= 999)
+        Poser(bmp, 0, 0, atlas_.Obstacle(code));
+    else if (code < engine::CaseVide)
+        Poser(bmp, 0, 0, atlas_.Sprite(code));
+}
+
+void VueQt::AffSmilies(int x, int y, int code, bool redraw) {
+    // The code is already stored: walls, the entry row and the covered well stay as they look.
+    if (code == engine::CaseMur) return;
+    if (redraw && (etat_.MenuAffiche || etat_.OuvertureMenu || etat_.FermetureMenu)) return;
+    if (y < 1) return;
+    ComposerCase(x, y, code);
+    if (!redraw) return;
+    const QRect r = RectCase(x, y);
+    Copier(face_, r.x(), r.y(), atlas_.BmpCase);
+    Marquer(r);
+}
+
+void VueQt::AffPieceSuivante() {
+    QImage& bmp = atlas_.BmpPiece;
+    Copier(bmp, 0, 0, atlas_.ImgSkin, PbxPiece);
+    Poser(bmp, 0, 0, atlas_.Sprite(etat_.PieceSuivanteCouleur1));
+    Poser(bmp, 19, 0, atlas_.Sprite(etat_.PieceSuivanteCouleur2));
+    Copier(face_, PbxPiece.x(), PbxPiece.y(), bmp);
+    Marquer(PbxPiece);
+}
+
+void VueQt::FormPaint() {
+    // A repaint during the menu's animation ends it in its final state.
+    if (etat_.OuvertureMenu) {
+        etat_.OuvertureMenu = 0;
+        etat_.MenuAffiche = 1;
+        FormPaint();
+        return;
+    }
+    if (etat_.FermetureMenu) {
+        etat_.FermetureMenu = 0;
+        etat_.MenuAffiche = 0;
+        FormPaint();
+        return;
+    }
+    ++etat_.NbRepaint;
+    enPeinture_ = true;
+    Copier(face_, 0, 0, atlas_.ImgSkin, face_.rect());
+    if (etat_.MenuAffiche) {
+        Poser(face_, ZoneMenu.x(), ZoneMenu.y(), atlas_.BmpMenu);
+    } else {
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 19; ++y) AffSmilies(x, y, etat_.Case(x, y), true);
+    }
+    for (int k = 1; k <= engine::NbOptions; ++k) AffOption(k);
+    AffJauge();
+    AffIconMenu(1);
+    AffIconPanic(1);
+    AffIconQuit(1);
+    AffPieceSuivante();
+    AffCptNiveau();
+    AffCptScore();
+    AffCptSmilies();
+    AffMessage();
+    enPeinture_ = false;
+    Marquer(face_.rect());
+}
+
+void VueQt::PoserCaseDansCadre(QImage& cadre, int x, int y) {
+    if (y < 1 || y > 19) return;
+    const int code = etat_.Case(x, y);
+    if (code == engine::CaseVide || code == engine::CaseMur) return;
+    ComposerCase(x, y, code);
+    Copier(cadre, (x - 1) * 19 + 5, (y - 1) * 19 + 10, atlas_.BmpCase);
+}
+
+// Until the menu unrolls frame by frame, the window goes straight to the
+// opening's last frame: the whole menu, the cells of the two bottom rows
+// through its notch, and its top edge.
+void VueQt::AnimerOuvertureMenu() {
+    QImage& cadre = atlas_.BmpAnimationMenu;
+    cadre = QImage(ZoneMenu.width(), ZoneMenu.height(), QImage::Format_ARGB32_Premultiplied);
+    Copier(cadre, 0, 0, atlas_.ImgSkin, ZoneMenu);
+    for (int x = 1; x <= 8; ++x)
+        for (int y : {18, 19}) PoserCaseDansCadre(cadre, x, y);
+    Poser(cadre, 0, 0, atlas_.BmpMenu);
+    Poser(cadre, 0, 0, atlas_.BmpMenuHaut);
+    Copier(face_, ZoneMenu.x(), ZoneMenu.y(), cadre);
+    Marquer(ZoneMenu);
+}
+
+// The same for closing: what the rolling-up frames leave on the window, the
+// uncovered well with every cell that holds something and the menu's top
+// edge rolled up at the top. The first frame reaches 409 rows down.
+void VueQt::AnimerFermetureMenu() {
+    QImage& cadre = atlas_.BmpAnimationMenu;
+    const int hauteur = 21 * 19 + 10;
+    cadre = QImage(ZoneMenu.width(), hauteur, QImage::Format_ARGB32_Premultiplied);
+    const QRect zone(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), hauteur);
+    Copier(cadre, 0, 0, atlas_.ImgSkin, zone);
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 19; ++y) PoserCaseDansCadre(cadre, x, y);
+    Poser(cadre, 0, 0, atlas_.BmpMenuHaut);
+    Copier(face_, zone.x(), zone.y(), cadre);
+    Marquer(zone);
+}
+
+void VueQt::ConstruireImagesMenu() {
+    lang::ConstruireImagesMenu(atlas_, etat_, jeu_.langue());
+    // An open menu shows the change at once.
+    if (jeu_.FenetreVisible() && etat_.MenuAffiche) {
+        Poser(face_, ZoneMenu.x(), ZoneMenu.y(), atlas_.BmpMenu);
+        Marquer(ZoneMenu);
+        AffMessage();
+    }
+}
+
+}  // namespace view

@@ -1,0 +1,91 @@
+#pragma once
+// The presentation of the main window. Every drawing operation of the game
+// draws into one off-screen picture, the window face (496 x 458, RGB32), and
+// reports the rectangle it changed; the window copies those rectangles to the
+// screen. The level banner is a child control over the face: it is not drawn
+// into it, but painted over it by Peindre and Ecran.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <functional>
+#include <string>
+
+#include "engine/etat.h"
+#include "lang/langue.h"
+#include "shell/jeu.h"
+#include "shell/vue.h"
+#include "view/atlas.h"
+
+namespace view {
+
+class VueQt : public shell::Vue {
+public:
+    // The atlas must be cut (DecouperAtlas); the view writes its menu pictures.
+    VueQt(shell::Jeu& jeu, Atlas& atlas);
+
+    // Told of every rectangle of the face that changed.
+    void setRafraichir(std::function<void(const QRect&)> rafraichir) {
+        rafraichir_ = std::move(rafraichir);
+    }
+
+    const QImage& face() const { return face_; }
+    // What the window shows: the face with the visible child controls over it.
+    QImage Ecran() const;
+    // Paints the part `zone` (face pixels) of what the window shows.
+    void Peindre(QPainter& p, const QRect& zone) const;
+
+    // Board and preview.
+    void AffSmilies(int x, int y, int code, bool redraw) override;
+    void AffPieceSuivante() override;
+    void FormPaint() override;
+    // Counters, message strip and buttons.
+    void AffCptNiveau() override;
+    void AffCptScore() override;
+    void AffCptSmilies() override;
+    void AffMessage() override;
+    void AffIconMenu(int s) override;
+    void AffIconPanic(int s) override;
+    void AffIconQuit(int s) override;
+    // Option panel, gauge and celebration.
+    void AffOption(int k) override;
+    void AffJauge() override;
+    void AffYoupiMdr(int phase, int image) override;
+    // Child controls and the menu.
+    void AfficherBanniere(bool visible, const std::string& texte) override;
+    void AnimerOuvertureMenu() override;
+    void AnimerFermetureMenu() override;
+    void ConstruireImagesMenu() override;
+
+private:
+    void Marquer(const QRect& r) {
+        if (!enPeinture_ && rafraichir_) rafraichir_(r);
+    }
+    // Composes cell (x, y) with its code in BmpCase: the face under it, then the sprite.
+    void ComposerCase(int x, int y, int code);
+    // The cell as the menu's frames draw it: on the bare well, only when it holds something.
+    void PoserCaseDansCadre(QImage& cadre, int x, int y);
+    // Repaints a box from the skin, then writes the text centred in it at its top.
+    void EcrireCentre(const QRect& boite, const QFont& police, const std::string& texte);
+    void AffCompteur(const QRect& boite, int valeur);
+    void AffBouton(const QRect& boite, const QImage& image);
+    void PeindreBanniere(QPainter& p) const;
+
+    shell::Jeu& jeu_;
+    engine::EtatJeu& etat_;
+    Atlas& atlas_;
+    QImage face_;
+    QFont policeCompteur_, policeMessage_, policeBanniere_;
+    std::function<void(const QRect&)> rafraichir_;
+    bool enPeinture_ = false;  // a full repaint reports the whole face once, at its end
+    bool banniereVisible_ = false;
+    QString banniereTexte_;
+};
+
+// The play time of the message strip: [h:]mm:ss, the hour field cut to three characters.
+std::string TexteChrono(int chrono);
+// What the message strip shows: the lost word, else the pause word, else the play time.
+std::string TexteMessage(const engine::EtatJeu& e, const lang::TabLangue& langue);
+
+}  // namespace view
