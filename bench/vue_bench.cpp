@@ -1,0 +1,73 @@
+// Drawing the window face: a full repaint stays under 1 ms; a cell and a
+// counter, the two drawings a game makes most often, for scale.
+
+#include <benchmark/benchmark.h>
+
+#include "view/face_banc.h"
+
+namespace {
+
+// A crowded well with smilies, halves and obstacles, an option running, a
+// few options crossed out and a long play time.
+void Garnir(FaceBanc& b) {
+    engine::EtatJeu& e = b.e();
+    const int codes[] = {-111, -125, -139, 112, 124, 133, 145, 121, 981, 990};
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 4; y <= 19; ++y)
+            if (e.Case(x, y) != engine::CaseMur) e.Case(x, y) = codes[(x * 7 + y * 3) % 10];
+    for (int k = 1; k <= 15; ++k) e.TabOptions[static_cast<std::size_t>(k)] = k % 4 != 0;
+    e.OptionTraitementDuree = 7;
+    e.OptionTraitementDureeMax = 20;
+    e.Niveau = 3 * 12;
+    e.Score = 5 * 48210;
+    e.NbSmilies = 23;
+    e.Chrono = 3725;
+}
+
+void BM_FormPaint(benchmark::State& state) {
+    FaceBanc b;
+    Garnir(b);
+    for (auto _ : state) {
+        b.vue.FormPaint();
+        benchmark::DoNotOptimize(b.face().constBits());
+    }
+}
+BENCHMARK(BM_FormPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_FormPaintMenuOuvert(benchmark::State& state) {
+    FaceBanc b;
+    Garnir(b);
+    b.e().MenuAffiche = 1;
+    for (auto _ : state) {
+        b.vue.FormPaint();
+        benchmark::DoNotOptimize(b.face().constBits());
+    }
+}
+BENCHMARK(BM_FormPaintMenuOuvert)->Unit(benchmark::kMicrosecond);
+
+void BM_AffSmilies(benchmark::State& state) {
+    FaceBanc b;
+    int f = 0;
+    for (auto _ : state) {
+        b.jeu.AffSmilies(4, 10, -121 - f, true);
+        f = (f + 1) % 9;
+    }
+}
+BENCHMARK(BM_AffSmilies)->Unit(benchmark::kMicrosecond);
+
+void BM_AffCptScore(benchmark::State& state) {
+    FaceBanc b;
+    for (auto _ : state) {
+        b.e().Score += 5;
+        b.jeu.AffCptScore();
+    }
+}
+BENCHMARK(BM_AffCptScore)->Unit(benchmark::kMicrosecond);
+
+void BM_ConstruireImagesMenu(benchmark::State& state) {
+    FaceBanc b;
+    for (auto _ : state) b.jeu.ConstruireImagesMenu();
+}
+BENCHMARK(BM_ConstruireImagesMenu)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

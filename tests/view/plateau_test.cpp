@@ -1,0 +1,182 @@
+// The well and the whole face: each cell drawn at its place over the bare
+// well, the cells that are stored but never drawn, and the full repaint.
+
+#include <gtest/gtest.h>
+
+#include "view/face_banc.h"
+
+namespace {
+
+using view::RectCase;
+
+TEST(Plateau, DrawsEachCellAtItsPlaceOverTheBareWellAndReportsIt) {
+    FaceBanc b;
+    const struct {
+        int x, y, code;
+    } cas[] = {
+        {1, 1, -111},  // smiley, top-left cell
+        {8, 19, 142},  // half, bottom-right cell
+        {4, 10, 985},  // obstacle tile
+        {5, 7, 257},   // explosion frame
+        {6, 3, 978},   // empty: the bare well
+    };
+    QImage autour = b.face().copy();
+    for (const auto& c : cas) b.jeu.AffSmilies(c.x, c.y, c.code, true);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        const QRect place(153 + 19 * c.x, 15 + 19 * c.y, 19, 19);
+        const QImage& sprite = c.code >= 981 ? b.atlas.Obstacle(c.code) : b.atlas.Sprite(c.code);
+        EXPECT_EQ(Partie(b.face(), place), SurFond(b.skin(), place, sprite));
+    }
+    EXPECT_EQ(b.sales.size(), std::size(cas));
+    EXPECT_EQ(b.sales.front(), QRect(172, 34, 19, 19));
+    // Nothing else of the face moved.
+    QImage face = b.face().copy();
+    QPainter pf(&face), pa(&autour);
+    for (const auto& c : cas) {
+        pf.fillRect(RectCase(c.x, c.y), Qt::black);
+        pa.fillRect(RectCase(c.x, c.y), Qt::black);
+    }
+    pf.end();
+    pa.end();
+    EXPECT_EQ(face, autour);
+}
+
+TEST(Plateau, StoresWallsAndEntryRowCellsWithoutDrawingThem) {
+    FaceBanc b;
+    b.jeu.AffSmilies(4, 10, 123, true);
+    const QImage avant = b.face().copy();
+    b.sales.clear();
+
+    b.jeu.AffSmilies(4, 10, engine::CaseMur, true);  // the half stays on screen
+    b.jeu.AffSmilies(3, 0, 112, true);
+    b.jeu.AffSmilies(6, 0, engine::CaseVide, true);
+
+    EXPECT_EQ(b.e().Case(4, 10), engine::CaseMur);
+    EXPECT_EQ(b.e().Case(3, 0), 112);
+    EXPECT_EQ(b.face(), avant);
+    EXPECT_TRUE(b.sales.empty());
+}
+
+TEST(Plateau, UnderTheMenuCellsAreStoredAndShowAtTheRepaintAfterIt) {
+    FaceBanc b;
+    const QRect place = RectCase(2, 5);
+    for (auto drapeau : {&engine::EtatJeu::MenuAffiche, &engine::EtatJeu::OuvertureMenu,
+                         &engine::EtatJeu::FermetureMenu}) {
+        b.e().*drapeau = 1;
+        const QImage avant = b.face().copy();
+        b.jeu.AffSmilies(2, 5, 121, true);
+        EXPECT_EQ(b.e().Case(2, 5), 121);
+        EXPECT_EQ(b.face(), avant);
+        // The menu's frames still get the cell composed off the face.
+        b.atlas.BmpCase.fill(Qt::black);
+        b.jeu.AffSmilies(2, 5, 121, false);
+        EXPECT_EQ(b.atlas.BmpCase.convertToFormat(QImage::Format_RGB32),
+                  SurFond(b.skin(), place, b.atlas.Sprite(121)));
+        EXPECT_EQ(b.face(), avant);
+        b.e().*drapeau = 0;
+    }
+    b.vue.FormPaint();
+    EXPECT_EQ(Partie(b.face(), place), SurFond(b.skin(), place, b.atlas.Sprite(121)));
+}
+
+TEST(Plateau, PreviewShowsTheNextPairLeftAndRight) {
+    FaceBanc b;
+    b.e().PieceSuivanteCouleur1 = 132;
+    b.e().PieceSuivanteCouleur2 = -114;  // a pair turned into smilies
+    b.jeu.AffPieceSuivante();
+    QImage attendu = SurFond(b.skin(), view::PbxPiece, b.atlas.Sprite(132));
+    QPainter(&attendu).drawImage(19, 0, b.atlas.Sprite(-114));
+    EXPECT_EQ(Partie(b.face(), view::PbxPiece), attendu);
+}
+
+TEST(FormPaint, ShowsTheMenuInsteadOfTheCellsAndCountsTheRepaint) {
+    FaceBanc b;
+    b.e().Case(3, 4) = -121;
+    const int avant = b.e().NbRepaint;
+    b.e().MenuAffiche = 1;
+    b.vue.FormPaint();
+    EXPECT_EQ(b.e().NbRepaint, avant + 1);
+    EXPECT_EQ(Partie(b.face(), view::ZoneMenu), SurFond(b.skin(), view::ZoneMenu, b.atlas.BmpMenu));
+    EXPECT_EQ(b.sales, std::vector<QRect>{QRect(0, 0, 496, 458)});
+
+    b.e().MenuAffiche = 0;
+    b.vue.FormPaint();
+    EXPECT_EQ(Partie(b.face(), RectCase(3, 4)), SurFond(b.skin(), RectCase(3, 4), b.atlas.Sprite(-121)));
+}
+
+TEST(FormPaint, EndsAnInterruptedMenuAnimationInItsFinalStateWithOneRepaint) {
+    FaceBanc b;
+    const int avant = b.e().NbRepaint;
+    b.e().OuvertureMenu = 1;
+    b.vue.FormPaint();
+    EXPECT_EQ(b.e().OuvertureMenu, 0);
+    EXPECT_EQ(b.e().MenuAffiche, 1);
+    EXPECT_EQ(b.e().NbRepaint, avant + 1);
+    EXPECT_EQ(Partie(b.face(), view::ZoneMenu), SurFond(b.skin(), view::ZoneMenu, b.atlas.BmpMenu));
+
+    b.e().FermetureMenu = 1;
+    b.vue.FormPaint();
+    EXPECT_EQ(b.e().FermetureMenu, 0);
+    EXPECT_EQ(b.e().MenuAffiche, 0);
+    EXPECT_EQ(b.e().NbRepaint, avant + 2);
+    EXPECT_EQ(Partie(b.face(), view::ZoneMenu), Partie(b.skin(), view::ZoneMenu));
+}
+
+TEST(FormPaint, PutsHoveredAndPressedButtonsBackToNormal) {
+    FaceBanc b;
+    b.vue.AffIconMenu(2);
+    b.vue.AffIconQuit(3);
+    EXPECT_EQ(b.e().EtatIconQuit, 3);
+    EXPECT_EQ(Partie(b.face(), view::PbxIconQuit), b.atlas.BmpIconQuit[3]);
+    b.vue.FormPaint();
+    EXPECT_EQ(b.e().EtatIconMenu, 1);
+    EXPECT_EQ(b.e().EtatIconQuit, 1);
+    EXPECT_EQ(Partie(b.face(), view::PbxIconMenu), b.atlas.BmpIconMenu[1]);
+    EXPECT_EQ(Partie(b.face(), view::PbxIconQuit), b.atlas.BmpIconQuit[1]);
+}
+
+// Until the menu unrolls frame by frame it opens and closes at once.
+TEST(MenuSansAnimation, OpensOverTheWellAndClosesOnTheCellsAtOnce) {
+    FaceBanc b;
+    b.e().Case(2, 6) = 131;
+    b.vue.FormPaint();
+    b.jeu.PauseActivation(true);
+    ASSERT_EQ(b.e().MenuAffiche, 1);
+    // The middle of the menu, away from its top edge and its notch.
+    const QRect milieu(0, 40, 162, 280);
+    EXPECT_EQ(Partie(b.face(), milieu.translated(view::ZoneMenu.topLeft())),
+              SurFond(b.skin(), milieu.translated(view::ZoneMenu.topLeft()), b.atlas.BmpMenu,
+                      QPoint(0, -40)));
+
+    b.jeu.AffSmilies(7, 12, -112, true);  // a settle goes on under the menu
+    b.jeu.PauseDesactivation();
+    EXPECT_EQ(Partie(b.face(), RectCase(2, 6)), SurFond(b.skin(), RectCase(2, 6), b.atlas.Sprite(131)));
+    EXPECT_EQ(Partie(b.face(), RectCase(7, 12)), SurFond(b.skin(), RectCase(7, 12), b.atlas.Sprite(-112)));
+    EXPECT_EQ(Partie(b.face(), RectCase(5, 12)), Partie(b.skin(), RectCase(5, 12)));
+}
+
+TEST(Banniere, IsPaintedOverTheFaceWhileShownAndLeavesTheFaceAlone) {
+    FaceBanc b;
+    const QImage avant = b.face().copy();
+    b.jeu.AfficherBanniereNiveau(7);
+    EXPECT_EQ(b.face(), avant);
+
+    const QImage ecran = b.vue.Ecran();
+    EXPECT_TRUE(view::LblMessage.contains(Difference(ecran, b.face())));
+    EXPECT_EQ(ecran.pixel(view::LblMessage.topLeft()), qRgb(53, 62, 72));
+    EXPECT_EQ(ecran.pixel(view::LblMessage.bottomRight()), qRgb(53, 62, 72));
+    QRect blanc;  // the white text, centred both ways
+    for (int y = view::LblMessage.top(); y <= view::LblMessage.bottom(); ++y)
+        for (int x = view::LblMessage.left(); x <= view::LblMessage.right(); ++x)
+            if (ecran.pixel(x, y) == qRgb(255, 255, 255)) blanc |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(blanc.isEmpty());
+    EXPECT_NEAR(blanc.center().x(), view::LblMessage.center().x(), 2);
+    EXPECT_NEAR(blanc.center().y(), view::LblMessage.center().y(), 3);
+
+    b.e().Pause = 1;
+    b.jeu.PauseDesactivation();  // a key starts the level and hides the banner
+    EXPECT_EQ(b.vue.Ecran(), b.face());
+}
+
+}  // namespace
