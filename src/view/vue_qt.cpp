@@ -15,42 +15,37 @@ const QColor FondBanniere(53, 62, 72);  // $483E35
 }  // namespace
 
 VueQt::VueQt(shell::Jeu& jeu, Atlas& atlas)
-    : jeu_(jeu), etat_(jeu.etat()), atlas_(atlas), face_(FaceNue(atlas.ImgSkin)) {
+    : jeu_(jeu),
+      etat_(jeu.etat()),
+      atlas_(atlas),
+      face_(FaceNue(atlas.ImgSkin)),
+      ecran_(face_.copy()) {
     lang::EnregistrerPolices();
     policeCompteur_ = lang::Verdana(13, true);  // 10 points at 96 dpi
     policeMessage_ = lang::Verdana(11, false);  // 8 points
     policeBanniere_ = lang::Verdana(16, true);
 }
 
-QImage VueQt::Ecran() const {
-    QImage ecran = face_.copy();
-    QPainter p(&ecran);
-    PeindreBanniere(p);
-    return ecran;
-}
-
-void VueQt::Peindre(QPainter& p, const QRect& zone) const {
-    p.drawImage(zone.topLeft(), face_, zone);
-    if (banniereVisible_ && zone.intersects(LblMessage)) {
-        p.save();
-        p.setClipRect(zone);
-        PeindreBanniere(p);
-        p.restore();
+void VueQt::Marquer(const QRect& r) {
+    if (enPeinture_) return;
+    Copier(ecran_, r.x(), r.y(), face_, r);
+    // The banner stays over whatever is drawn under it.
+    const QRect sous = r & LblMessage;
+    if (banniereVisible_ && !sous.isEmpty()) {
+        QPainter p(&ecran_);
+        p.setClipRect(sous);
+        p.fillRect(LblMessage, FondBanniere);
+        p.setFont(policeBanniere_);
+        p.setPen(Qt::white);
+        p.drawText(LblMessage, Qt::AlignCenter | Qt::TextWordWrap, banniereTexte_);
     }
-}
-
-void VueQt::PeindreBanniere(QPainter& p) const {
-    if (!banniereVisible_) return;
-    p.fillRect(LblMessage, FondBanniere);
-    p.setFont(policeBanniere_);
-    p.setPen(Qt::white);
-    p.drawText(LblMessage, Qt::AlignCenter | Qt::TextWordWrap, banniereTexte_);
+    if (rafraichir_) rafraichir_(r);
 }
 
 void VueQt::AfficherBanniere(bool visible, const std::string& texte) {
     banniereVisible_ = visible;
     banniereTexte_ = lang::VersQt(texte);
-    if (rafraichir_) rafraichir_(LblMessage);
+    Marquer(LblMessage);
 }
 
 void VueQt::ComposerCase(int x, int y, int code) {

@@ -1,9 +1,10 @@
 #pragma once
 // The presentation of the main window. Every drawing operation of the game
-// draws into one off-screen picture, the window face (496 x 458, RGB32), and
-// reports the rectangle it changed; the window copies those rectangles to the
-// screen. The level banner is a child control over the face: it is not drawn
-// into it, but painted over it by Peindre and Ecran.
+// draws into one off-screen picture, the window face (496 x 458, RGB32), as
+// onto the window's own canvas. The level banner is a child control over the
+// face: it is not drawn into the face, but over a copy of it, the screen,
+// which is what the window shows. Every change is reported as a rectangle of
+// the screen to bring to the display.
 
 #include <QFont>
 #include <QImage>
@@ -30,11 +31,10 @@ public:
         rafraichir_ = std::move(rafraichir);
     }
 
+    // The window's canvas.
     const QImage& face() const { return face_; }
     // What the window shows: the face with the visible child controls over it.
-    QImage Ecran() const;
-    // Paints the part `zone` (face pixels) of what the window shows.
-    void Peindre(QPainter& p, const QRect& zone) const;
+    const QImage& Ecran() const { return ecran_; }
 
     // Board and preview.
     void AffSmilies(int x, int y, int code, bool redraw) override;
@@ -59,9 +59,8 @@ public:
     void ConstruireImagesMenu() override;
 
 private:
-    void Marquer(const QRect& r) {
-        if (!enPeinture_ && rafraichir_) rafraichir_(r);
-    }
+    // Brings a changed part of the face to the screen and reports it.
+    void Marquer(const QRect& r);
     // Composes cell (x, y) with its code in BmpCase: the face under it, then the sprite.
     void ComposerCase(int x, int y, int code);
     // The cell as the menu's frames draw it: on the bare well, only when it holds something.
@@ -70,12 +69,11 @@ private:
     void EcrireCentre(const QRect& boite, const QFont& police, const std::string& texte);
     void AffCompteur(const QRect& boite, int valeur);
     void AffBouton(const QRect& boite, const QImage& image);
-    void PeindreBanniere(QPainter& p) const;
 
     shell::Jeu& jeu_;
     engine::EtatJeu& etat_;
     Atlas& atlas_;
-    QImage face_;
+    QImage face_, ecran_;
     QFont policeCompteur_, policeMessage_, policeBanniere_;
     std::function<void(const QRect&)> rafraichir_;
     bool enPeinture_ = false;  // a full repaint reports the whole face once, at its end

@@ -1,11 +1,12 @@
 // The menu pictures: each line's text in its font, centred by its width, the
 // lit pictures, the whole menu built from them, and its transparency.
 
+#include "lang/images_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 
-#include "lang/images_menu.h"
 #include "lang/polices.h"
 #include "view/dessin.h"
 #include "view/face_banc.h"
@@ -22,7 +23,9 @@ struct Menu : testing::Test {
     // The menu background under a zone, transparent where it is red.
     QImage Fond(int y, int h) const { return view::Transparente(atlas.ImgMenu).copy(0, y, 162, h); }
     // Where a picture differs from the background it was drawn on.
-    QRect Encre(const QImage& image, int y) const { return Difference(image, Fond(y, image.height())); }
+    QRect Encre(const QImage& image, int y) const {
+        return Difference(image, Fond(y, image.height()));
+    }
 
     view::Atlas atlas;
     lang::TabLangue langue;
@@ -50,7 +53,8 @@ bool ABlanc(const QImage& image) {
 
 TEST_F(Menu, TextIsDrawnInTheEmbeddedFace) {
     ASSERT_TRUE(lang::EnregistrerPolices());
-    EXPECT_EQ(QFontInfo(lang::Verdana(11, false)).family(), QString::fromLatin1(lang::FamilleVerdana));
+    EXPECT_EQ(QFontInfo(lang::Verdana(11, false)).family(),
+              QString::fromLatin1(lang::FamilleVerdana));
     EXPECT_TRUE(QFontInfo(lang::Verdana(11, true)).bold());
 }
 
@@ -90,11 +94,13 @@ TEST_F(Menu, TheMenuHoldsEachPlainPictureAtItsZone) {
     Construire();
     for (std::size_t i = 0; i < 7; ++i) {
         const lang::ZoneMenu z = lang::ZonesLignes[i];
-        EXPECT_EQ(atlas.BmpMenu.copy(0, z.y, 162, z.hauteur), atlas.BmpLignesMenu[i]) << "line " << i;
+        EXPECT_EQ(atlas.BmpMenu.copy(0, z.y, 162, z.hauteur), atlas.BmpLignesMenu[i])
+            << "line " << i;
     }
     for (std::size_t i = 0; i < 3; ++i) {
         const lang::ZoneMenu z = lang::ZonesCredits[i];
-        EXPECT_EQ(atlas.BmpMenu.copy(0, z.y, 162, z.hauteur), atlas.BmpCredits[i]) << "credit " << i;
+        EXPECT_EQ(atlas.BmpMenu.copy(0, z.y, 162, z.hauteur), atlas.BmpCredits[i])
+            << "credit " << i;
     }
     for (int l = 1; l <= 7; ++l) {
         QImage attendu = Fond(105, 12).copy(9 + 21 * (l - 1), 0, 18, 12);

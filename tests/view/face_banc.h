@@ -24,7 +24,12 @@ inline const view::Atlas& AtlasDecoupe() {
 }
 
 struct FaceBanc {
-    FaceBanc() : hasard(3), loop(scheduler), jeu(scheduler, hasard, bureau), atlas(Prete()), vue(jeu, atlas) {
+    FaceBanc()
+        : hasard(3),
+          loop(scheduler),
+          jeu(scheduler, hasard, bureau),
+          atlas(Prete()),
+          vue(jeu, atlas) {
         jeu.setVue(&vue);
         jeu.FormCreate("");
         bureau.setVisible(true);
@@ -72,7 +77,8 @@ inline QImage Partie(const QImage& image, const QRect& r) {
 }
 
 // The skin under `place` with `dessus` drawn over it, its transparent pixels left out.
-inline QImage SurFond(const QImage& skin, const QRect& place, const QImage& dessus, QPoint ou = {}) {
+inline QImage SurFond(const QImage& skin, const QRect& place, const QImage& dessus,
+                      QPoint ou = {}) {
     QImage fond = skin.copy(place).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&fond);
     p.drawImage(ou, dessus);

@@ -78,9 +78,10 @@ TEST(Message, FormatsThePlayTime) {
         int chrono;
         const char* texte;
     } cas[] = {
-        {0, "00:00"},        {59, "00:59"},          {75, "01:15"},       {3600, "1:00:00"},
-        {3725, "1:02:05"},   {36000, "10:00:00"},    {359999, "99:59:59"},
-        {360000, "10000:00"},  // from 100 hours the hour field loses its colon
+        {0, "00:00"},         {59, "00:59"},        {75, "01:15"},
+        {3600, "1:00:00"},    {3725, "1:02:05"},    {36000, "10:00:00"},
+        {359999, "99:59:59"}, {360000, "10000:00"},  // from 100 hours the hour field loses its
+                                                     // colon
     };
     for (const auto& c : cas) EXPECT_EQ(view::TexteChrono(c.chrono), c.texte) << c.chrono;
 }
@@ -132,9 +133,10 @@ TEST(Options, TheAnnouncedIconBlinksDarkOnEvenCountersButStaysLitDuringAnErase) 
         int debut, fin;
         bool effacement, allume;
     } cas[] = {
-        {1, 0, false, true}, {2, 0, false, false}, {3, 0, false, true},
-        {0, 1, false, true}, {0, 2, false, false}, {0, 3, false, true},
-        {2, 0, true, true},  // the announcement stays lit while lines are erased
+        {1, 0, false, true},  {2, 0, false, false}, {3, 0, false, true}, {0, 1, false, true},
+        {0, 2, false, false}, {0, 3, false, true},  {2, 0, true, true},  // the announcement stays
+                                                                         // lit while lines are
+                                                                         // erased
         {0, 2, true, false},  // the end announcement does not
     };
     for (const auto& c : cas) {
@@ -159,7 +161,8 @@ TEST(Jauge, FillsFromTheBottomByTheRunningTime) {
         b.e().OptionTraitementDuree = c.duree;
         b.e().OptionTraitementDureeMax = c.max;
         b.jeu.AffJauge();
-        QImage attendu = Partie(b.skin(), view::PbxJauge).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage attendu =
+            Partie(b.skin(), view::PbxJauge).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter p(&attendu);
         p.drawImage(QPoint(0, 130 - c.hauteur), b.atlas.BmpJaugePleine,
                     QRect(0, 130 - c.hauteur, 15, c.hauteur));

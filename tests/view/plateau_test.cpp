@@ -102,7 +102,8 @@ TEST(FormPaint, ShowsTheMenuInsteadOfTheCellsAndCountsTheRepaint) {
 
     b.e().MenuAffiche = 0;
     b.vue.FormPaint();
-    EXPECT_EQ(Partie(b.face(), RectCase(3, 4)), SurFond(b.skin(), RectCase(3, 4), b.atlas.Sprite(-121)));
+    EXPECT_EQ(Partie(b.face(), RectCase(3, 4)),
+              SurFond(b.skin(), RectCase(3, 4), b.atlas.Sprite(-121)));
 }
 
 TEST(FormPaint, EndsAnInterruptedMenuAnimationInItsFinalStateWithOneRepaint) {
@@ -151,8 +152,10 @@ TEST(MenuSansAnimation, OpensOverTheWellAndClosesOnTheCellsAtOnce) {
 
     b.jeu.AffSmilies(7, 12, -112, true);  // a settle goes on under the menu
     b.jeu.PauseDesactivation();
-    EXPECT_EQ(Partie(b.face(), RectCase(2, 6)), SurFond(b.skin(), RectCase(2, 6), b.atlas.Sprite(131)));
-    EXPECT_EQ(Partie(b.face(), RectCase(7, 12)), SurFond(b.skin(), RectCase(7, 12), b.atlas.Sprite(-112)));
+    EXPECT_EQ(Partie(b.face(), RectCase(2, 6)),
+              SurFond(b.skin(), RectCase(2, 6), b.atlas.Sprite(131)));
+    EXPECT_EQ(Partie(b.face(), RectCase(7, 12)),
+              SurFond(b.skin(), RectCase(7, 12), b.atlas.Sprite(-112)));
     EXPECT_EQ(Partie(b.face(), RectCase(5, 12)), Partie(b.skin(), RectCase(5, 12)));
 }
 
@@ -162,7 +165,7 @@ TEST(Banniere, IsPaintedOverTheFaceWhileShownAndLeavesTheFaceAlone) {
     b.jeu.AfficherBanniereNiveau(7);
     EXPECT_EQ(b.face(), avant);
 
-    const QImage ecran = b.vue.Ecran();
+    const QImage ecran = b.vue.Ecran().copy();
     EXPECT_TRUE(view::LblMessage.contains(Difference(ecran, b.face())));
     EXPECT_EQ(ecran.pixel(view::LblMessage.topLeft()), qRgb(53, 62, 72));
     EXPECT_EQ(ecran.pixel(view::LblMessage.bottomRight()), qRgb(53, 62, 72));
@@ -173,6 +176,12 @@ TEST(Banniere, IsPaintedOverTheFaceWhileShownAndLeavesTheFaceAlone) {
     ASSERT_FALSE(blanc.isEmpty());
     EXPECT_NEAR(blanc.center().x(), view::LblMessage.center().x(), 2);
     EXPECT_NEAR(blanc.center().y(), view::LblMessage.center().y(), 3);
+
+    // A smiley pulling a face under the banner changes the face, not the banner.
+    b.jeu.AffSmilies(3, 2, -125, true);
+    EXPECT_EQ(Partie(b.face(), RectCase(3, 2)),
+              SurFond(b.skin(), RectCase(3, 2), b.atlas.Sprite(-125)));
+    EXPECT_EQ(b.vue.Ecran(), ecran);
 
     b.e().Pause = 1;
     b.jeu.PauseDesactivation();  // a key starts the level and hides the banner
