@@ -42,22 +42,36 @@ void Copier(QImage& dst, int x, int y, const QImage& src, const QRect& source) {
     const Zone z = Rogner(dst, x, y, src, source);
     if (z.vide()) return;
     const std::size_t octets = static_cast<std::size_t>(z.source.width()) * sizeof(QRgb);
-    for (int r = 0; r < z.source.height(); ++r) {
-        const auto* de =
-            reinterpret_cast<const QRgb*>(src.constScanLine(z.source.y() + r)) + z.source.x();
-        auto* vers = reinterpret_cast<QRgb*>(dst.scanLine(z.cible.y() + r)) + z.cible.x();
+    const uchar* de = src.constScanLine(z.source.y()) + z.source.x() * sizeof(QRgb);
+    uchar* vers = dst.scanLine(z.cible.y()) + z.cible.x() * sizeof(QRgb);
+    for (int r = 0; r < z.source.height();
+         ++r, de += src.bytesPerLine(), vers += dst.bytesPerLine())
         std::memcpy(vers, de, octets);
-    }
 }
 
 void Poser(QImage& dst, int x, int y, const QImage& src, const QRect& source) {
     const Zone z = Rogner(dst, x, y, src, source);
     if (z.vide()) return;
-    for (int r = 0; r < z.source.height(); ++r) {
-        const auto* de =
-            reinterpret_cast<const QRgb*>(src.constScanLine(z.source.y() + r)) + z.source.x();
-        auto* vers = reinterpret_cast<QRgb*>(dst.scanLine(z.cible.y() + r)) + z.cible.x();
-        for (int i = 0; i < z.source.width(); ++i) vers[i] = Sur(de[i], vers[i]);
+    const auto pasDe = static_cast<std::size_t>(src.bytesPerLine()) / sizeof(QRgb);
+    const auto pasVers = static_cast<std::size_t>(dst.bytesPerLine()) / sizeof(QRgb);
+    const auto* de = reinterpret_cast<const QRgb*>(src.constScanLine(z.source.y())) + z.source.x();
+    auto* vers = reinterpret_cast<QRgb*>(dst.scanLine(z.cible.y())) + z.cible.x();
+    const int n = z.source.width();
+    for (int r = 0; r < z.source.height(); ++r, de += pasDe, vers += pasVers) {
+        // Sprites are all or nothing, pixel by pixel; only text edges are partly covered.
+        bool entiers = true;
+        for (int i = 0; i < n; ++i) {
+            const uint a = qAlpha(de[i]);
+            entiers &= a == 0 || a == 255;
+        }
+        if (entiers) {
+            for (int i = 0; i < n; ++i) {
+                const QRgb masque = 0u - (de[i] >> 31);
+                vers[i] = (de[i] & masque) | (vers[i] & ~masque);
+            }
+        } else {
+            for (int i = 0; i < n; ++i) vers[i] = Sur(de[i], vers[i]);
+        }
     }
 }
 
