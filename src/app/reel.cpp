@@ -20,6 +20,7 @@
 #include "store/stockage.h"
 #include "view/atlas.h"
 #include "view/region.h"
+#include "view/vue_qt.h"
 
 namespace app {
 namespace {
@@ -90,8 +91,10 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     }
     splash.UpdateSplash();
     view::DecouperAtlas(atlas, [&] { splash.UpdateSplash(); });
-    const QImage face = view::FaceNue(atlas.ImgSkin);
-    fenetre.setFace(&face);
+    view::VueQt vue(jeu, atlas);
+    jeu.setVue(&vue);
+    fenetre.setFace(&vue.Ecran());
+    vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
     bureau.setDialogPicture(atlas.ImgDialogue);
     bureau.setTrayIcons(QIcon(QPixmap::fromImage(atlas.IconPanic1)), QIcon(QPixmap::fromImage(atlas.IconPanic2)));
     QIcon icone;
@@ -126,6 +129,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     splash.CloseSplash();
     Centrer(fenetre);
     fenetre.show();
+    vue.FormPaint();  // the window's first paint
     fenetre.activateWindow();
     if (!fermer) QApplication::exec();
     jeu.FormDestroy();
