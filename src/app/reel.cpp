@@ -124,7 +124,10 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
         demanderFermeture();
     });
 
+    bureau.onShown = [&vue] { vue.FormPaint(); };
     jeu.FormCreate(o.argument);
+    bureau.setTrayMenu(jeu.langue().TexteControle(lang::PopPanicRestaurer, jeu.etat().Langue),
+                       jeu.langue().TexteControle(lang::PopQuitter, jeu.etat().Langue));
     Mesure("fenetre");
     splash.CloseSplash();
     Centrer(fenetre);

@@ -5,9 +5,9 @@
 namespace lang {
 
 inline constexpr const char* AdresseHallOfFame = "https://bouncelot3.example.org/records";
-inline constexpr const char* AdresseCreditsProg = "bouncelot3.example.org/prog";
-inline constexpr const char* AdresseCreditsDesign = "bouncelot3.example.org/design";
-inline constexpr const char* AdresseCreditsSmilies = "bouncelot3.example.org/smilies";
+inline constexpr const char* AdresseCreditsProg = "b3.example.org/prog";
+inline constexpr const char* AdresseCreditsDesign = "b3.example.org/design";
+inline constexpr const char* AdresseCreditsSmilies = "b3.example.org/art";
 inline constexpr const char* AdresseMailRecords = "records@bouncelot3.example.org";
 inline constexpr const char* Version = "v 3.0 (Linux)";
 inline constexpr const char* Auteur = "The Bouncelot3 team, 2026";

@@ -56,10 +56,12 @@ bool QtDesktop::windowActive() const { return window_ && window_->isActiveWindow
 
 void QtDesktop::showWindow(bool shown) {
     if (!window_) return;
+    const bool etaitVisible = window_->isVisible();
     window_->setVisible(shown);
     if (shown) {
         window_->raise();
         window_->activateWindow();
+        if (!etaitVisible && onShown) onShown();
     }
 }
 

@@ -34,6 +34,8 @@ public:
     // The notification-area menu: its two captions (Windows-1252) and what they do.
     void setTrayMenu(const std::string& restore, const std::string& quit);
     std::function<void()> onTrayLeft, onTrayRestore, onTrayQuit;
+    // Called when the window is shown again (it is then repainted whole).
+    std::function<void()> onShown;
     // Called after a modal dialog has closed (a close asked meanwhile goes on from there).
     std::function<void()> onModalClosed;
 
