@@ -54,7 +54,9 @@ constexpr std::pair<int, const char*> kSons[] = {
 
 int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    Mesure("main");
     QApplication application(argc, argv);
+    Mesure("qapplication");
 
     // One copy at a time: a second one ends at once, silently.
     shell::InstanceUnique instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
@@ -78,6 +80,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     jeu.setStockage(&stockage);
     shell::Fenetre fenetre(jeu);
     bureau.setWindow(&fenetre);
+    Mesure("objets");
 
     // The window: its outline, its sounds and its pictures, the splash blinking meanwhile.
     view::Atlas atlas;
@@ -90,8 +93,11 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
         if (f.open(QIODevice::ReadOnly)) bureau.setSound(code, f.readAll());
     }
     splash.UpdateSplash();
+    Mesure("contour+sons");
     view::DecouperAtlas(atlas, [&] { splash.UpdateSplash(); });
+    Mesure("atlas");
     view::VueQt vue(jeu, atlas);
+    Mesure("vue");
     jeu.setVue(&vue);
     fenetre.setFace(&vue.Ecran());
     vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
@@ -125,6 +131,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     });
 
     bureau.onShown = [&vue] { vue.FormPaint(); };
+    Mesure("avant-formcreate");
     jeu.FormCreate(o.argument);
     bureau.setTrayMenu(jeu.langue().TexteControle(lang::PopPanicRestaurer, jeu.etat().Langue),
                        jeu.langue().TexteControle(lang::PopQuitter, jeu.etat().Langue));
