@@ -1,7 +1,7 @@
 #include "app/reel.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QResource>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
@@ -89,8 +89,11 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     const view::ContourFenetre contour = view::ConstruireRegionFenetre(atlas.ImgSkin, [&] { splash.UpdateSplash(); });
     fenetre.setContour(contour.region);
     for (const auto& [code, nom] : kSons) {
-        QFile f(view::ressource::Son(nom));
-        if (f.open(QIODevice::ReadOnly)) bureau.setSound(code, f.readAll());
+        // The sounds are stored uncompressed: played straight from the program's memory.
+        const QResource r(view::ressource::Son(nom));
+        if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression)
+            bureau.setSound(code, QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()),
+                                                          static_cast<qsizetype>(r.size())));
     }
     splash.UpdateSplash();
     Mesure("contour+sons");

@@ -2,15 +2,31 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QResource>
 
 #include "lang/cp1252.h"
 
 namespace lang {
 
+namespace {
+
+// Registers an embedded font straight from the program's memory: the fonts are
+// stored uncompressed, so nothing is unpacked or copied.
+bool Enregistrer(const QString& nom) {
+    const QResource r(nom);
+    if (!r.isValid()) return false;
+    if (r.compressionAlgorithm() != QResource::NoCompression)
+        return QFontDatabase::addApplicationFont(nom) >= 0;
+    const QByteArray octets = QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()),
+                                                      static_cast<qsizetype>(r.size()));
+    return QFontDatabase::addApplicationFontFromData(octets) >= 0;
+}
+
+}  // namespace
+
 bool EnregistrerPolices() {
-    static const bool enregistrees =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/polices/DejaVuSans.ttf")) >= 0 &&
-        QFontDatabase::addApplicationFont(QStringLiteral(":/polices/DejaVuSans-Bold.ttf")) >= 0;
+    static const bool enregistrees = Enregistrer(QStringLiteral(":/polices/DejaVuSans.ttf")) &&
+                                     Enregistrer(QStringLiteral(":/polices/DejaVuSans-Bold.ttf"));
     return enregistrees;
 }
 
