@@ -145,6 +145,9 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     vue.FormPaint();  // the window's first paint
     fenetre.activateWindow();
     if (!fermer) QApplication::exec();
+    // The window goes first, as when it is destroyed: no key reaches the game
+    // while the shut-down waits for a settle to end.
+    fenetre.hide();
     jeu.FormDestroy();
     return 0;
 }
