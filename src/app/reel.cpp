@@ -104,7 +104,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     jeu.setVue(&vue);
     fenetre.setFace(&vue.Ecran());
     vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
-    bureau.setDialogPicture(atlas.ImgDialogue);
+    bureau.setDialogPicture(view::Transparente(atlas.ImgDialogue));
     bureau.setTrayIcons(QIcon(QPixmap::fromImage(atlas.IconPanic1)), QIcon(QPixmap::fromImage(atlas.IconPanic2)));
     QIcon icone;
     for (const char* nom : view::ressource::IconeApplication) icone.addFile(QString::fromLatin1(nom));

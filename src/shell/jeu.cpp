@@ -108,9 +108,7 @@ void Jeu::LienMenuEnvoyerRecordClick() {
     // FIXME: sending the record needs the scrambler and the record panel.
 }
 
-void Jeu::LienMenuQuitterClick() {
-    if (demandeFermeture_) demandeFermeture_();
-}
+void Jeu::LienMenuQuitterClick() { DemanderFermeture(); }
 
 void Jeu::SpbDebugTricheClick() { legendeTriche_ = debug::LegendeTricheSuivante(legendeTriche_); }
 

@@ -19,17 +19,6 @@ namespace {
 
 QString Texte(const std::string& cp1252) { return QString::fromStdString(lang::Cp1252VersUtf8(cp1252)); }
 
-// The dialog picture with its pure-red ground left out.
-QPixmap SansFondRouge(const QImage& image) {
-    QImage a = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < a.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(a.scanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if ((ligne[x] & 0xFFFFFF) == 0xFF0000) ligne[x] = 0;
-    }
-    return QPixmap::fromImage(a);
-}
-
 }  // namespace
 
 QtDesktop::QtDesktop(SettingsStore& store, SoundOutput& sound) : store_(store), sound_(sound) {}
@@ -145,7 +134,7 @@ ModalResult QtDesktop::choice(const ChoiceDialog& dialog) {
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no title-bar buttons
     box.setWindowTitle(Texte(dialog.caption));
     box.setText(Texte(dialog.message));
-    if (!dialogPicture_.isNull()) box.setIconPixmap(SansFondRouge(dialogPicture_));
+    if (!dialogPicture_.isNull()) box.setIconPixmap(QPixmap::fromImage(dialogPicture_));
     std::map<QAbstractButton*, ModalResult> resultats;
     QPushButton* premier = nullptr;
     for (const DialogButton& b : dialog.buttons) {

@@ -28,6 +28,7 @@ public:
 
     void setWindow(QWidget* window) { window_ = window; }
     void setTrayIcons(const QIcon& face, const QIcon& dark) { trayIcons_[1] = face, trayIcons_[2] = dark; }
+    // The dialog picture, its transparent ground already made transparent.
     void setDialogPicture(const QImage& picture) { dialogPicture_ = picture; }
     // The game's sounds by code, WAVE images kept for the whole run.
     void setSound(int code, QByteArray wave);
