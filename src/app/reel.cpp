@@ -106,9 +106,6 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
     bureau.setDialogPicture(view::Transparente(atlas.ImgDialogue));
     bureau.setTrayIcons(QIcon(QPixmap::fromImage(atlas.IconPanic1)), QIcon(QPixmap::fromImage(atlas.IconPanic2)));
-    QIcon icone;
-    for (const char* nom : view::ressource::IconeApplication) icone.addFile(QString::fromLatin1(nom));
-    QApplication::setWindowIcon(icone);
 
     // Closing: asked by the game, the window, the tray or a signal, it happens
     // once no handler waits any more, so the saved game is a finished one.
@@ -144,6 +141,12 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     fenetre.show();
     vue.FormPaint();  // the window's first paint
     fenetre.activateWindow();
+    // The window's icon is for the desktop's task list: set once the window is
+    // up, it costs nothing while the splash shows.
+    QIcon icone;
+    for (const char* nom : view::ressource::IconeApplication)
+        icone.addPixmap(QPixmap::fromImage(view::ChargerImage(nom)));
+    QApplication::setWindowIcon(icone);
     if (!fermer) QApplication::exec();
     // The window goes first, as when it is destroyed: no key reaches the game
     // while the shut-down waits for a settle to end.

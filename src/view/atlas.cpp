@@ -1,6 +1,12 @@
 #include "view/atlas.h"
 
+#include "platform/core/memoire.h"
+
+#include <QFileInfo>
+#include <QImageReader>
 #include <QRect>
+#include <QResource>
+#include <cstdint>
 
 namespace view {
 
@@ -31,8 +37,47 @@ QString ressource::Son(const char* nom) {
     return QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(nom));
 }
 
+QImage LireBmp24(const unsigned char* octets, std::size_t taille) {
+    auto mot = [&](std::size_t i) { return static_cast<std::uint32_t>(octets[i] | octets[i + 1] << 8); };
+    auto dword = [&](std::size_t i) { return mot(i) | mot(i + 2) << 16; };
+    if (!octets || taille < 54 || octets[0] != 'B' || octets[1] != 'M') return {};
+    const std::uint32_t debut = dword(10), entete = dword(14);
+    const auto largeur = static_cast<std::int32_t>(dword(18));
+    const auto hauteurBrute = static_cast<std::int32_t>(dword(22));
+    if (entete < 40 || mot(26) != 1 || mot(28) != 24 || dword(30) != 0) return {};
+    if (largeur <= 0 || largeur > 16384 || hauteurBrute == 0 || hauteurBrute < -16384 || hauteurBrute > 16384)
+        return {};
+    const int hauteur = hauteurBrute < 0 ? -hauteurBrute : hauteurBrute;
+    const std::size_t pas = (static_cast<std::size_t>(largeur) * 3 + 3) & ~std::size_t{3};
+    if (debut < 14 + entete || debut > taille || (taille - debut) / pas < static_cast<std::size_t>(hauteur))
+        return {};
+
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur; ++y) {
+        // Rows are stored bottom-up unless the height is negative.
+        const int source = hauteurBrute > 0 ? hauteur - 1 - y : y;
+        const unsigned char* p = octets + debut + pas * static_cast<std::size_t>(source);
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < largeur; ++x, p += 3) ligne[x] = qRgb(p[2], p[1], p[0]);
+    }
+    return image;
+}
+
 QImage ChargerImage(const char* nom) {
-    QImage image(QString::fromLatin1(nom));
+    // The embedded 24-bit pictures are stored uncompressed and read in place,
+    // in one pass: this is most of the window's start-up picture work.
+    const QResource r(QString::fromLatin1(nom));
+    if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression) {
+        platform::PrechargerLecture(r.data(), static_cast<std::size_t>(r.size()));
+        QImage rapide = LireBmp24(r.data(), static_cast<std::size_t>(r.size()));
+        if (!rapide.isNull()) return rapide;
+    }
+    // Other pictures by the format their name gives, without asking every
+    // image plugin of the system whether it knows the file (that loads them all).
+    const QString chemin = QString::fromLatin1(nom);
+    QImageReader lecteur(chemin, QFileInfo(chemin).suffix().toLatin1());
+    lecteur.setAutoDetectImageFormat(false);
+    QImage image = lecteur.read();
     if (image.isNull()) return image;
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                          : QImage::Format_RGB32);

@@ -38,6 +38,8 @@ QString Son(const char* nom);
 // An embedded picture as RGB32 (as ARGB32 when it has an alpha channel); null
 // when it is missing.
 QImage ChargerImage(const char* nom);
+// An uncompressed 24-bit BMP image as RGB32; null for any other content.
+QImage LireBmp24(const unsigned char* octets, std::size_t taille);
 // The same picture with its pure-red pixels made transparent.
 QImage Transparente(const QImage& image);
 

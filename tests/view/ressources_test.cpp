@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QResource>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,67 @@ TEST(Ressources, PicturesHaveTheirSizesAndTheSkinIs24Bit) {
     const QByteArray skin = Lire(QString::fromLatin1(view::ressource::Skin));
     ASSERT_GT(skin.size(), 30);
     EXPECT_EQ(Entier(skin, 28, 2), 24);
+}
+
+// The in-place reader gives exactly what Qt's own decoder gives, for every
+// embedded BMP, stored bottom-up or top-down; anything it does not handle, or
+// a damaged header, gives a null picture without reading past the data.
+TEST(Ressources, InPlaceBmpReaderMatchesQtAndRejectsDamagedHeaders) {
+    for (const char* nom : {view::ressource::Skin, view::ressource::Menu, view::ressource::MenuHaut,
+                            view::ressource::Dialogue, view::ressource::Splash}) {
+        const QByteArray o = Lire(QString::fromLatin1(nom));
+        const auto* d = reinterpret_cast<const unsigned char*>(o.constData());
+        const QImage attendu = QImage::fromData(o, "BMP").convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(view::LireBmp24(d, static_cast<std::size_t>(o.size())), attendu) << nom;
+        EXPECT_EQ(view::ChargerImage(nom), attendu) << nom;
+    }
+
+    const QByteArray menu = Lire(QString::fromLatin1(view::ressource::MenuHaut));
+    auto lire = [](const QByteArray& o) {
+        return view::LireBmp24(reinterpret_cast<const unsigned char*>(o.constData()),
+                               static_cast<std::size_t>(o.size()));
+    };
+    auto avec = [&](int position, std::initializer_list<unsigned char> octets) {
+        QByteArray o = menu;
+        for (unsigned char c : octets) o[position++] = static_cast<char>(c);
+        return o;
+    };
+    // Top-down: the same rows, stored in the other order.
+    QByteArray hautEnBas = avec(22, {0xF8, 0xFF, 0xFF, 0xFF});  // height -8
+    const int pas = (162 * 3 + 3) & ~3, debut = Entier(menu, 10, 4);
+    for (int y = 0; y < 8; ++y)
+        hautEnBas.replace(debut + y * pas, pas, menu.mid(debut + (7 - y) * pas, pas));
+    EXPECT_EQ(lire(hautEnBas), lire(menu));
+
+    const QByteArray abimes[] = {
+        menu.left(53),                        // header cut short
+        menu.left(menu.size() - 1),           // last row cut short
+        avec(0, {'X'}),                       // not a BMP
+        avec(28, {32}),                       // 32 bits a pixel
+        avec(30, {1}),                        // run-length compressed
+        avec(18, {0, 0, 0, 0}),               // no width
+        avec(18, {0xFF, 0xFF, 0xFF, 0x7F}),   // absurd width
+        avec(22, {0, 0, 0, 0x80}),            // absurd negative height
+        avec(10, {0xFF, 0xFF, 0xFF, 0xFF}),   // pixels past the end
+        avec(10, {10, 0, 0, 0}),              // pixels inside the header
+    };
+    for (const QByteArray& o : abimes) EXPECT_TRUE(lire(o).isNull()) << o.left(40).toHex().constData();
+    EXPECT_TRUE(view::LireBmp24(nullptr, 0).isNull());
+}
+
+// Pictures, sounds and fonts are read in place from the program's memory;
+// a compressed one would be unpacked at every start (sounds would be left out).
+TEST(Ressources, PicturesSoundsAndFontsAreStoredUncompressed) {
+    QDirIterator it(QStringLiteral(":/"), QDirIterator::Subdirectories);
+    int vus = 0;
+    while (it.hasNext()) {
+        const QString nom = it.next();
+        if (!it.fileInfo().isFile() || nom.endsWith(QLatin1String(".png")) || nom.startsWith(QLatin1String(":/qt-project.org")))
+            continue;
+        EXPECT_EQ(QResource(nom).compressionAlgorithm(), QResource::NoCompression) << nom.toStdString();
+        ++vus;
+    }
+    EXPECT_GE(vus, 5 + 9 + 2);
 }
 
 TEST(Ressources, KeyColourMarksTheOutsideOfTheMenuDialogAndTrayIcons) {

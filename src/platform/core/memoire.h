@@ -1,0 +1,14 @@
+#pragma once
+// Memory helpers for start-up: data read in place from the program's file is
+// mapped page by page on first touch, and on virtual machines each of those
+// faults is slow. Mapping a whole range in one call costs a fraction of that.
+
+#include <cstddef>
+
+namespace platform {
+
+// Maps the pages of a read-only range of the program's memory in one call
+// (where the system offers it; otherwise nothing happens). Returns whether it did.
+bool PrechargerLecture(const void* debut, std::size_t taille);
+
+}  // namespace platform
