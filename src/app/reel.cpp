@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QResource>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QTimer>
+#include <future>
 #include <cstdio>
 #include <ctime>
 
+#include "lang/polices.h"
 #include "platform/core/random.h"
 #include "platform/qt/ini_settings_store.h"
 #include "platform/qt/qt_desktop.h"
@@ -35,6 +38,20 @@ void Mesure(const char* etape) {
     std::fprintf(stderr, "%s %lld\n", etape, static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
 }
 
+// The executable's file name, which names the single-copy lock.
+QString NomExecutable(const char* argv0) {
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (!exe.isEmpty()) return QFileInfo(exe).fileName();
+    return QFileInfo(QString::fromLocal8Bit(argv0 ? argv0 : "bouncelot3")).fileName();
+}
+
+// Whether the toolkit will run on an X server, so the splash can go up through it first.
+bool SplashParX11() {
+    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+    if (!plateforme.isEmpty()) return plateforme.startsWith("xcb");
+    return qgetenv("XDG_SESSION_TYPE") != "wayland";
+}
+
 void Centrer(QWidget& w) {
     if (const QScreen* ecran = w.screen()) {
         const QRect s = ecran->availableGeometry();
@@ -53,23 +70,29 @@ constexpr std::pair<int, const char*> kSons[] = {
 }  // namespace
 
 int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     Mesure("main");
+    // One copy at a time: a second one ends at once, silently, before showing anything.
+    shell::InstanceUnique instance(NomExecutable(argc > 0 ? argv[0] : nullptr));
+    if (!instance.Acquerir()) return 0;
+
+    // The splash goes up first: starting the toolkit takes longer than a player should wait.
+    shell::Splash splash(view::ChargerImage(view::ressource::Splash), SplashParX11());
+    if (splash.ParX11()) Mesure("splash");
+
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     Mesure("qapplication");
-
-    // One copy at a time: a second one ends at once, silently.
-    shell::InstanceUnique instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    if (!instance.Acquerir()) return 0;
+    // The fonts are registered on the second core while the pictures are made here
+    // (the font database is shared between threads; the pictures need no toolkit).
+    auto polices = std::async(std::launch::async, [] {
+        lang::EnregistrerPolices();
+        QFontDatabase::families();  // the system fonts too: the menus' dialogs use them
+    });
 
     platform::Scheduler scheduler;
     platform::RealClock horloge(scheduler);
-    shell::Splash splash(scheduler, view::ChargerImage(view::ressource::Splash));
-    Centrer(splash);
-    splash.show();
-    splash.repaint();
-    QApplication::sync();
-    Mesure("splash");
+    splash.Demarrer(scheduler);
+    if (!splash.ParX11()) Mesure("splash");
 
     platform::Random hasard(o.seedGiven ? o.seed : platform::clockSeed());
     platform::IniSettingsStore bdr(o.configDir);
@@ -82,12 +105,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     bureau.setWindow(&fenetre);
     Mesure("objets");
 
-    // The window: its outline, its sounds and its pictures, the splash blinking meanwhile.
-    view::Atlas atlas;
-    view::ChargerImages(atlas);
-    splash.UpdateSplash();
-    const view::ContourFenetre contour = view::ConstruireRegionFenetre(atlas.ImgSkin, [&] { splash.UpdateSplash(); });
-    fenetre.setContour(contour.region);
+    // The window: its sounds, its outline and its pictures, the splash blinking meanwhile.
     for (const auto& [code, nom] : kSons) {
         // The sounds are stored uncompressed: played straight from the program's memory.
         const QResource r(view::ressource::Son(nom));
@@ -96,9 +114,15 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
                                                           static_cast<qsizetype>(r.size())));
     }
     splash.UpdateSplash();
-    Mesure("contour+sons");
+    view::Atlas atlas;
+    view::ChargerImages(atlas);
+    splash.UpdateSplash();
+    const view::ContourFenetre contour = view::ConstruireRegionFenetre(atlas.ImgSkin, [&] { splash.UpdateSplash(); });
+    fenetre.setContour(contour.region);
     view::DecouperAtlas(atlas, [&] { splash.UpdateSplash(); });
     Mesure("atlas");
+    polices.get();
+    Mesure("polices");
     view::VueQt vue(jeu, atlas);
     Mesure("vue");
     jeu.setVue(&vue);

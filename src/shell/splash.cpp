@@ -1,6 +1,11 @@
 #include "shell/splash.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QScreen>
+
+#include "platform/x11/splash_x11.h"
 
 namespace shell {
 
@@ -10,36 +15,80 @@ bool MinuterieSplash::Basculer(std::uint32_t maintenant) {
     return true;
 }
 
-Splash::Splash(platform::Scheduler& scheduler, const QImage& image)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      scheduler_(scheduler),
-      image_(image),
-      minuterie_(scheduler.tickCount()) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(image_.isNull() ? QSize(224, 154) : image_.size());
+// The picture as a toolkit window, where the X server could not show it.
+class Splash::Fenetre : public QWidget {
+public:
+    Fenetre(const QImage& image, const bool& curseur)
+        : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+          image_(image),
+          curseur_(curseur) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(image_.isNull() ? QSize(224, 154) : image_.size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (image_.isNull())
+            p.fillRect(rect(), QColor(200, 120, 40));
+        else
+            p.drawImage(0, 0, image_);
+        if (curseur_) p.fillRect(CurseurX, CurseurY, CurseurL, CurseurH, Qt::black);
+    }
+
+private:
+    const QImage& image_;
+    const bool& curseur_;
+};
+
+Splash::Splash(const QImage& image, bool essayerX11) : image_(image) {
+    if (!essayerX11 || image_.isNull()) return;
+    image_ = image_.convertToFormat(QImage::Format_RGB32);
+    x11_ = platform::SplashX11::Ouvrir(reinterpret_cast<const std::uint32_t*>(image_.constBits()), image_.width(),
+                                       image_.height(), static_cast<int>(image_.bytesPerLine() / 4));
+    // The clock the scheduler will read once the toolkit runs: monotonic milliseconds.
+    QElapsedTimer t;
+    t.start();
+    debutX11_ = static_cast<std::uint32_t>(t.msecsSinceReference());
+}
+
+Splash::~Splash() = default;
+
+void Splash::Demarrer(platform::Scheduler& scheduler) {
+    scheduler_ = &scheduler;
+    if (x11_) {
+        minuterie_.emplace(debutX11_);
+        return;
+    }
+    fenetre_ = std::make_unique<Fenetre>(image_, curseur_);
+    if (const QScreen* ecran = fenetre_->screen()) {
+        const QRect s = ecran->availableGeometry();
+        fenetre_->move(s.left() + (s.width() - fenetre_->width()) / 2,
+                       s.top() + (s.height() - fenetre_->height()) / 2);
+    }
+    fenetre_->show();
+    fenetre_->repaint();
+    QApplication::sync();
+    minuterie_.emplace(scheduler.tickCount());
 }
 
 void Splash::UpdateSplash() {
-    if (!minuterie_.Basculer(scheduler_.tickCount())) return;
+    if (!scheduler_ || !minuterie_->Basculer(scheduler_->tickCount())) return;
     curseur_ = !curseur_;
-    repaint(134, 79, 5, 1);
+    if (x11_)
+        x11_->Rectangle(CurseurX, CurseurY, CurseurL, CurseurH, curseur_);
+    else if (fenetre_)
+        fenetre_->repaint(CurseurX, CurseurY, CurseurL, CurseurH);
 }
 
 void Splash::CloseSplash() {
-    while (!minuterie_.PeutFermer(scheduler_.tickCount())) {
+    if (!scheduler_) return;
+    while (!minuterie_->PeutFermer(scheduler_->tickCount())) {
         UpdateSplash();
-        scheduler_.delay(80);
+        scheduler_->delay(80);
     }
-    close();
-}
-
-void Splash::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (image_.isNull())
-        p.fillRect(rect(), QColor(200, 120, 40));
-    else
-        p.drawImage(0, 0, image_);
-    if (curseur_) p.fillRect(134, 79, 5, 1, Qt::black);
+    x11_.reset();
+    if (fenetre_) fenetre_->close();
 }
 
 }  // namespace shell

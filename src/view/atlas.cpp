@@ -1,6 +1,7 @@
 #include "view/atlas.h"
 
 #include "platform/core/memoire.h"
+#include "view/dessin.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -53,6 +54,7 @@ QImage LireBmp24(const unsigned char* octets, std::size_t taille) {
         return {};
 
     QImage image(largeur, hauteur, QImage::Format_RGB32);
+    platform::PrechargerEcriture(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
     for (int y = 0; y < hauteur; ++y) {
         // Rows are stored bottom-up unless the height is negative.
         const int source = hauteurBrute > 0 ? hauteur - 1 - y : y;
@@ -193,7 +195,7 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
 }
 
 QImage FaceNue(const QImage& skin) {
-    return skin.copy(0, 0, LargeurFace, HauteurFace);
+    return Dupliquer(skin, QRect(0, 0, LargeurFace, HauteurFace));
 }
 
 }  // namespace view

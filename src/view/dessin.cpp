@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/core/memoire.h"
+
 namespace view {
 
 namespace {
@@ -47,6 +49,15 @@ void Copier(QImage& dst, int x, int y, const QImage& src, const QRect& source) {
     for (int r = 0; r < z.source.height();
          ++r, de += src.bytesPerLine(), vers += dst.bytesPerLine())
         std::memcpy(vers, de, octets);
+}
+
+QImage Dupliquer(const QImage& src, const QRect& zone) {
+    const QRect z = zone & src.rect();
+    QImage copie(z.size(), src.format());
+    if (copie.isNull()) return copie;
+    platform::PrechargerEcriture(copie.bits(), static_cast<std::size_t>(copie.sizeInBytes()));
+    Copier(copie, 0, 0, src, z);
+    return copie;
 }
 
 void Poser(QImage& dst, int x, int y, const QImage& src, const QRect& source) {

@@ -22,4 +22,8 @@ inline void Poser(QImage& dst, int x, int y, const QImage& src) {
     Poser(dst, x, y, src, src.rect());
 }
 
+// A copy of the rectangle `zone` of a 32-bit picture, in memory made in one
+// call: large pictures copied at start-up would otherwise fault page by page.
+QImage Dupliquer(const QImage& src, const QRect& zone);
+
 }  // namespace view

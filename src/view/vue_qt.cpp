@@ -19,7 +19,7 @@ VueQt::VueQt(shell::Jeu& jeu, Atlas& atlas)
       etat_(jeu.etat()),
       atlas_(atlas),
       face_(FaceNue(atlas.ImgSkin)),
-      ecran_(face_.copy()) {
+      ecran_(Dupliquer(face_, face_.rect())) {
     lang::EnregistrerPolices();
     policeCompteur_ = lang::Verdana(13, true);  // 10 points at 96 dpi
     policeMessage_ = lang::Verdana(11, false);  // 8 points

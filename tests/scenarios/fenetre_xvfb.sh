@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program under Xvfb with a window manager that has a tray: its window
-# is mapped with its size and shape, a second copy exits at once without a word,
-# and a closing signal ends the first normally, writing the saved game.
+# The real program under Xvfb with a window manager that has a tray: the splash
+# shows first and is gone when the window comes; the window is mapped with its
+# size and shape, a second copy exits at once without a word, and a closing
+# signal ends the first normally, writing the saved game.
 set -euo pipefail
 BIN="$(realpath "$1")"
 T=$(mktemp -d)
@@ -13,13 +14,24 @@ fail() { echo "FAIL: $*"; exit 1; }
 cleanup() { kill "${GAME:-}" "${WM:-}" 2>/dev/null || true; rm -rf "$T"; }
 trap cleanup EXIT
 
+# Waits for the game's window, with a generous limit, and checks that the
+# 224 x 154 splash was on screen before it and is gone once it is there.
+splash_puis_fenetre() {
+    local vu=0
+    for _ in $(seq 600); do
+        xwininfo -root -tree 2> /dev/null | grep -q " 224x154+" && vu=1
+        xwininfo -name Bouncelot3 2> /dev/null | grep -q "Map State: IsViewable" && break
+        sleep 0.02
+    done
+    [ $vu = 1 ] || fail "no splash before the window ($1)"
+    xwininfo -name Bouncelot3 2> /dev/null | grep -q "IsViewable" || fail "window not mapped ($1)"
+    ! xwininfo -root -tree | grep -q " 224x154+" || fail "splash left on screen ($1)"
+}
+
 icewm > /dev/null 2>&1 & WM=$!
+sleep 0.5
 "$BIN" --config-dir "$T/cfg" > "$T/out1" 2>&1 & GAME=$!
-# Wait for the window to be mapped, with a generous limit.
-for _ in $(seq 300); do
-    xwininfo -name Bouncelot3 2> /dev/null | grep -q "Map State: IsViewable" && break
-    sleep 0.05
-done
+splash_puis_fenetre "through the X server"
 info=$(xwininfo -name Bouncelot3) || fail "window not found"
 echo "$info" | grep -q "Map State: IsViewable" || fail "window not mapped"
 echo "$info" | grep -q "Width: 496" || fail "width 496"
@@ -43,13 +55,12 @@ wait "$GAME" || fail "exit status after SIGTERM"
 GAME=
 grep -q "Sauvegarde=" "$T/cfg/Bouncelot3.ini" || { ls -la "$T/cfg" || true; fail "saved game written at close"; }
 
-# So do SIGINT (a terminal's Ctrl+C) and SIGHUP (a terminal closing).
+# So do SIGINT (a terminal's Ctrl+C) and SIGHUP (a terminal closing). The first
+# run claims a Wayland session: the splash then shows as a toolkit window.
 for sig in INT HUP; do
-    "$BIN" --config-dir "$T/cfg-$sig" > /dev/null 2>&1 & GAME=$!
-    for _ in $(seq 300); do
-        xwininfo -name Bouncelot3 2> /dev/null | grep -q "IsViewable" && break
-        sleep 0.05
-    done
+    session=x11; [ $sig = INT ] && session=wayland
+    XDG_SESSION_TYPE=$session "$BIN" --config-dir "$T/cfg-$sig" > /dev/null 2>&1 & GAME=$!
+    splash_puis_fenetre "$session session"
     kill -s "$sig" "$GAME"
     for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
     wait "$GAME" || fail "exit status after SIG$sig"

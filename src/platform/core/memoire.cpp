@@ -9,22 +9,28 @@
 
 namespace platform {
 
-bool PrechargerLecture(const void* debut, std::size_t taille) {
+namespace {
+
+// Linux 5.14; older kernels answer EINVAL and the pages come on first touch as usual.
+constexpr int PeuplerLecture = 22;   // MADV_POPULATE_READ
+constexpr int PeuplerEcriture = 23;  // MADV_POPULATE_WRITE
+
+bool Peupler(const void* debut, std::size_t taille, [[maybe_unused]] int comment) {
 #if defined(__linux__)
-#ifndef MADV_POPULATE_READ
-#define MADV_POPULATE_READ 22  // Linux 5.14
-#endif
     if (!debut || taille == 0) return false;
     static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto a = reinterpret_cast<std::uintptr_t>(debut) & ~(page - 1);
     const auto b = reinterpret_cast<std::uintptr_t>(debut) + taille;
-    // Older kernels answer EINVAL: the pages are then mapped on first touch as usual.
-    return madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_READ) == 0;
+    return madvise(reinterpret_cast<void*>(a), b - a, comment) == 0;
 #else
-    (void)debut;
-    (void)taille;
     return false;
 #endif
 }
+
+}  // namespace
+
+bool PrechargerLecture(const void* debut, std::size_t taille) { return Peupler(debut, taille, PeuplerLecture); }
+
+bool PrechargerEcriture(void* debut, std::size_t taille) { return Peupler(debut, taille, PeuplerEcriture); }
 
 }  // namespace platform

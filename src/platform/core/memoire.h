@@ -10,5 +10,8 @@ namespace platform {
 // Maps the pages of a read-only range of the program's memory in one call
 // (where the system offers it; otherwise nothing happens). Returns whether it did.
 bool PrechargerLecture(const void* debut, std::size_t taille);
+// The same for freshly allocated memory about to be written whole (a picture
+// being decoded): its pages are made in one call instead of one fault each.
+bool PrechargerEcriture(void* debut, std::size_t taille);
 
 }  // namespace platform
