@@ -52,14 +52,21 @@ measure "playing level 1" 1 10 "$T/c3" a
 "$BUILD/bench/preparer_partie" "$T/c4" 45
 measure "playing level 45 (1 ms tick)" 0 0.5 "$T/c4" Return
 
-# Start-up: exec to the splash on screen, and the window's creation work.
-for i in 1 2 3; do
+# Start-up: exec to the splash on screen, and the window's creation work (from
+# the splash on screen to the window ready), over nine starts.
+: > "$T/demarrages"
+for i in $(seq 9); do
     start=$(date +%s%N)
     BOUNCELOT3_MESURES=1 "$BIN" --config-dir "$T/c5" 2> "$T/mes" > /dev/null & pid=$!
     window_of Bouncelot3 > /dev/null
     kill -TERM $pid; wait $pid || true
     awk -v s="$start" '/^splash/ { sp = $2 } /^fenetre/ { fe = $2 }
-        END { printf "start-up %d: exec to splash %.1f ms, window creation %.1f ms\n", '"$i"', (sp - s) / 1e6, (fe - sp) / 1e6 }' "$T/mes"
+        END { printf "%.1f %.1f\n", (sp - s) / 1e6, (fe - sp) / 1e6 }' "$T/mes" >> "$T/demarrages"
+done
+for col in 1 2; do
+    label="exec to splash on screen"; [ $col = 2 ] && label="window creation work"
+    awk -v c=$col '{ print $c }' "$T/demarrages" | sort -n | awk -v l="$label" '{ v[NR] = $1 }
+        END { printf "%-34s median %5.1f ms   (min %.1f, max %.1f, %d starts)\n", l, v[int((NR + 1) / 2)], v[1], v[NR], NR }'
 done
 
 for peer in quadrapassel kblocks amoebax; do

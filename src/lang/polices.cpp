@@ -5,7 +5,6 @@
 #include <QResource>
 
 #include "lang/cp1252.h"
-#include "platform/core/memoire.h"
 
 namespace lang {
 
@@ -18,7 +17,6 @@ bool Enregistrer(const QString& nom) {
     if (!r.isValid()) return false;
     if (r.compressionAlgorithm() != QResource::NoCompression)
         return QFontDatabase::addApplicationFont(nom) >= 0;
-    platform::PrechargerLecture(r.data(), static_cast<std::size_t>(r.size()));
     const QByteArray octets = QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()),
                                                       static_cast<qsizetype>(r.size()));
     return QFontDatabase::addApplicationFontFromData(octets) >= 0;

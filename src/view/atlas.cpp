@@ -72,6 +72,8 @@ QImage ChargerImage(const char* nom) {
     if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression) {
         platform::PrechargerLecture(r.data(), static_cast<std::size_t>(r.size()));
         QImage rapide = LireBmp24(r.data(), static_cast<std::size_t>(r.size()));
+        // Decoded, the file's bytes are not needed in memory any more.
+        platform::RelacherLecture(r.data(), static_cast<std::size_t>(r.size()));
         if (!rapide.isNull()) return rapide;
     }
     // Other pictures by the format their name gives, without asking every

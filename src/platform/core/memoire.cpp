@@ -33,4 +33,19 @@ bool PrechargerLecture(const void* debut, std::size_t taille) { return Peupler(d
 
 bool PrechargerEcriture(void* debut, std::size_t taille) { return Peupler(debut, taille, PeuplerEcriture); }
 
+bool RelacherLecture(const void* debut, std::size_t taille) {
+#if defined(__linux__)
+    if (!debut || taille == 0) return false;
+    // Only the pages wholly inside the range: the data around it may be in use.
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto a = (reinterpret_cast<std::uintptr_t>(debut) + page - 1) & ~(page - 1);
+    const auto b = (reinterpret_cast<std::uintptr_t>(debut) + taille) & ~(page - 1);
+    return b > a && madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED) == 0;
+#else
+    (void)debut;
+    (void)taille;
+    return false;
+#endif
+}
+
 }  // namespace platform
