@@ -45,22 +45,18 @@ measure() {
 }
 
 echo "== bouncelot3"
-measure "paused at the level banner" 1 10 "$T/c1"
-measure "paused with the menu open" 1 10 "$T/c2" Return
-measure "playing level 1" 1 10 "$T/c3" a
-# Level 45 is lost within a second or two: measured from the first tick.
-"$BUILD/bench/preparer_partie" "$T/c4" 45
-measure "playing level 45 (1 ms tick)" 0 0.5 "$T/c4" Return
-
 # Start-up: exec to the splash on screen, and the window's creation work (from
-# the splash on screen to the window ready), over nine starts.
+# the splash on screen to the window ready), over nine starts, first, on a fresh X server.
 : > "$T/demarrages"
 for i in $(seq 9); do
-    start=$(date +%s%N)
-    BOUNCELOT3_MESURES=1 "$BIN" --config-dir "$T/c5" 2> "$T/mes" > /dev/null & pid=$!
+    # The time is taken in the process that then becomes the game (exec), and
+    # nothing polls the X server while it starts.
+    ( export BOUNCELOT3_MESURES=1; echo "${EPOCHREALTIME/./}" > "$T/t0"
+      exec "$BIN" --config-dir "$T/c5" 2> "$T/mes" > /dev/null ) & pid=$!
+    for _ in $(seq 400); do grep -q '^fenetre' "$T/mes" 2> /dev/null && break; sleep 0.05; done
     window_of Bouncelot3 > /dev/null
     kill -TERM $pid; wait $pid || true
-    awk -v s="$start" '/^splash/ { sp = $2 } /^fenetre/ { fe = $2 }
+    awk -v s="$(cat "$T/t0")000" '/^splash/ { sp = $2 } /^fenetre/ { fe = $2 }
         END { printf "%.1f %.1f\n", (sp - s) / 1e6, (fe - sp) / 1e6 }' "$T/mes" >> "$T/demarrages"
 done
 for col in 1 2; do
@@ -68,6 +64,13 @@ for col in 1 2; do
     awk -v c=$col '{ print $c }' "$T/demarrages" | sort -n | awk -v l="$label" '{ v[NR] = $1 }
         END { printf "%-34s median %5.1f ms   (min %.1f, max %.1f, %d starts)\n", l, v[int((NR + 1) / 2)], v[1], v[NR], NR }'
 done
+
+measure "paused at the level banner" 1 10 "$T/c1"
+measure "paused with the menu open" 1 10 "$T/c2" Return
+measure "playing level 1" 1 10 "$T/c3" a
+# Level 45 is lost within a second or two: measured from the first tick.
+"$BUILD/bench/preparer_partie" "$T/c4" 45
+measure "playing level 45 (1 ms tick)" 0 0.5 "$T/c4" Return
 
 for peer in quadrapassel kblocks amoebax; do
     command -v "$peer" > /dev/null || { echo "== $peer: not installed"; continue; }

@@ -80,7 +80,14 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     if (splash.ParX11()) Mesure("splash");
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The window changes a few small cells at a time, ten times a second at rest:
+    // through X shared memory each paint waits for a round trip to the server
+    // (and a second thread); sent over the connection it does not, and costs
+    // less. Only for this process: programs it opens (the mail client) keep theirs.
+    const bool sansMemoirePartagee = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (sansMemoirePartagee) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
+    if (sansMemoirePartagee) qunsetenv("QT_XCB_NO_MITSHM");
     Mesure("qapplication");
     // The fonts are registered on the second core while the pictures are made here
     // (the font database is shared between threads; the pictures need no toolkit).

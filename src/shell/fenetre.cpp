@@ -36,8 +36,8 @@ Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
     setPalette(p);
     appliquerEchelle();
     image_.setSingleShot(true);
-    image_.setInterval(15);  // about one screen frame
     connect(&image_, &QTimer::timeout, this, [this] {
+        dernierePeinture_.start();
         update(sale_);
         sale_ = QRegion();
     });
@@ -60,7 +60,12 @@ void Fenetre::setContour(const QRegion& contour) {
 
 void Fenetre::Rafraichir(const QRect& r) {
     sale_ += QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_);
-    if (!image_.isActive()) image_.start();
+    if (image_.isActive()) return;
+    // At most one paint a frame. After a quiet frame, the changes of this pass
+    // of the event loop are shown at its end, without sleeping first; changes
+    // that follow close behind a paint wait for the frame's end, together.
+    const bool calme = !dernierePeinture_.isValid() || dernierePeinture_.hasExpired(15);
+    image_.start(calme ? 0 : static_cast<int>(15 - dernierePeinture_.elapsed()));
 }
 
 void Fenetre::paintEvent(QPaintEvent* event) {

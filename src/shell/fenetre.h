@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -50,6 +51,7 @@ private:
     // not mean a thousand paints a second.
     QRegion sale_;
     QTimer image_;
+    QElapsedTimer dernierePeinture_;
 };
 
 // The whole factor for a screen's density: crisp pixels, never blurred.

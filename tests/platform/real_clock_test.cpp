@@ -45,4 +45,33 @@ TEST(RealClock, RunsTimersAndNestedDelaysOnTheEventLoop) {
     EXPECT_EQ(s.nextDue(), platform::kNever);
 }
 
+// A timer's handler re-arms the clock itself when it is done (no posted
+// re-arm): what it changes before a wait must still run during the wait, and
+// what it changes after must run after.
+TEST(RealClock, ChangesMadeByATimersHandlerTakeEffectAroundItsWait) {
+    std::unique_ptr<QCoreApplication> app;
+    if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
+    platform::Scheduler s;
+    platform::RealClock horloge(s);
+
+    int pendant = 0, apres = 0;
+    QEventLoop fin;
+    platform::Timer aide(s, "aide", 5, false, [&] { ++pendant; });
+    platform::Timer tard(s, "tard", 10, false, [&] {
+        if (++apres == 2) fin.quit();
+    });
+    platform::Timer chef(s, "chef", 10, true, [&] {
+        chef.stop();
+        aide.start();
+        s.delay(60);
+        aide.stop();
+        tard.start();
+    });
+    QTimer::singleShot(10000, &fin, &QEventLoop::quit);  // a generous limit, not a measure
+    fin.exec();
+    EXPECT_GE(pendant, 3) << "enabled before the wait, it ticked during it";
+    EXPECT_EQ(apres, 2) << "enabled after the wait, it ticked after it";
+    EXPECT_FALSE(chef.enabled());
+}
+
 }  // namespace

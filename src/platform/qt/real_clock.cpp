@@ -13,8 +13,9 @@ RealClock::RealClock(Scheduler& scheduler) : scheduler_(scheduler) {
     scheduler_.setTimeSource([this, depart] { return depart + clock_.elapsed(); });
     scheduler_.setDelayHandler([this](int ms) { delay(ms); });
     scheduler_.setChangeListener([this] {
-        // Coalesce the many changes one handler makes into one re-arm.
-        if (rearmPosted_) return;
+        // Coalesce the many changes one handler makes into one re-arm; a timer's
+        // own handler needs none (one less wake-up a tick).
+        if (rearmPosted_ || firingAt_ == depth_) return;
         rearmPosted_ = true;
         QMetaObject::invokeMethod(this, [this] { rearm(); }, Qt::QueuedConnection);
     });
@@ -43,13 +44,17 @@ void RealClock::rearm() {
 void RealClock::fireDue() {
     // Each due timer ticks once; a handler may wait inside, and the nested loop
     // keeps this clock running through the re-arm it posts.
+    const int avant = firingAt_;
+    firingAt_ = depth_;
     while (scheduler_.fireOneDue()) {
     }
+    firingAt_ = avant;
     rearm();
 }
 
 void RealClock::delay(int ms) {
     const Ms deadline = scheduler_.now() + ms;
+    rearm();  // timers the waiting handler changed run during the wait
     QEventLoop loop;
     QTimer wake;
     wake.setSingleShot(true);

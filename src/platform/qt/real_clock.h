@@ -32,6 +32,9 @@ private:
     QTimer timer_;
     bool rearmPosted_ = false;
     int depth_ = 0;
+    // The wait depth at which due timers are being fired, -1 when none are:
+    // changes made there need no posted re-arm, the firing re-arms when done.
+    int firingAt_ = -1;
     std::function<void()> onOutermostReturn_;
 };
 
