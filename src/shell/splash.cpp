@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/x11/splash_x11.h"
+#include "shell/fenetre.h"
 
 namespace shell {
 
@@ -44,8 +45,10 @@ private:
 Splash::Splash(const QImage& image, bool essayerX11) : image_(image) {
     if (!essayerX11 || image_.isNull()) return;
     image_ = image_.convertToFormat(QImage::Format_RGB32);
+    // Scaled on tall screens by the rule the window follows.
     x11_ = platform::SplashX11::Ouvrir(reinterpret_cast<const std::uint32_t*>(image_.constBits()), image_.width(),
-                                       image_.height(), static_cast<int>(image_.bytesPerLine() / 4));
+                                       image_.height(), static_cast<int>(image_.bytesPerLine() / 4),
+                                       [](int hauteurEcran) { return FacteurEntier(1.0, hauteurEcran); });
     // The clock the scheduler will read once the toolkit runs: monotonic milliseconds.
     QElapsedTimer t;
     t.start();

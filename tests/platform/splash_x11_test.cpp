@@ -38,8 +38,12 @@ std::vector<std::uint32_t> Ecran(int x, int y, int largeur, int hauteur) {
     return pixels;
 }
 
+int Simple(int) { return 1; }
+int Double(int) { return 2; }
+
 TEST(SplashX11, ShowsThePictureCentredBlinksAndGoesAway) {
     if (!std::getenv("BL_XVFB")) GTEST_SKIP() << "needs the X server of the xvfb.splash entry";
+    ASSERT_FALSE(Ecran(0, 0, 1, 1).empty()) << "no X server";
     // A 40 x 30 picture in rows of 48 pixels, every pixel different.
     constexpr int L = 40, H = 30, Pas = 48;
     std::vector<std::uint32_t> image(Pas * H, 0xff00ff00);
@@ -47,41 +51,46 @@ TEST(SplashX11, ShowsThePictureCentredBlinksAndGoesAway) {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < L; ++x) image[y * Pas + x] = 0xff000000u | couleur(x, y);
 
-    const int x0 = (1280 - L) / 2, y0 = (1024 - H) / 2;  // the screen xvfb-run is given
-    // The picture on screen, with or without the black cursor line at (10, 20).
-    auto montre = [&](bool curseur) {
-        const std::vector<std::uint32_t> vu = Ecran(x0, y0, L, H);
-        if (vu.size() != std::size_t{L * H}) return ::testing::AssertionFailure() << "no image read back";
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < L; ++x) {
-                const bool noir = curseur && y == 20 && x >= 10 && x < 15;
-                if (vu[y * L + x] != (noir ? 0u : couleur(x, y)))
-                    return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex << vu[y * L + x];
-            }
-        return ::testing::AssertionSuccess();
-    };
+    for (auto [facteur, f] : {std::pair{&Simple, 1}, std::pair{&Double, 2}}) {
+        SCOPED_TRACE(f);
+        const int x0 = (1280 - L * f) / 2, y0 = (1024 - H * f) / 2;  // the screen xvfb-run is given
+        // The picture on screen, each pixel an f x f square, with or without
+        // the black cursor line at (10, 20).
+        auto montre = [&](bool curseur) {
+            const std::vector<std::uint32_t> vu = Ecran(x0, y0, L * f, H * f);
+            if (vu.size() != std::size_t(L * f * H * f)) return ::testing::AssertionFailure() << "no image read back";
+            for (int y = 0; y < H * f; ++y)
+                for (int x = 0; x < L * f; ++x) {
+                    const int px = x / f, py = y / f;
+                    const bool noir = curseur && py == 20 && px >= 10 && px < 15;
+                    if (vu[y * L * f + x] != (noir ? 0u : couleur(px, py)))
+                        return ::testing::AssertionFailure()
+                               << "pixel " << x << "," << y << " is " << std::hex << vu[y * L * f + x];
+                }
+            return ::testing::AssertionSuccess();
+        };
 
-    ASSERT_FALSE(Ecran(0, 0, 1, 1).empty()) << "no X server";
-    auto splash = platform::SplashX11::Ouvrir(image.data(), L, H, Pas);
-    ASSERT_TRUE(splash);
-    EXPECT_TRUE(montre(false)) << "shown at once, centred, pixel for pixel";
-    splash->Rectangle(10, 20, 5, 1, true);
-    splash->Synchroniser();
-    EXPECT_TRUE(montre(true));
-    splash->Rectangle(10, 20, 5, 1, false);
-    splash->Synchroniser();
-    EXPECT_TRUE(montre(false)) << "the picture comes back under the cursor";
+        auto splash = platform::SplashX11::Ouvrir(image.data(), L, H, Pas, facteur);
+        ASSERT_TRUE(splash);
+        EXPECT_TRUE(montre(false)) << "shown at once, centred, pixel for pixel";
+        splash->Rectangle(10, 20, 5, 1, true);
+        splash->Synchroniser();
+        EXPECT_TRUE(montre(true));
+        splash->Rectangle(10, 20, 5, 1, false);
+        splash->Synchroniser();
+        EXPECT_TRUE(montre(false)) << "the picture comes back under the cursor";
 
-    // Closed, the picture goes. The server takes the closing connection's last
-    // requests when it gets to them: watched for, with a generous limit.
-    splash.reset();
-    bool parti = false;
-    for (int essai = 0; essai < 500 && !parti; ++essai) {
-        const std::vector<std::uint32_t> apres = Ecran(x0, y0, L, H);
-        parti = apres.size() == std::size_t{L * H} && apres[5 * L + 7] != couleur(7, 5);
-        if (!parti) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Closed, the picture goes. The server takes the closing connection's last
+        // requests when it gets to them: watched for, with a generous limit.
+        splash.reset();
+        bool parti = false;
+        for (int essai = 0; essai < 500 && !parti; ++essai) {
+            const std::vector<std::uint32_t> apres = Ecran(x0, y0, L * f, H * f);
+            parti = apres.size() == std::size_t(L * f * H * f) && apres[(5 * f) * L * f + 7 * f] != couleur(7, 5);
+            if (!parti) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(parti) << "closed, the picture is gone";
     }
-    EXPECT_TRUE(parti) << "closed, the picture is gone";
 }
 
 TEST(SplashX11, NoDisplayOrBadPictureGivesNothing) {

@@ -15,15 +15,22 @@ cleanup() { kill "${GAME:-}" "${WM:-}" 2>/dev/null || true; rm -rf "$T"; }
 trap cleanup EXIT
 
 # Waits for the game's window, with a generous limit, and checks that the
-# 224 x 154 splash was on screen before it and is gone once it is there.
+# 224 x 154 splash was on screen before it and is gone once it is there. The
+# splash drawn through the X server is an unmanaged (override-redirect) window;
+# the toolkit's is managed: $2 says which is expected.
 splash_puis_fenetre() {
-    local vu=0
+    local vu=0 id etat=""
     for _ in $(seq 600); do
-        xwininfo -root -tree 2> /dev/null | grep -q " 224x154+" && vu=1
+        id=$(xwininfo -root -tree 2> /dev/null | awk '/\("bouncelot3" / && / 224x154\+/ { print $1; exit }')
+        if [ -n "$id" ] && [ -z "$etat" ]; then
+            vu=1
+            etat=$(xwininfo -id "$id" 2> /dev/null | sed -n 's/.*Override Redirect State: *//p')
+        fi
         xwininfo -name Bouncelot3 2> /dev/null | grep -q "Map State: IsViewable" && break
         sleep 0.02
     done
     [ $vu = 1 ] || fail "no splash before the window ($1)"
+    [ "$etat" = "$2" ] || fail "splash override-redirect state '$etat', expected '$2' ($1)"
     xwininfo -name Bouncelot3 2> /dev/null | grep -q "IsViewable" || fail "window not mapped ($1)"
     ! xwininfo -root -tree | grep -q " 224x154+" || fail "splash left on screen ($1)"
 }
@@ -31,7 +38,7 @@ splash_puis_fenetre() {
 icewm > /dev/null 2>&1 & WM=$!
 sleep 0.5
 "$BIN" --config-dir "$T/cfg" > "$T/out1" 2>&1 & GAME=$!
-splash_puis_fenetre "through the X server"
+splash_puis_fenetre "through the X server" yes
 info=$(xwininfo -name Bouncelot3) || fail "window not found"
 echo "$info" | grep -q "Map State: IsViewable" || fail "window not mapped"
 echo "$info" | grep -q "Width: 496" || fail "width 496"
@@ -60,7 +67,8 @@ grep -q "Sauvegarde=" "$T/cfg/Bouncelot3.ini" || { ls -la "$T/cfg" || true; fail
 for sig in INT HUP; do
     session=x11; [ $sig = INT ] && session=wayland
     XDG_SESSION_TYPE=$session "$BIN" --config-dir "$T/cfg-$sig" > /dev/null 2>&1 & GAME=$!
-    splash_puis_fenetre "$session session"
+    attendu=no; [ $session = x11 ] && attendu=yes
+    splash_puis_fenetre "$session session" $attendu
     kill -s "$sig" "$GAME"
     for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
     wait "$GAME" || fail "exit status after SIG$sig"

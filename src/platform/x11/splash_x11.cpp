@@ -15,6 +15,7 @@ struct SplashX11::Impl {
     xcb_window_t fenetre = 0;
     xcb_pixmap_t image = 0;
     xcb_gcontext_t gc = 0;
+    int facteur = 1;
 
     ~Impl() {
         if (!c) return;
@@ -80,8 +81,9 @@ Zone ZonePrincipale(xcb_connection_t* c, const xcb_screen_t* ecran) {
 SplashX11::SplashX11(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SplashX11::~SplashX11() = default;
 
-std::unique_ptr<SplashX11> SplashX11::Ouvrir(const std::uint32_t* pixels, int largeur, int hauteur, int pas) {
-    if (!pixels || largeur <= 0 || hauteur <= 0 || pas < largeur) return nullptr;
+std::unique_ptr<SplashX11> SplashX11::Ouvrir(const std::uint32_t* pixels, int largeurImage, int hauteurImage,
+                                             int pas, int (*facteur)(int hauteurEcran)) {
+    if (!pixels || largeurImage <= 0 || hauteurImage <= 0 || pas < largeurImage) return nullptr;
     const char* affichage = std::getenv("DISPLAY");
     if (!affichage || !*affichage) return nullptr;
     auto i = std::make_unique<Impl>();
@@ -100,6 +102,8 @@ std::unique_ptr<SplashX11> SplashX11::Ouvrir(const std::uint32_t* pixels, int la
     const auto type = xcb_intern_atom(i->c, 0, 19, "_NET_WM_WINDOW_TYPE");
     const auto typeSplash = xcb_intern_atom(i->c, 0, 26, "_NET_WM_WINDOW_TYPE_SPLASH");
     const Zone z = ZonePrincipale(i->c, ecran);
+    i->facteur = facteur ? std::clamp(facteur(z.hauteur), 1, 8) : 1;
+    const int f = i->facteur, largeur = largeurImage * f, hauteur = hauteurImage * f;
 
     // The picture, in a server-side image sent in slices the server accepts.
     i->image = xcb_generate_id(i->c);
@@ -113,19 +117,20 @@ std::unique_ptr<SplashX11> SplashX11::Ouvrir(const std::uint32_t* pixels, int la
     std::vector<std::uint32_t> tranche;
     for (int y = 0; y < hauteur; y += lignesParEnvoi) {
         const int n = std::min(lignesParEnvoi, hauteur - y);
-        const std::uint32_t* source = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(pas);
-        if (pas != largeur) {
-            tranche.resize(static_cast<std::size_t>(largeur) * static_cast<std::size_t>(n));
-            for (int l = 0; l < n; ++l)
-                std::memcpy(tranche.data() + static_cast<std::size_t>(l) * static_cast<std::size_t>(largeur),
-                            source + static_cast<std::size_t>(l) * static_cast<std::size_t>(pas),
-                            static_cast<std::size_t>(largeur) * 4);
-            source = tranche.data();
+        // Rows of the picture, each pixel repeated `f` times across and down.
+        tranche.resize(static_cast<std::size_t>(largeur) * static_cast<std::size_t>(n));
+        for (int l = 0; l < n; ++l) {
+            const std::uint32_t* source = pixels + static_cast<std::size_t>((y + l) / f) * static_cast<std::size_t>(pas);
+            std::uint32_t* cible = tranche.data() + static_cast<std::size_t>(l) * static_cast<std::size_t>(largeur);
+            if (f == 1)
+                std::memcpy(cible, source, static_cast<std::size_t>(largeur) * 4);
+            else
+                for (int x = 0; x < largeur; ++x) cible[x] = source[x / f];
         }
         xcb_put_image(i->c, XCB_IMAGE_FORMAT_Z_PIXMAP, i->image, i->gc, static_cast<std::uint16_t>(largeur),
                       static_cast<std::uint16_t>(n), 0, static_cast<std::int16_t>(y), 0, 24,
                       static_cast<std::uint32_t>(largeur) * static_cast<std::uint32_t>(n) * 4,
-                      reinterpret_cast<const std::uint8_t*>(source));
+                      reinterpret_cast<const std::uint8_t*>(tranche.data()));
     }
 
     // An unmanaged window: it shows at once, where it is put, with no frame.
@@ -150,6 +155,10 @@ std::unique_ptr<SplashX11> SplashX11::Ouvrir(const std::uint32_t* pixels, int la
 
 void SplashX11::Rectangle(int x, int y, int largeur, int hauteur, bool noir) {
     Impl& i = *impl_;
+    x *= i.facteur;
+    y *= i.facteur;
+    largeur *= i.facteur;
+    hauteur *= i.facteur;
     if (noir) {
         const xcb_rectangle_t r{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
                                 static_cast<std::uint16_t>(largeur), static_cast<std::uint16_t>(hauteur)};
