@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QScreen>
 #include <QTimer>
+#include <fontconfig/fontconfig.h>
 #include <future>
 #include <cstdio>
 #include <ctime>
@@ -79,6 +80,9 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     shell::Splash splash(view::ChargerImage(view::ressource::Splash), SplashParX11());
     if (splash.ParX11()) Mesure("splash");
 
+    // The system's font configuration is read on the second core meanwhile.
+    auto configurationPolices = std::async(std::launch::async, [] { FcInit(); });
+
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // The window changes a few small cells at a time, ten times a second at rest:
     // through X shared memory each paint waits for a round trip to the server
@@ -91,7 +95,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Mesure("qapplication");
     // The fonts are registered on the second core while the pictures are made here
     // (the font database is shared between threads; the pictures need no toolkit).
-    auto polices = std::async(std::launch::async, [] {
+    auto polices = std::async(std::launch::async, [&configurationPolices] {
+        configurationPolices.get();
         lang::EnregistrerPolices();
         QFontDatabase::families();  // the system fonts too: the menus' dialogs use them
     });

@@ -96,6 +96,7 @@ void VueQt::FormPaint() {
     enPeinture_ = true;
     Copier(face_, 0, 0, atlas_.ImgSkin, face_.rect());
     if (etat_.MenuAffiche) {
+        ImagesMenuAJour();
         Poser(face_, ZoneMenu.x(), ZoneMenu.y(), atlas_.BmpMenu);
     } else {
         for (int x = 1; x <= 8; ++x)
@@ -132,6 +133,7 @@ void VueQt::AnimerOuvertureMenu() {
     Copier(cadre, 0, 0, atlas_.ImgSkin, ZoneMenu);
     for (int x = 1; x <= 8; ++x)
         for (int y : {18, 19}) PoserCaseDansCadre(cadre, x, y);
+    ImagesMenuAJour();
     Poser(cadre, 0, 0, atlas_.BmpMenu);
     Poser(cadre, 0, 0, atlas_.BmpMenuHaut);
     Copier(face_, ZoneMenu.x(), ZoneMenu.y(), cadre);
@@ -155,13 +157,20 @@ void VueQt::AnimerFermetureMenu() {
 }
 
 void VueQt::ConstruireImagesMenu() {
-    lang::ConstruireImagesMenu(atlas_, etat_, jeu_.langue());
+    imagesMenuDemandees_ = etat_;
     // An open menu shows the change at once.
     if (jeu_.FenetreVisible() && etat_.MenuAffiche) {
+        ImagesMenuAJour();
         Poser(face_, ZoneMenu.x(), ZoneMenu.y(), atlas_.BmpMenu);
         Marquer(ZoneMenu);
         AffMessage();
     }
+}
+
+void VueQt::ImagesMenuAJour() {
+    if (!imagesMenuDemandees_) return;
+    lang::ConstruireImagesMenu(atlas_, *imagesMenuDemandees_, jeu_.langue());
+    imagesMenuDemandees_.reset();
 }
 
 }  // namespace view

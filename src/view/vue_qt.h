@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRect>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/etat.h"
@@ -56,6 +57,8 @@ public:
     void AfficherBanniere(bool visible, const std::string& texte) override;
     void AnimerOuvertureMenu() override;
     void AnimerFermetureMenu() override;
+    // Asks for the menu pictures of the current language, sound switch and
+    // record; they are drawn when the menu is next shown (at once if it is).
     void ConstruireImagesMenu() override;
 
 private:
@@ -77,6 +80,10 @@ private:
     QFont policeCompteur_, policeMessage_, policeBanniere_;
     std::function<void(const QRect&)> rafraichir_;
     bool enPeinture_ = false;  // a full repaint reports the whole face once, at its end
+    // The game as it was when the menu pictures were last asked for, until
+    // they are drawn: drawing them costs text layout the start need not wait for.
+    std::optional<engine::EtatJeu> imagesMenuDemandees_;
+    void ImagesMenuAJour();
     bool banniereVisible_ = false;
     QString banniereTexte_;
 };

@@ -151,4 +151,30 @@ TEST(MenuOuvert, ASoundClickShowsTheNewLineAtOnceAndAClosedMenuIsLeftAlone) {
     EXPECT_EQ(Partie(b.face(), ligne), SurFond(b.skin(), ligne, b.atlas.BmpLignesMenu[1]));
 }
 
+// The pictures are drawn when the menu is next shown, from the game as it was
+// when they were asked for: a change nobody asked to show stays out of them.
+TEST(MenuOuvert, PicturesShowTheGameAsItWasWhenAskedFor) {
+    FaceBanc b;
+    const QRect ligne(view::ZoneMenu.x(), view::ZoneMenu.y() + 195, 162, 13);
+    auto montre = [&](int son) {
+        b.e().Son = son;
+        b.vue.ConstruireImagesMenu();
+        b.e().MenuAffiche = 1;
+        b.vue.FormPaint();
+        const QImage vu = Partie(b.face(), ligne);
+        b.e().MenuAffiche = 0;
+        b.vue.FormPaint();
+        return vu;
+    };
+    const QImage avecSon = montre(1), sansSon = montre(0);
+    ASSERT_NE(avecSon, sansSon);
+
+    b.e().Son = 1;
+    b.vue.ConstruireImagesMenu();
+    b.e().Son = 0;  // changed without asking for new pictures
+    b.e().MenuAffiche = 1;
+    b.vue.FormPaint();
+    EXPECT_EQ(Partie(b.face(), ligne), avecSon);
+}
+
 }  // namespace
