@@ -59,6 +59,15 @@ for i in $(seq 9); do
     awk -v s="$(cat "$T/t0")000" '/^splash/ { sp = $2 } /^fenetre/ { fe = $2 }
         END { printf "%.1f %.1f\n", (sp - s) / 1e6, (fe - sp) / 1e6 }' "$T/mes" >> "$T/demarrages"
 done
+# The yardstick: a bare program linked with the toolkit, exec to main (the
+# same machine is up to half again slower when its host is busy).
+: > "$T/reference"
+for i in $(seq 9); do
+    ( echo "${EPOCHREALTIME/./}" > "$T/t0"; exec "$BUILD/bench/reference_qt" 2> "$T/mes" )
+    awk -v s="$(cat "$T/t0")000" '/^main/ { printf "%.1f\n", ($2 - s) / 1e6 }' "$T/mes" >> "$T/reference"
+done
+sort -n "$T/reference" | awk '{ v[NR] = $1 }
+    END { printf "%-34s median %5.1f ms   (min %.1f, max %.1f)\n", "yardstick: bare Qt program to main", v[int((NR + 1) / 2)], v[1], v[NR] }'
 for col in 1 2; do
     label="exec to splash on screen"; [ $col = 2 ] && label="window creation work"
     awk -v c=$col '{ print $c }' "$T/demarrages" | sort -n | awk -v l="$label" '{ v[NR] = $1 }
