@@ -4,7 +4,6 @@
 #include <QResource>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QScreen>
 #include <QTimer>
 #include <fontconfig/fontconfig.h>
 #include <future>
@@ -51,13 +50,6 @@ bool SplashParX11() {
     const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
     if (!plateforme.isEmpty()) return plateforme.startsWith("xcb");
     return qgetenv("XDG_SESSION_TYPE") != "wayland";
-}
-
-void Centrer(QWidget& w) {
-    if (const QScreen* ecran = w.screen()) {
-        const QRect s = ecran->availableGeometry();
-        w.move(s.left() + (s.width() - w.width()) / 2, s.top() + (s.height() - w.height()) / 2);
-    }
 }
 
 // The eleven sound slots: code and the WAVE resource it plays.
@@ -173,7 +165,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
                        jeu.langue().TexteControle(lang::PopQuitter, jeu.etat().Langue));
     Mesure("fenetre");
     splash.CloseSplash();
-    Centrer(fenetre);
+    shell::Centrer(fenetre);
     fenetre.show();
     vue.FormPaint();  // the window's first paint
     fenetre.activateWindow();

@@ -16,6 +16,13 @@ constexpr int LargeurFace = 496;
 constexpr int HauteurFace = 458;
 }  // namespace
 
+void Centrer(QWidget& w) {
+    if (const QScreen* ecran = w.screen()) {
+        const QRect s = ecran->availableGeometry();
+        w.move(s.left() + (s.width() - w.width()) / 2, s.top() + (s.height() - w.height()) / 2);
+    }
+}
+
 int FacteurEntier(double dpr, int hauteurEcran) {
     // Qt already scales by the device pixel ratio; on screens it leaves at 1
     // but that are tall enough, a whole factor keeps the face readable.

@@ -56,5 +56,7 @@ private:
 
 // The whole factor for a screen's density: crisp pixels, never blurred.
 int FacteurEntier(double devicePixelRatio, int hauteurEcran);
+// Puts a top-level window in the middle of its screen's free area.
+void Centrer(QWidget& w);
 
 }  // namespace shell

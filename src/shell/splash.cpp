@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QScreen>
 
 #include "platform/x11/splash_x11.h"
 #include "shell/fenetre.h"
@@ -64,11 +63,7 @@ void Splash::Demarrer(platform::Scheduler& scheduler) {
         return;
     }
     fenetre_ = std::make_unique<Fenetre>(image_, curseur_);
-    if (const QScreen* ecran = fenetre_->screen()) {
-        const QRect s = ecran->availableGeometry();
-        fenetre_->move(s.left() + (s.width() - fenetre_->width()) / 2,
-                       s.top() + (s.height() - fenetre_->height()) / 2);
-    }
+    Centrer(*fenetre_);
     fenetre_->show();
     fenetre_->repaint();
     QApplication::sync();
