@@ -72,9 +72,11 @@ QImage ChargerImage(const char* nom) {
     if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression) {
         platform::PrechargerLecture(r.data(), static_cast<std::size_t>(r.size()));
         QImage rapide = LireBmp24(r.data(), static_cast<std::size_t>(r.size()));
-        // Decoded, the file's bytes are not needed in memory any more.
-        platform::RelacherLecture(r.data(), static_cast<std::size_t>(r.size()));
-        if (!rapide.isNull()) return rapide;
+        if (!rapide.isNull()) {
+            // Decoded, the file's bytes are not needed in memory any more.
+            platform::RelacherLecture(r.data(), static_cast<std::size_t>(r.size()));
+            return rapide;
+        }
     }
     // Other pictures by the format their name gives, without asking every
     // image plugin of the system whether it knows the file (that loads them all).

@@ -15,13 +15,17 @@ namespace {
 constexpr int PeuplerLecture = 22;   // MADV_POPULATE_READ
 constexpr int PeuplerEcriture = 23;  // MADV_POPULATE_WRITE
 
-bool Peupler(const void* debut, std::size_t taille, [[maybe_unused]] int comment) {
+// Gives the system advice on the pages of a range: every page it touches, or
+// (`interieur`) only the pages wholly inside it.
+bool Conseiller([[maybe_unused]] const void* debut, [[maybe_unused]] std::size_t taille,
+                [[maybe_unused]] int conseil, [[maybe_unused]] bool interieur) {
 #if defined(__linux__)
     if (!debut || taille == 0) return false;
     static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto a = reinterpret_cast<std::uintptr_t>(debut) & ~(page - 1);
-    const auto b = reinterpret_cast<std::uintptr_t>(debut) + taille;
-    return madvise(reinterpret_cast<void*>(a), b - a, comment) == 0;
+    const auto adresse = reinterpret_cast<std::uintptr_t>(debut);
+    const auto a = (interieur ? adresse + page - 1 : adresse) & ~(page - 1);
+    const auto b = interieur ? (adresse + taille) & ~(page - 1) : adresse + taille;
+    return b > a && madvise(reinterpret_cast<void*>(a), b - a, conseil) == 0;
 #else
     return false;
 #endif
@@ -29,22 +33,20 @@ bool Peupler(const void* debut, std::size_t taille, [[maybe_unused]] int comment
 
 }  // namespace
 
-bool PrechargerLecture(const void* debut, std::size_t taille) { return Peupler(debut, taille, PeuplerLecture); }
+bool PrechargerLecture(const void* debut, std::size_t taille) {
+    return Conseiller(debut, taille, PeuplerLecture, false);
+}
 
-bool PrechargerEcriture(void* debut, std::size_t taille) { return Peupler(debut, taille, PeuplerEcriture); }
+bool PrechargerEcriture(void* debut, std::size_t taille) {
+    return Conseiller(debut, taille, PeuplerEcriture, false);
+}
 
 bool RelacherLecture(const void* debut, std::size_t taille) {
+    // Only whole pages: the data around the range may be in use.
 #if defined(__linux__)
-    if (!debut || taille == 0) return false;
-    // Only the pages wholly inside the range: the data around it may be in use.
-    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto a = (reinterpret_cast<std::uintptr_t>(debut) + page - 1) & ~(page - 1);
-    const auto b = (reinterpret_cast<std::uintptr_t>(debut) + taille) & ~(page - 1);
-    return b > a && madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED) == 0;
+    return Conseiller(debut, taille, MADV_DONTNEED, true);
 #else
-    (void)debut;
-    (void)taille;
-    return false;
+    return Conseiller(debut, taille, 0, true);
 #endif
 }
 
