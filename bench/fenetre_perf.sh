@@ -27,6 +27,11 @@ window_of() {
         sleep 0.05
     done
 }
+# mediane LABEL: median, least and most of the milliseconds read one a line.
+mediane() {
+    sort -n | awk -v l="$1" '{ v[NR] = $1 }
+        END { printf "%-34s median %5.1f ms   (min %.1f, max %.1f, %d runs)\n", l, v[int((NR + 1) / 2)], v[1], v[NR], NR }'
+}
 keys() { xdotool windowactivate --sync "$1" > /dev/null 2>&1 || true; shift; [ $# -eq 0 ] || xdotool key --delay 50 "$@"; }
 
 # measure LABEL SETTLE SECONDS CONFIG_DIR KEYS...: CPU % of one core while in that state.
@@ -66,13 +71,9 @@ for i in $(seq 9); do
     ( echo "${EPOCHREALTIME/./}" > "$T/t0"; exec "$BUILD/bench/reference_qt" 2> "$T/mes" )
     awk -v s="$(cat "$T/t0")000" '/^main/ { printf "%.1f\n", ($2 - s) / 1e6 }' "$T/mes" >> "$T/reference"
 done
-sort -n "$T/reference" | awk '{ v[NR] = $1 }
-    END { printf "%-34s median %5.1f ms   (min %.1f, max %.1f)\n", "yardstick: bare Qt program to main", v[int((NR + 1) / 2)], v[1], v[NR] }'
-for col in 1 2; do
-    label="exec to splash on screen"; [ $col = 2 ] && label="window creation work"
-    awk -v c=$col '{ print $c }' "$T/demarrages" | sort -n | awk -v l="$label" '{ v[NR] = $1 }
-        END { printf "%-34s median %5.1f ms   (min %.1f, max %.1f, %d starts)\n", l, v[int((NR + 1) / 2)], v[1], v[NR], NR }'
-done
+mediane "yardstick: bare Qt program to main" < "$T/reference"
+awk '{ print $1 }' "$T/demarrages" | mediane "exec to splash on screen"
+awk '{ print $2 }' "$T/demarrages" | mediane "window creation work"
 
 measure "paused at the level banner" 1 10 "$T/c1"
 measure "paused with the menu open" 1 10 "$T/c2" Return
