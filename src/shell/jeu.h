@@ -16,6 +16,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "shell/contexte.h"
 #include "shell/son.h"
 #include "shell/vue.h"
 
@@ -28,7 +29,7 @@ struct Modificateurs {
     bool alt = false;
 };
 
-class Jeu : public engine::Operations {
+class Jeu : public engine::Operations, public Contexte {
 public:
     Jeu(platform::Scheduler& scheduler, platform::Random& hasard, platform::DesktopServices& bureau);
     ~Jeu() override;
@@ -96,13 +97,13 @@ public:
     void ClignoterIconeNotification() override;
 
     // State, for the view, the store, the driver and the tests.
-    engine::EtatJeu& etat() { return etat_; }
+    engine::EtatJeu& etat() override { return etat_; }
     const engine::EtatJeu& etat() const { return etat_; }
     engine::Minuteries& minuteries() { return tmr_; }
-    const engine::Minuteries& minuteries() const { return tmr_; }
+    const engine::Minuteries& minuteries() const override { return tmr_; }
     engine::Moteur& moteur() { return moteur_; }
     options::Options& options() { return options_; }
-    const lang::TabLangue& langue() const { return tabLangue_; }
+    const lang::TabLangue& langue() const override { return tabLangue_; }
     const std::string& Txt(lang::Entree e) const { return tabLangue_.Texte(e, etat_.Langue); }
     platform::Scheduler& scheduler() { return scheduler_; }
     platform::DesktopServices& bureau() { return bureau_; }

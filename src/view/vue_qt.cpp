@@ -3,7 +3,7 @@
 
 #include "view/vue_qt.h"
 
-#include "lang/images_menu.h"
+#include "view/images_menu.h"
 #include "lang/polices.h"
 #include "view/dessin.h"
 #include "view/places.h"
@@ -14,7 +14,7 @@ namespace {
 const QColor FondBanniere(53, 62, 72);  // $483E35
 }  // namespace
 
-VueQt::VueQt(shell::Jeu& jeu, Atlas& atlas)
+VueQt::VueQt(shell::Contexte& jeu, Atlas& atlas)
     : jeu_(jeu),
       etat_(jeu.etat()),
       atlas_(atlas),
@@ -169,7 +169,7 @@ void VueQt::ConstruireImagesMenu() {
 
 void VueQt::ImagesMenuAJour() {
     if (!imagesMenuDemandees_) return;
-    lang::ConstruireImagesMenu(atlas_, *imagesMenuDemandees_, jeu_.langue());
+    view::ConstruireImagesMenu(atlas_, *imagesMenuDemandees_, jeu_.langue());
     imagesMenuDemandees_.reset();
 }
 

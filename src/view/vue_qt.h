@@ -16,7 +16,7 @@
 
 #include "engine/etat.h"
 #include "lang/langue.h"
-#include "shell/jeu.h"
+#include "shell/contexte.h"
 #include "shell/vue.h"
 #include "view/atlas.h"
 
@@ -25,7 +25,7 @@ namespace view {
 class VueQt : public shell::Vue {
 public:
     // The atlas must be cut (DecouperAtlas); the view writes its menu pictures.
-    VueQt(shell::Jeu& jeu, Atlas& atlas);
+    VueQt(shell::Contexte& jeu, Atlas& atlas);
 
     // Told of every rectangle of the face that changed.
     void setRafraichir(std::function<void(const QRect&)> rafraichir) {
@@ -73,7 +73,7 @@ private:
     void AffCompteur(const QRect& boite, int valeur);
     void AffBouton(const QRect& boite, const QImage& image);
 
-    shell::Jeu& jeu_;
+    shell::Contexte& jeu_;
     engine::EtatJeu& etat_;
     Atlas& atlas_;
     QImage face_, ecran_;

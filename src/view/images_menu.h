@@ -7,16 +7,16 @@
 #include "lang/langue.h"
 #include "view/atlas.h"
 
-namespace lang {
+namespace view {
 
 // Zones of the menu that take clicks, in menu pixels.
-struct ZoneMenu {
+struct BandeMenu {
     int y;
     int hauteur;
 };
-inline constexpr ZoneMenu ZonesCredits[3] = {{66, 12}, {78, 12}, {90, 12}};
+inline constexpr BandeMenu ZonesCredits[3] = {{66, 12}, {78, 12}, {90, 12}};
 // New game, sound, records page, send record, pause, panic, quit.
-inline constexpr ZoneMenu ZonesLignes[7] = {{182, 13}, {195, 13}, {208, 13}, {221, 13},
+inline constexpr BandeMenu ZonesLignes[7] = {{182, 13}, {195, 13}, {208, 13}, {221, 13},
                                             {243, 13}, {256, 13}, {269, 13}};
 // Flag of language l (1..7).
 inline constexpr int XDrapeau(int l) {
@@ -25,6 +25,6 @@ inline constexpr int XDrapeau(int l) {
 inline constexpr int YDrapeaux = 105;
 
 // Rewrites BmpMenu, BmpCredits*, BmpLignesMenu* of the atlas.
-void ConstruireImagesMenu(view::Atlas& atlas, const engine::EtatJeu& etat, const TabLangue& langue);
+void ConstruireImagesMenu(Atlas& atlas, const engine::EtatJeu& etat, const lang::TabLangue& langue);
 
-}  // namespace lang
+}  // namespace view

@@ -1,7 +1,7 @@
 // The menu pictures: each line's text in its font, centred by its width, the
 // lit pictures, the whole menu built from them, and its transparency.
 
-#include "lang/images_menu.h"
+#include "view/images_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ struct Menu : testing::Test {
         e.Langue = 2;
         e.Son = 1;
     }
-    void Construire() { lang::ConstruireImagesMenu(atlas, e, langue); }
+    void Construire() { view::ConstruireImagesMenu(atlas, e, langue); }
     // The menu background under a zone, transparent where it is red.
     QImage Fond(int y, int h) const { return view::Transparente(atlas.ImgMenu).copy(0, y, 162, h); }
     // Where a picture differs from the background it was drawn on.
@@ -59,7 +59,7 @@ TEST_F(Menu, TextIsDrawnInTheEmbeddedFace) {
 }
 
 TEST_F(Menu, TheSoundLineSwitchesItsTextAndIsCentredByItsOwnWidth) {
-    const lang::ZoneMenu zone = lang::ZonesLignes[1];
+    const view::BandeMenu zone = view::ZonesLignes[1];
     int largeurs[2];
     for (int son : {1, 0}) {
         SCOPED_TRACE(son);
@@ -81,7 +81,7 @@ TEST_F(Menu, LitPicturesAreWhiteAndPlainOnesAreNot) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(ABlanc(atlas.BmpLignesMenuSurvol[i]));
         EXPECT_FALSE(ABlanc(atlas.BmpLignesMenu[i]));
-        EXPECT_FALSE(Encre(atlas.BmpLignesMenuSurvol[i], lang::ZonesLignes[i].y).isEmpty());
+        EXPECT_FALSE(Encre(atlas.BmpLignesMenuSurvol[i], view::ZonesLignes[i].y).isEmpty());
     }
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -93,12 +93,12 @@ TEST_F(Menu, LitPicturesAreWhiteAndPlainOnesAreNot) {
 TEST_F(Menu, TheMenuHoldsEachPlainPictureAtItsZone) {
     Construire();
     for (std::size_t i = 0; i < 7; ++i) {
-        const lang::ZoneMenu z = lang::ZonesLignes[i];
+        const view::BandeMenu z = view::ZonesLignes[i];
         EXPECT_EQ(atlas.BmpMenu.copy(0, z.y, 162, z.hauteur), atlas.BmpLignesMenu[i])
             << "line " << i;
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        const lang::ZoneMenu z = lang::ZonesCredits[i];
+        const view::BandeMenu z = view::ZonesCredits[i];
         EXPECT_EQ(atlas.BmpMenu.copy(0, z.y, 162, z.hauteur), atlas.BmpCredits[i])
             << "credit " << i;
     }

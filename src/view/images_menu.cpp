@@ -1,4 +1,4 @@
-#include "lang/images_menu.h"
+#include "view/images_menu.h"
 
 #include <QColor>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include "lang/polices.h"
 #include "view/dessin.h"
 
-namespace lang {
+namespace view {
 
 namespace {
 
@@ -35,29 +35,30 @@ Police Survol(const Police& p) {
 
 // Writes the text centred across the menu's width with the top of its cell at y.
 void EcrireCentre(QImage& image, int y, const std::string& texte, const Police& police) {
-    const QFont f = Verdana(police.hauteur, police.gras);
-    const QString t = VersQt(texte);
+    const QFont f = lang::Verdana(police.hauteur, police.gras);
+    const QString t = lang::VersQt(texte);
     QPainter p(&image);
     // Text never covers the transparent pixels: they stay transparent, exactly.
     p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     p.setFont(f);
     p.setPen(police.couleur);
-    EcrireTexte(p, (LargeurMenu - LargeurTexte(f, t)) / 2, y, t);
+    lang::EcrireTexte(p, (LargeurMenu - lang::LargeurTexte(f, t)) / 2, y, t);
 }
 
 // One clickable line: the strip of the menu background it covers, and its text.
-void Ligne(QImage& image, const QImage& fond, ZoneMenu zone, const std::string& texte,
+void Ligne(QImage& image, const QImage& fond, BandeMenu zone, const std::string& texte,
            const Police& police) {
-    view::Copier(image, 0, 0, fond, QRect(0, zone.y, LargeurMenu, zone.hauteur));
+    Copier(image, 0, 0, fond, QRect(0, zone.y, LargeurMenu, zone.hauteur));
     EcrireCentre(image, 0, texte, police);
 }
 
 }  // namespace
 
-void ConstruireImagesMenu(view::Atlas& a, const engine::EtatJeu& e, const TabLangue& langue) {
+void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLangue& langue) {
+    using namespace lang;
     EnregistrerPolices();
     auto txt = [&](Entree entree) -> const std::string& { return langue.Texte(entree, e.Langue); };
-    const QImage fond = view::Transparente(a.ImgMenu);
+    const QImage fond = Transparente(a.ImgMenu);
 
     const Entree credits[3] = {TxtCreditsProg, TxtCreditsDesign, TxtCreditsSmilies};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -75,7 +76,7 @@ void ConstruireImagesMenu(view::Atlas& a, const engine::EtatJeu& e, const TabLan
     }
 
     QImage& menu = a.BmpMenu;
-    view::Copier(menu, 0, 0, fond);
+    Copier(menu, 0, 0, fond);
     const std::string record =
         std::to_string(e.RecordNiveau / 3) + " \x95 " + std::to_string(e.RecordScore / 5);
     const struct {
@@ -93,10 +94,10 @@ void ConstruireImagesMenu(view::Atlas& a, const engine::EtatJeu& e, const TabLan
     for (const auto& t : textes) EcrireCentre(menu, t.y, t.texte, t.police);
 
     // The plain pictures over the texts: the fourth line covers the top of the second ornament.
-    for (std::size_t i = 0; i < 3; ++i) view::Poser(menu, 0, ZonesCredits[i].y, a.BmpCredits[i]);
+    for (std::size_t i = 0; i < 3; ++i) Poser(menu, 0, ZonesCredits[i].y, a.BmpCredits[i]);
     for (int l = 1; l <= NbLangues; ++l)
-        view::Poser(menu, XDrapeau(l), YDrapeaux, a.BmpDrapeau[static_cast<std::size_t>(l)]);
-    for (std::size_t i = 0; i < 7; ++i) view::Poser(menu, 0, ZonesLignes[i].y, a.BmpLignesMenu[i]);
+        Poser(menu, XDrapeau(l), YDrapeaux, a.BmpDrapeau[static_cast<std::size_t>(l)]);
+    for (std::size_t i = 0; i < 7; ++i) Poser(menu, 0, ZonesLignes[i].y, a.BmpLignesMenu[i]);
 }
 
-}  // namespace lang
+}  // namespace view
