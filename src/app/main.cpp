@@ -1,52 +1,52 @@
-// The program: `bouncelot3 [ARG]` plays in a window; `bouncelot3 --headless
-// [--seed N] [--config-dir DIR] [--mail-probe] [ARG]` plays a script from
-// standard input on the virtual clock.
+// The program: `bouncelot3 [NAME]` plays in a window; `bouncelot3 --headless
+// [--seed N] [--config-dir DIR] [--mail-probe] [NAME]` plays a script from
+// standard input on the virtual clock. `--help` tells the rest.
 
 #include <QGuiApplication>
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
-#include <string>
 
 #include "app/headless.h"
+#include "app/ligne_commande.h"
 #include "app/reel.h"
+#include "platform/qt/session.h"
 
 namespace {
 
-int Usage(const char* why) {
-    std::fprintf(stderr, "bouncelot3: %s\nusage: bouncelot3 [--headless [--seed N] [--config-dir DIR] [--mail-probe]] [NAME]\n", why);
-    return 2;
+// Help and version go to standard output; a failed write is an error.
+int Afficher(const char* texte) {
+    std::fputs(texte, stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::OptionsHeadless o;
-    bool headless = false;
-    bool argumentVu = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--headless") {
-            headless = true;
-        } else if (a == "--seed") {
-            if (i + 1 >= argc) return Usage("--seed needs a number");
-            const std::string v = argv[++i];
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
-            if (ec != std::errc() || p != v.data() + v.size()) return Usage("--seed needs a number");
-            o.seedGiven = true;
-        } else if (a == "--config-dir") {
-            if (i + 1 >= argc) return Usage("--config-dir needs a folder");
-            o.configDir = argv[++i];
-        } else if (a == "--mail-probe") {
-            o.mailProbe = true;
-        } else if (!argumentVu) {
-            o.argument = a;  // the first plain argument names the saved game
-            argumentVu = true;
-        }
+    const app::LigneCommande l = app::LireLigneCommande(argc, argv);
+    switch (l.action) {
+        case app::LigneCommande::Action::Aide:
+            return Afficher(app::TexteAide());
+        case app::LigneCommande::Action::Version:
+            return Afficher("Bouncelot3 " BL_VERSION "\n");
+        case app::LigneCommande::Action::Erreur:
+            std::fprintf(stderr, "bouncelot3: %s\nTry 'bouncelot3 --help' for more information.\n",
+                         l.erreur.c_str());
+            return 2;
+        case app::LigneCommande::Action::Jouer:
+            break;
     }
-    if (!headless) return app::ExecuterReel(o, argc, argv);
+    // The toolkit sees the program's name only: its own options (-platform,
+    // -style, -session...) would otherwise take a saved game's name. It is set
+    // up through its environment variables (QT_QPA_PLATFORM...).
+    static char nomParDefaut[] = "bouncelot3";
+    char* argvQt[] = {argc > 0 && argv[0] ? argv[0] : nomParDefaut, nullptr};
+    int argcQt = 1;
+    platform::EnsureRuntimeDir();
+    if (!l.headless) {
+        platform::ChooseToolkitPlatform();
+        return app::ExecuterReel(l.options, argcQt, argvQt);
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    return app::ExecuterHeadless(o, std::cin, std::cout, std::cerr);
+    QGuiApplication application(argcQt, argvQt);
+    return app::ExecuterHeadless(l.options, std::cin, std::cout, std::cerr);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QResource>
+#include <QSessionManager>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "platform/qt/ini_settings_store.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/real_clock.h"
+#include "platform/qt/session.h"
 #include "platform/sound/sound_output.h"
 #include "shell/fenetre.h"
 #include "shell/instance.h"
@@ -84,6 +86,11 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     if (sansMemoirePartagee) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     if (sansMemoirePartagee) qunsetenv("QT_XCB_NO_MITSHM");
+    platform::ForgetToolkitPlatformChoice();
+    // The game keeps its own saved game: a session manager need not start it
+    // again at the next login (with a -session option it does not take).
+    QObject::connect(&application, &QGuiApplication::saveStateRequest,
+                     [](QSessionManager& m) { m.setRestartHint(QSessionManager::RestartNever); });
     Mesure("qapplication");
     // The fonts are registered on the second core while the pictures are made here
     // (the font database is shared between threads; the pictures need no toolkit).

@@ -21,7 +21,8 @@ trap cleanup EXIT
 splash_puis_fenetre() {
     local vu=0 id etat=""
     for _ in $(seq 600); do
-        id=$(xwininfo -root -tree 2> /dev/null | awk '/\("bouncelot3" / && / 224x154\+/ { print $1; exit }')
+        # awk reads to the end: leaving early would fail the pipe under pipefail.
+        id=$(xwininfo -root -tree 2> /dev/null | awk '!vu && /\("bouncelot3" / && / 224x154\+/ { print $1; vu = 1 }')
         if [ -n "$id" ] && [ -z "$etat" ]; then
             vu=1
             etat=$(xwininfo -id "$id" 2> /dev/null | sed -n 's/.*Override Redirect State: *//p')
@@ -32,7 +33,9 @@ splash_puis_fenetre() {
     [ $vu = 1 ] || fail "no splash before the window ($1)"
     [ "$etat" = "$2" ] || fail "splash override-redirect state '$etat', expected '$2' ($1)"
     xwininfo -name Bouncelot3 2> /dev/null | grep -q "IsViewable" || fail "window not mapped ($1)"
-    ! xwininfo -root -tree | grep -q " 224x154+" || fail "splash left on screen ($1)"
+    local arbre
+    arbre=$(xwininfo -root -tree)
+    ! grep -q " 224x154+" <<< "$arbre" || fail "splash left on screen ($1)"
 }
 
 icewm > /dev/null 2>&1 & WM=$!
@@ -61,18 +64,24 @@ for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
 wait "$GAME" || fail "exit status after SIGTERM"
 GAME=
 grep -q "Sauvegarde=" "$T/cfg/Bouncelot3.ini" || { ls -la "$T/cfg" || true; fail "saved game written at close"; }
+# A normal start and close print nothing.
+[ ! -s "$T/out1" ] || { cat "$T/out1"; fail "the game printed something"; }
 
 # So do SIGINT (a terminal's Ctrl+C) and SIGHUP (a terminal closing). The first
-# run claims a Wayland session: the splash then shows as a toolkit window.
+# run claims a Wayland session that has no compositor (as under ssh or su): the
+# game takes the X server quietly, splash included.
 for sig in INT HUP; do
     session=x11; [ $sig = INT ] && session=wayland
-    XDG_SESSION_TYPE=$session "$BIN" --config-dir "$T/cfg-$sig" > /dev/null 2>&1 & GAME=$!
-    attendu=no; [ $session = x11 ] && attendu=yes
-    splash_puis_fenetre "$session session" $attendu
+    # The second one has no runtime folder from the session: it makes its own, quietly.
+    sans=(); [ $sig = HUP ] && sans=(-u XDG_RUNTIME_DIR TMPDIR="$T/tmp") && mkdir -p "$T/tmp"
+    env "${sans[@]}" XDG_SESSION_TYPE=$session "$BIN" --config-dir "$T/cfg-$sig" > "$T/out-$sig" 2>&1 & GAME=$!
+    splash_puis_fenetre "$session session" yes
     kill -s "$sig" "$GAME"
     for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
     wait "$GAME" || fail "exit status after SIG$sig"
     GAME=
     grep -q "Sauvegarde=" "$T/cfg-$sig/Bouncelot3.ini" || fail "saved game written after SIG$sig"
+    [ ! -s "$T/out-$sig" ] || { cat "$T/out-$sig"; fail "the game printed something (SIG$sig)"; }
 done
+[ "$(stat -c %a "$T/tmp/runtime-$(id -un)")" = 700 ] || fail "no private runtime folder made"
 echo OK

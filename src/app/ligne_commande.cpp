@@ -1,0 +1,111 @@
+#include "app/ligne_commande.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace app {
+namespace {
+
+// An option's value: after '=' in the same argument, or the next argument.
+std::optional<std::string> Valeur(std::string_view collee, bool aEgal, int& i, int argc,
+                                  const char* const* argv) {
+    if (aEgal) return std::string(collee);
+    if (i + 1 >= argc) return std::nullopt;
+    return std::string(argv[++i]);
+}
+
+}  // namespace
+
+const char* TexteAide() {
+    return R"(Usage: bouncelot3 [OPTION]... [--] [NAME]
+Bouncelot3: pairs of coloured halves fall into a well of smilies; line up
+four of a colour to clear them.
+
+NAME keeps a saved game of its own; without it, the game plays the default one.
+
+Options:
+  --config-dir DIR  keep the saved games in DIR/Bouncelot3.ini instead of
+                    $XDG_CONFIG_HOME/Bouncelot3/Bouncelot3.ini
+  --seed N          seed the random draws with N, a whole number
+  --headless        play without a window, on a virtual clock, a script of
+                    commands read from standard input (see bouncelot3(6))
+  --mail-probe      with --headless: a mail client is found when asked for
+  -h, --help        print this help and exit
+  --version         print the name and version and exit
+  --                end of the options: NAME may then begin with a dash
+
+Keys:
+  Left, Right       move the pair (also keypad 4, 6)
+  Up                turn the pair (also keypad 5, 8)
+  Down, Space       drop the pair quickly (also keypad 0, 2)
+  Enter             pause with the menu, or resume
+  Esc               panic: hide the game in the notification area
+  F2                new game
+  F3                sound on or off
+  F4                the records web page
+  F5                send your record
+  Alt+F4            close (the game is saved)
+)";
+}
+
+LigneCommande LireLigneCommande(int argc, const char* const* argv) {
+    LigneCommande l;
+    auto erreur = [&l](std::string texte) {
+        l.action = LigneCommande::Action::Erreur;
+        l.erreur = std::move(texte);
+        return l;
+    };
+    bool finOptions = false;
+    bool nomVu = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i] ? argv[i] : "";
+        if (finOptions || a.size() < 2 || a[0] != '-') {
+            // The first plain argument names the saved game; later ones are left alone.
+            if (!nomVu) l.options.argument = std::string(a);
+            nomVu = true;
+            continue;
+        }
+        if (a == "--") {
+            finOptions = true;
+            continue;
+        }
+        const std::size_t egal = a.find('=');
+        const bool aEgal = a.starts_with("--") && egal != std::string_view::npos;
+        const std::string_view nom = aEgal ? a.substr(0, egal) : a;
+        const std::string_view collee = aEgal ? a.substr(egal + 1) : std::string_view();
+        const bool drapeau = nom == "-h" || nom == "--help" || nom == "--version" ||
+                             nom == "--headless" || nom == "--mail-probe";
+        if (drapeau && aEgal) return erreur("option '" + std::string(nom) + "' takes no value");
+        if (nom == "-h" || nom == "--help") {
+            l.action = LigneCommande::Action::Aide;
+            return l;
+        }
+        if (nom == "--version") {
+            l.action = LigneCommande::Action::Version;
+            return l;
+        }
+        if (nom == "--headless") {
+            l.headless = true;
+        } else if (nom == "--mail-probe") {
+            l.options.mailProbe = true;
+        } else if (nom == "--seed") {
+            const auto v = Valeur(collee, aEgal, i, argc, argv);
+            const char* fin = v ? v->data() + v->size() : nullptr;
+            auto [p, ec] = v ? std::from_chars(v->data(), fin, l.options.seed)
+                             : std::from_chars_result{nullptr, std::errc::invalid_argument};
+            if (!v || v->empty() || ec != std::errc() || p != fin)
+                return erreur("option '--seed' needs a whole number");
+            l.options.seedGiven = true;
+        } else if (nom == "--config-dir") {
+            const auto v = Valeur(collee, aEgal, i, argc, argv);
+            if (!v || v->empty()) return erreur("option '--config-dir' needs a folder");
+            l.options.configDir = *v;
+        } else {
+            return erreur("unknown option '" + std::string(nom) + "'");
+        }
+    }
+    return l;
+}
+
+}  // namespace app
