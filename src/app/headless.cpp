@@ -9,6 +9,7 @@
 
 #include "debug/invariants.h"
 #include "debug/trace.h"
+#include "lang/cp1252.h"
 #include "platform/core/headless_desktop.h"
 #include "platform/core/langid.h"
 #include "platform/core/random.h"
@@ -46,7 +47,7 @@ int CodeDeTouche(const std::string& nom) {
         {"Esc", 27}, {"F2", 113}, {"F3", 114}, {"F4", 115}, {"F5", 116}, {"Tab", 9},
         {"Backspace", 8}, {"F1", 112}, {"F6", 117}, {"F7", 118}, {"F8", 119}, {"F9", 120},
         {"F10", 121}, {"F11", 122}, {"F12", 123}, {"PageUp", 33}, {"PageDown", 34},
-        {"End", 35}, {"Home", 36}, {"NumLock", 144}, {"ScrollLock", 145}, {"CapsLock", 20},
+        {"End", 35}, {"Home", 36}, {"Delete", 46}, {"NumLock", 144}, {"ScrollLock", 145}, {"CapsLock", 20},
     };
     for (const auto& [n, code] : kNoms)
         if (nom == n) return code;
@@ -154,6 +155,7 @@ private:
     }
     void Touche(const std::string& ligne, const std::vector<std::string>& m);
     void Clic(const std::string& ligne, const std::string& nom);
+    void Taper(const std::string& ligne);
     void Statut();
     QImage Photo() const;
     void Trace();
@@ -198,6 +200,8 @@ void Session::Commande(const std::string& brute) {
         script_.attendre(ms);
     } else if (c == "key") {
         Touche(brute, m);
+    } else if (c == "type") {
+        Taper(brute);
     } else if (c == "click") {
         if (m.size() != 2) return Erreur(brute, "click needs one control name");
         Clic(brute, m[1]);
@@ -259,7 +263,17 @@ void Session::Touche(const std::string& ligne, const std::vector<std::string>& m
         else return Erreur(ligne, "unknown modifier");
     }
     if (bureau_.modalOpen() || !bureau_.windowVisible()) return;  // the window gets no keys
-    jeu_->FormKeyDown(code, mod);
+    jeu_->ToucheFenetre(code, mod);
+}
+
+// `type TEXT`: the rest of the line as it is, spaces and "#" included (UTF-8),
+// typed into the edit box that has the keyboard focus.
+void Session::Taper(const std::string& ligne) {
+    std::string texte = ligne.substr(ligne.find("type") + 4);
+    if (!texte.empty() && texte.back() == '\r') texte.pop_back();
+    if (!texte.empty()) texte.erase(0, 1);  // the space after the command
+    if (bureau_.modalOpen() || !bureau_.windowVisible() || !jeu_->EdtRecordNomFocus()) return;
+    jeu_->EdtRecordNomTaper(lang::Utf8VersCp1252(texte));
 }
 
 void Session::Clic(const std::string& ligne, const std::string& nom) {
@@ -270,6 +284,8 @@ void Session::Clic(const std::string& ligne, const std::string& nom) {
     else if (nom == "tray-right") { if (bureau_.trayShown()) j.TrayClicDroit(); }
     else if (nom == "PopPanicRestaurer") { if (bureau_.trayShown()) j.LienMenuPanicEnleverClick(); }
     else if (nom == "PopQuitter") { if (bureau_.trayShown()) j.LienMenuQuitterClick(); }
+    else if (nom == "LienRecordOK") { if (j.PanneauRecordVisible() && bureau_.windowVisible()) j.LienRecordOKClick(); }
+    else if (nom == "LienRecordEnvoyer") { if (j.PanneauRecordVisible() && bureau_.windowVisible()) j.LienRecordEnvoyerClick(); }
     else Erreur(ligne, "unknown control");
 }
 
@@ -302,6 +318,8 @@ void Session::Statut() {
     champ("OptionClignotementFinDuree", e.OptionClignotementFinDuree);
     champ("OptionVeilleDuree", e.OptionVeilleDuree);
     champ("Triche", std::atoi(jeu_->LegendeTriche().c_str()));
+    champ("PnlRecord", jeu_->PanneauRecordVisible());
+    s << "EdtRecordNom=" << jeu_->EdtRecordNom() << ' ';
     s << "RecordNom=" << e.RecordNom;
     out_ << s.str() << '\n';
     out_.flush();

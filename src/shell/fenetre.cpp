@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "lang/cp1252.h"
 #include "platform/qt/keys.h"
 
 namespace shell {
@@ -38,6 +39,7 @@ Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);  // the hover of links
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(67, 78, 91));  // $5B4E43
     setPalette(p);
@@ -101,12 +103,13 @@ void Fenetre::keyPressEvent(QKeyEvent* event) {
         close();  // Alt+F4, which the game leaves to the system
         return;
     }
-    if (vk != 0) jeu_.FormKeyDown(vk, m);
+    jeu_.ToucheFenetre(vk, m, lang::Utf8VersCp1252(event->text().toStdString()));
 }
 
 void Fenetre::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint face = event->position().toPoint() / facteur_;
+    if (Souris(EvenementSouris::Appui, face)) return;
     if (onMouseDown && onMouseDown(face)) return;
     // Dragging the window by its face: the desktop's own move where it offers one.
     if (windowHandle() && windowHandle()->startSystemMove()) return;
@@ -115,10 +118,23 @@ void Fenetre::mousePressEvent(QMouseEvent* event) {
 }
 
 void Fenetre::mouseMoveEvent(QMouseEvent* event) {
+    if (Souris(EvenementSouris::Deplacement, event->position().toPoint() / facteur_)) return;
     if (glisse_) move(event->globalPosition().toPoint() - prise_);
 }
 
-void Fenetre::mouseReleaseEvent(QMouseEvent*) { glisse_ = false; }
+void Fenetre::mouseReleaseEvent(QMouseEvent* event) {
+    glisse_ = false;
+    Souris(EvenementSouris::Relachement, event->position().toPoint() / facteur_);
+}
+
+// The record panel's controls take the mouse first; the links show the hand.
+bool Fenetre::Souris(EvenementSouris evenement, QPoint face) {
+    const bool pris = jeu_.PnlRecordSouris(evenement, face.x(), face.y());
+    const bool main = jeu_.LienSurvole(LienRecord::OK) || jeu_.LienSurvole(LienRecord::Envoyer);
+    if (main != (cursor().shape() == Qt::PointingHandCursor))
+        setCursor(main ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    return pris;
+}
 
 void Fenetre::closeEvent(QCloseEvent* event) {
     // The program closes through its own shut-down, which writes the saved game.

@@ -40,6 +40,7 @@ protected:
 
 private:
     void appliquerEchelle();
+    bool Souris(EvenementSouris evenement, QPoint face);
 
     Jeu& jeu_;
     const QImage* face_ = nullptr;

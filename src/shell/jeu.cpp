@@ -45,12 +45,7 @@ void Jeu::FormDestroy() {
     // A settle in progress finishes first, so the saved game is a settled board.
     while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled()) Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.
-    if (panneauRecordVisible_) {
-        etat_.RecordNom = edtRecordNom_;
-        etat_.RecordScore = etat_.Score;
-        etat_.RecordNiveau = etat_.Niveau;
-        etat_.RecordChrono = etat_.Chrono;
-    }
+    if (panneauRecordVisible_) PrendreRecord();
     if (!etat_.NePasSauvegarder) stockage_->EcrireSauvegarde();
     bureau_.trayDelete();
 }
@@ -77,11 +72,6 @@ void Jeu::CacherBanniere() {
     vue_->AfficherBanniere(false, banniereTexte_);
 }
 
-void Jeu::OuvrirPanneauRecord() {
-    edtRecordNom_ = etat_.RecordNom.empty() ? Txt(lang::TxtVotreNom) : etat_.RecordNom;
-    panneauRecordVisible_ = true;
-}
-
 void Jeu::ClignoterIconeNotification() {
     if (phaseIconeNotification_ == 2) {
         bureau_.trayModify(1);
@@ -103,10 +93,6 @@ void Jeu::LienMenuSonClick() {
 }
 
 void Jeu::LienMenuHallOfFameClick() { bureau_.openUrl(std::string(lang::AdresseHallOfFame) + "/"); }
-
-void Jeu::LienMenuEnvoyerRecordClick() {
-    // FIXME: sending the record needs the scrambler and the record panel.
-}
 
 void Jeu::LienMenuQuitterClick() { DemanderFermeture(); }
 

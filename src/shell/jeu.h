@@ -5,6 +5,7 @@
 // drive one of these.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/etat.h"
@@ -16,6 +17,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "shell/boite_texte.h"
 #include "shell/contexte.h"
 #include "shell/son.h"
 #include "shell/vue.h"
@@ -28,6 +30,12 @@ struct Modificateurs {
     bool ctrl = false;
     bool alt = false;
 };
+
+// The two links of the record panel.
+enum class LienRecord { Envoyer, OK };
+
+// Mouse events, in window face pixels.
+enum class EvenementSouris { Appui, Deplacement, Relachement };
 
 class Jeu : public engine::Operations, public Contexte {
 public:
@@ -49,6 +57,10 @@ public:
 
     // Input.
     void FormKeyDown(int touche, Modificateurs mod);
+    // A key press as the window gets it: the window's handler first, then the
+    // control with the focus (the record panel's name box), which also takes
+    // the typed text (Windows-1252).
+    void ToucheFenetre(int touche, Modificateurs mod, const std::string& texte = {});
     void TrayClicGauche() { PanicDesactivation(); }
     void TrayClicDroit();
 
@@ -60,6 +72,23 @@ public:
     void LienMenuPanicClick() { PanicActivation(); }
     void LienMenuPanicEnleverClick() { PanicDesactivation(); }
     void LienMenuQuitterClick();
+
+    // The record panel (record.cpp).
+    void LienRecordOKClick();
+    void LienRecordEnvoyerClick();
+    void LienMouseEnter(LienRecord lien);
+    void LienMouseLeave(LienRecord lien);
+    bool LienSurvole(LienRecord lien) const { return lienSurvole_[static_cast<int>(lien)]; }
+    // The name box has the keyboard focus while the panel is shown.
+    bool EdtRecordNomFocus() const { return panneauRecordVisible_; }
+    void EdtRecordNomKeyDown(int touche, Modificateurs mod);
+    void EdtRecordNomTaper(const std::string& texte);
+    const BoiteTexte& BoiteRecordNom() const { return edtRecordNom_; }
+    // A mouse event at (x, y) of the face, offered to the panel's controls
+    // first: true when one of them took it (a link, the name box, the
+    // panel's ground); false when it is the window's (outside the panel, or a
+    // label, which passes presses and moves on so the window can be dragged).
+    bool PnlRecordSouris(EvenementSouris evenement, int x, int y);
 
     // Pause and panic.
     void PanicActivation();
@@ -112,12 +141,14 @@ public:
     bool BanniereVisible() const { return banniereVisible_; }
     const std::string& BanniereTexte() const { return banniereTexte_; }
     bool PanneauRecordVisible() const { return panneauRecordVisible_; }
-    const std::string& EdtRecordNom() const { return edtRecordNom_; }
-    void setEdtRecordNom(std::string nom) { edtRecordNom_ = std::move(nom); }
+    const std::string& EdtRecordNom() const { return edtRecordNom_.Texte(); }
+    void setEdtRecordNom(std::string nom) { edtRecordNom_.setTexte(std::move(nom)); }
     const JoueurSons& sons() const { return sons_; }
 
 private:
     void CacherBanniere();
+    void PrendreRecord();
+    void AffPanneauRecord();
     void TmrMenuClgtTimer() {}  // the blinking menu line comes with the menu overlay
     void TmrYoupiMdrTimer();    // animations.cpp
     void TmrAnimTimer();
@@ -141,7 +172,9 @@ private:
     bool banniereVisible_ = false;
     std::string banniereTexte_;
     bool panneauRecordVisible_ = false;
-    std::string edtRecordNom_;
+    BoiteTexte edtRecordNom_;
+    bool lienSurvole_[2] = {false, false};
+    std::optional<LienRecord> lienAppuye_;
     int phaseIconeNotification_ = 0;
 };
 

@@ -6,6 +6,16 @@
 
 namespace shell {
 
+// The record panel as the view shows it: the help texts of the current
+// language, the name box with its caret and selection, the links' hover.
+struct PanneauRecordVu {
+    bool visible = false;
+    std::string aide1, aide2, envoyer, aide3;  // Windows-1252
+    std::string nom;                           // Windows-1252
+    int curseur = 0, ancre = 0;
+    bool survolEnvoyer = false, survolOK = false;
+};
+
 class Vue {
 public:
     virtual ~Vue() = default;
@@ -29,6 +39,8 @@ public:
     virtual void FormPaint() {}
     // The level banner over the well (text in Windows-1252).
     virtual void AfficherBanniere(bool /*visible*/, const std::string& /*texte*/) {}
+    // The record panel over the well, after any change of it.
+    virtual void AffPanneauRecord(const PanneauRecordVu& /*panneau*/) {}
     // The menu overlay unrolling or rolling up; may wait with Delay between frames.
     virtual void AnimerOuvertureMenu() {}
     virtual void AnimerFermetureMenu() {}

@@ -39,6 +39,7 @@ void VueQt::Marquer(const QRect& r) {
         p.setPen(Qt::white);
         p.drawText(LblMessage, Qt::AlignCenter | Qt::TextWordWrap, banniereTexte_);
     }
+    if (panneauRecord_.visible) PeindrePanneauRecord(r);
     if (rafraichir_) rafraichir_(r);
 }
 

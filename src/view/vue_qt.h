@@ -55,6 +55,7 @@ public:
     void AffYoupiMdr(int phase, int image) override;
     // Child controls and the menu.
     void AfficherBanniere(bool visible, const std::string& texte) override;
+    void AffPanneauRecord(const shell::PanneauRecordVu& panneau) override;
     void AnimerOuvertureMenu() override;
     void AnimerFermetureMenu() override;
     // Asks for the menu pictures of the current language, sound switch and
@@ -86,6 +87,9 @@ private:
     void ImagesMenuAJour();
     bool banniereVisible_ = false;
     QString banniereTexte_;
+    // The record panel over the screen, inside `zone` (panneau_record.cpp).
+    void PeindrePanneauRecord(const QRect& zone);
+    shell::PanneauRecordVu panneauRecord_;
 };
 
 // The play time of the message strip: [h:]mm:ss, the hour field cut to three characters.

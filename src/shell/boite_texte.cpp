@@ -1,0 +1,67 @@
+#include "shell/boite_texte.h"
+
+namespace shell {
+namespace {
+enum : int { VK_BACK = 8, VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_RIGHT = 39, VK_DELETE = 46, VK_A = 65 };
+}  // namespace
+
+void BoiteTexte::setTexte(std::string texte) {
+    texte_ = std::move(texte);
+    ancre_ = 0;
+    curseur_ = static_cast<int>(texte_.size());
+}
+
+void BoiteTexte::Effacer(int debut, int fin) {
+    texte_.erase(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut));
+    curseur_ = ancre_ = debut;
+}
+
+void BoiteTexte::Placer(int position, bool etendre) {
+    const int fin = static_cast<int>(texte_.size());
+    curseur_ = position < 0 ? 0 : position > fin ? fin : position;
+    if (!etendre) ancre_ = curseur_;
+}
+
+void BoiteTexte::Taper(std::string_view cp1252) {
+    std::string garde;
+    for (const char c : cp1252) {
+        const auto o = static_cast<unsigned char>(c);
+        if (o >= 32 && o != 127 && o != 255) garde += c;
+    }
+    if (garde.empty()) return;
+    Effacer(DebutSelection(), FinSelection());
+    texte_.insert(static_cast<std::size_t>(curseur_), garde);
+    curseur_ = ancre_ = curseur_ + static_cast<int>(garde.size());
+}
+
+void BoiteTexte::Touche(int vk, bool shift, bool ctrl) {
+    const bool selection = curseur_ != ancre_;
+    switch (vk) {
+        case VK_BACK:
+            if (selection) Effacer(DebutSelection(), FinSelection());
+            else if (curseur_ > 0) Effacer(curseur_ - 1, curseur_);
+            break;
+        case VK_DELETE:
+            if (selection) Effacer(DebutSelection(), FinSelection());
+            else if (curseur_ < static_cast<int>(texte_.size())) Effacer(curseur_, curseur_ + 1);
+            break;
+        case VK_LEFT:
+            // Without Shift, a selection collapses to its start first.
+            Placer(selection && !shift ? DebutSelection() : curseur_ - 1, shift);
+            break;
+        case VK_RIGHT:
+            Placer(selection && !shift ? FinSelection() : curseur_ + 1, shift);
+            break;
+        case VK_HOME: Placer(0, shift); break;
+        case VK_END: Placer(static_cast<int>(texte_.size()), shift); break;
+        case VK_A:
+            if (ctrl) {
+                ancre_ = 0;
+                curseur_ = static_cast<int>(texte_.size());
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace shell
