@@ -65,8 +65,9 @@ void QtDesktop::bringToFront() {
 }
 
 void QtDesktop::openUrl(const std::string& url) {
-    // The address is the game's own, never built from outside input.
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    // Web addresses and mail requests are the game's text (Windows-1252); what
+    // it already encoded stays, spaces and accents are encoded as UTF-8.
+    QDesktopServices::openUrl(QUrl(Texte(url), QUrl::TolerantMode));
 }
 
 void QtDesktop::trayAdd(const std::string& tip, int picture) {

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The record panel through the headless driver: a game lost above the record
+# opens it, a typed name (any character) reaches the mail request encoded,
+# the links act, and the panel is on the screenshot.
+set -euo pipefail
+BIN="$1"
+DIR="$(mktemp -d)"
+trap 'rm -rf "$DIR"' EXIT
+HERE="$(dirname "$0")"
+joue() { "$BIN" --headless --seed 5 --config-dir "$DIR" "$@" 2>/dev/null; }
+echoue() { echo "FAIL: $*"; exit 1; }
+partie="setstore $(bash "$HERE/../support/partie_presque_perdue.sh" 123 0 "" 2)"
+
+# The level starts with a key, the next landing loses it.
+out=$(printf '%s\nkey a\nwait 3000\nstatus\nevents\ntype a&body=x#%%20?\nkey F2\nkey Enter\nstatus\nshot %s\nclick LienRecordEnvoyer\nevents\nkey Home\nkey Delete\nkey End\nkey Backspace\nclick LienRecordOK\nstatus\n' \
+    "$partie" "$DIR/panneau.png" | joue)
+grep -aq "Perdu=1 .*PnlRecord=1 EdtRecordNom=Your name RecordNom=$" <<<"$out" || echoue "no panel: $out"
+grep -aqx "sound 18" <<<"$out" || echoue "no record sound: $out"
+# F2 and Enter go to the box, which ignores them: the game stays lost.
+grep -aq "Perdu=1 Pause=1 MenuAffiche=0 .*PnlRecord=1 EdtRecordNom=a&body=x#%20? RecordNom=$" <<<"$out" || echoue "typed: $out"
+requete=$(grep -a "^open " <<<"$out") || echoue "no mail: $out"
+case "$requete" in
+    "open mailto:records@bouncelot3.example.org?subject=Bouncelot3&body=Hello. %0D%0A"*"My name : a%26body%3Dx%23%2520%3F %0D%0AMy score (encrypted) : "*" %0D%0A") ;;
+    *) echoue "request: $requete" ;;
+esac
+grep -aq "PnlRecord=0 EdtRecordNom=&body=x#%20 RecordNom=&body=x#%20$" <<<"$out" || echoue "after OK: $out"
+[ -s "$DIR/panneau.png" ] || echoue "no screenshot"
+
+# The record comes back after a restart; F5 mails it, without a panel.
+out=$(printf 'status\nkey F5\nevents\n' | joue)
+grep -aq "RecordScore=615 .*PnlRecord=0 EdtRecordNom= RecordNom=&body=x#%20$" <<<"$out" || echoue "restored: $out"
+grep -aq "^open mailto:.*My name : %26body%3Dx%23%2520 %0D%0A" <<<"$out" || echoue "F5: $out"
+echo "1 passed, 0 failed"

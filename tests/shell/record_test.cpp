@@ -1,0 +1,177 @@
+// The record panel: when it opens, its name box, its links and the mail.
+
+#include <gtest/gtest.h>
+
+#include "jeu_banc.h"
+#include "shell/panneau_record.h"
+#include "store/crypter.h"
+
+namespace {
+
+using shell::EvenementSouris;
+using shell::LienRecord;
+
+// A game that the game-over test finds lost, with `points` points.
+void Perdre(JeuBanc& b, int points) {
+    b.Touche('A');
+    b.e().Score = 5 * points;
+    b.e().Niveau = 3 * 4;
+    b.e().Chrono = 77;
+    b.e().Case(4, 1) = 111;
+    b.e().PieceCouranteY = 0;
+    b.Evenements();
+    ASSERT_TRUE(b.jeu.moteur().TestPartiePerdue());
+}
+
+// Whether the desktop was asked to open a mail with this plain record, scrambled.
+bool RecordMaile(const std::vector<std::string>& ev, const std::string& clair) {
+    for (const std::string& e : ev)
+        if (e.starts_with("open mailto:") && e.ends_with(" : " + store::Crypter(clair) + " %0D%0A")) return true;
+    return false;
+}
+
+TEST(PnlRecord, OpensOnlyForMorePointsThanTheRecordAndProposesTheLastName) {
+    JeuBanc egal;
+    egal.e().RecordScore = 5 * 40;
+    Perdre(egal, 40);
+    EXPECT_FALSE(egal.jeu.PanneauRecordVisible());
+    EXPECT_EQ(egal.Evenements(), std::vector<std::string>{"sound 19"});
+
+    JeuBanc b;
+    Perdre(b, 1);
+    EXPECT_TRUE(b.jeu.PanneauRecordVisible());
+    EXPECT_EQ(b.Evenements(), std::vector<std::string>{"sound 18"});
+    EXPECT_EQ(b.jeu.EdtRecordNom(), "Your name");
+    // The proposal is selected: typing replaces it.
+    b.jeu.EdtRecordNomTaper("Lou");
+    EXPECT_EQ(b.e().RecordScore, 0);  // not taken before OK
+    b.jeu.LienRecordOKClick();
+    EXPECT_FALSE(b.jeu.PanneauRecordVisible());
+    EXPECT_EQ(b.e().RecordNom, "Lou");
+    EXPECT_EQ(b.e().RecordScore, 5);
+    EXPECT_EQ(b.e().RecordNiveau, 12);
+    EXPECT_EQ(b.e().RecordChrono, 77);
+
+    b.jeu.LienMenuNouveauJeuClick();
+    Perdre(b, 2);
+    EXPECT_EQ(b.jeu.EdtRecordNom(), "Lou");
+}
+
+TEST(PnlRecord, SendingThenOkLeavesTheSameRecordAndClosesThePanel) {
+    JeuBanc b;
+    Perdre(b, 321);
+    b.jeu.setEdtRecordNom("  Jo");
+    b.jeu.LienRecordEnvoyerClick();
+    EXPECT_TRUE(b.jeu.PanneauRecordVisible());
+    EXPECT_TRUE(RecordMaile(b.Evenements(), "31000321004Jo"));
+    const engine::EtatJeu envoye = b.e();
+    b.jeu.LienRecordOKClick();
+    EXPECT_FALSE(b.jeu.PanneauRecordVisible());
+    EXPECT_EQ(b.e().RecordNom, envoye.RecordNom);
+    EXPECT_EQ(b.e().RecordNom, "  Jo");
+    EXPECT_EQ(b.e().RecordScore, envoye.RecordScore);
+    EXPECT_EQ(b.e().RecordNiveau, envoye.RecordNiveau);
+    EXPECT_TRUE(b.Evenements().empty());
+}
+
+TEST(PnlRecord, F5WithNoRecordMailsTheTagAndZeros) {
+    JeuBanc b;
+    b.Touche(116);
+    const auto ev = b.Evenements();
+    ASSERT_EQ(ev.size(), 1u);
+    EXPECT_TRUE(ev[0].starts_with("open mailto:records@bouncelot3.example.org?subject=Bouncelot3&body=Hello."));
+    EXPECT_TRUE(ev[0].find("My name :  %0D%0A") != std::string::npos) << ev[0];
+    EXPECT_TRUE(RecordMaile(ev, "31000000000"));
+}
+
+TEST(EdtRecordNom, KeysEditLikeAOneLineBox) {
+    struct Touche {
+        int vk;
+        bool shift = false, ctrl = false;
+    };
+    enum { Back = 8, End = 35, Home = 36, Left = 37, Right = 39, Del = 46 };
+    const struct {
+        std::vector<Touche> touches;
+        std::string tape, texte;
+        int curseur, ancre;
+    } cas[] = {
+        {{}, "x", "x", 1, 1},                                  // over the whole selection
+        {{{Right}}, "!", "abcd!", 5, 5},                       // a selection collapses to its end
+        {{{Left}, {Left}}, "", "abcd", 0, 0},                   // ... or to its start, then stays at 0
+        {{{End}, {Back}, {Back}}, "", "ab", 2, 2},
+        {{{Home}, {Del}, {Right}, {Del}}, "", "bd", 1, 1},
+        {{{End}, {Left}, {Left, true}, {Left, true}}, "Z", "aZd", 2, 2},
+        {{{Home}, {End, true}}, "", "abcd", 4, 0},
+        {{{End}, {'A', false, true}, {Del}}, "", "", 0, 0},    // Ctrl+A selects all
+        {{{Home}}, "\x01\t\x7F\xFF\xE9", "\xE9" "abcd", 1, 1},  // what cannot be stored is left out
+        {{{End}, {'A'}, {Back, false, true}}, "", "abc", 3, 3},
+    };
+    for (const auto& c : cas) {
+        shell::BoiteTexte boite;
+        boite.setTexte("abcd");
+        for (const Touche& t : c.touches) boite.Touche(t.vk, t.shift, t.ctrl);
+        boite.Taper(c.tape);
+        EXPECT_EQ(boite.Texte(), c.texte);
+        EXPECT_EQ(boite.Curseur(), c.curseur) << c.texte;
+        EXPECT_EQ(boite.Ancre(), c.ancre) << c.texte;
+    }
+}
+
+TEST(EdtRecordNom, TakesTheKeysTheGameLeavesWhileEscStillPanics) {
+    JeuBanc b;
+    Perdre(b, 10);
+    for (int vk : {32, 13, 113, int('A'), 38}) b.jeu.ToucheFenetre(vk, {}, vk == 'A' ? "a" : vk == 32 ? " " : "");
+    EXPECT_EQ(b.jeu.EdtRecordNom(), " a");
+    EXPECT_EQ(b.e().Pause, 1);
+    EXPECT_EQ(b.e().Perdu, 1);
+    b.jeu.ToucheFenetre(8, {});
+    b.jeu.ToucheFenetre(36, {.shift = true});
+    b.jeu.ToucheFenetre('Q', {.ctrl = true}, "\x11");
+    EXPECT_EQ(b.jeu.EdtRecordNom(), " ");
+    EXPECT_EQ(b.jeu.BoiteRecordNom().Ancre(), 1);
+    b.jeu.ToucheFenetre(27, {});
+    EXPECT_FALSE(b.bureau.windowVisible());
+    b.jeu.EdtRecordNomTaper("x");  // hidden: the driver types only into a shown window
+    b.jeu.TrayClicGauche();
+    EXPECT_TRUE(b.jeu.PanneauRecordVisible());
+}
+
+TEST(PnlRecord, LinksLightUpUnderTheMouseAndActOnAClickLabelsAreTheWindows) {
+    JeuBanc b;
+    Perdre(b, 10);
+    b.loop.advance(100);  // past the record's sound
+    b.Evenements();
+    const int x = shell::PnlRecord.x + 76;
+    const int yOK = shell::PnlRecord.y + 300, yEnvoyer = shell::PnlRecord.y + 230;
+    const int yAide = shell::PnlRecord.y + 60, yFond = shell::PnlRecord.y + 200;
+    auto& j = b.jeu;
+    EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Deplacement, x, yAide));
+    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Deplacement, x, yEnvoyer));
+    EXPECT_TRUE(j.LienSurvole(LienRecord::Envoyer));
+    j.PnlRecordSouris(EvenementSouris::Deplacement, x, yEnvoyer + 1);  // inside: no second sound
+    b.loop.advance(100);
+    j.PnlRecordSouris(EvenementSouris::Deplacement, x, yOK);
+    EXPECT_FALSE(j.LienSurvole(LienRecord::Envoyer));
+    EXPECT_TRUE(j.LienSurvole(LienRecord::OK));
+    EXPECT_EQ(b.Evenements(), (std::vector<std::string>{"sound 90", "sound 90"}));
+
+    // A press that ends off the link is no click; labels and the area outside
+    // go to the window, the ground and the box do not.
+    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Appui, x, yOK));
+    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Relachement, x, yFond));
+    EXPECT_FALSE(j.LienSurvole(LienRecord::OK));
+    EXPECT_TRUE(j.PanneauRecordVisible());
+    EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Appui, x, yAide));
+    EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Relachement, x, yAide));
+    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Appui, x, yFond));
+    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Appui, shell::PnlRecord.x + 30, shell::PnlRecord.y + 150));
+    EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Appui, 20, 20));
+
+    j.PnlRecordSouris(EvenementSouris::Appui, x, yOK);
+    j.PnlRecordSouris(EvenementSouris::Relachement, x, yOK + 2);
+    EXPECT_FALSE(j.PanneauRecordVisible());
+    EXPECT_EQ(b.e().RecordScore, 50);
+    EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Appui, x, yOK));  // hidden: the window's
+}
+
+}  // namespace
