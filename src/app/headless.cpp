@@ -1,5 +1,6 @@
 #include "app/headless.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <memory>
@@ -156,6 +157,7 @@ private:
     void Touche(const std::string& ligne, const std::vector<std::string>& m);
     void Clic(const std::string& ligne, const std::string& nom);
     void Taper(const std::string& ligne);
+    void Souris(const std::string& ligne, const std::vector<std::string>& m);
     void Statut();
     QImage Photo() const;
     void Trace();
@@ -202,6 +204,8 @@ void Session::Commande(const std::string& brute) {
         Touche(brute, m);
     } else if (c == "type") {
         Taper(brute);
+    } else if (c == "mouse") {
+        Souris(brute, m);
     } else if (c == "click") {
         if (m.size() != 2) return Erreur(brute, "click needs one control name");
         Clic(brute, m[1]);
@@ -276,9 +280,43 @@ void Session::Taper(const std::string& ligne) {
     jeu_->EdtRecordNomTaper(lang::Utf8VersCp1252(texte));
 }
 
+// `mouse down|move|up X Y [left|right|middle]`, at window client coordinates.
+void Session::Souris(const std::string& ligne, const std::vector<std::string>& m) {
+    static const std::pair<const char*, shell::EvenementSouris> kSortes[] = {
+        {"down", shell::EvenementSouris::Appui},
+        {"move", shell::EvenementSouris::Deplacement},
+        {"up", shell::EvenementSouris::Relachement},
+    };
+    static const std::pair<const char*, shell::BoutonSouris> kBoutons[] = {
+        {"left", shell::BoutonSouris::Gauche},
+        {"right", shell::BoutonSouris::Droit},
+        {"middle", shell::BoutonSouris::Milieu},
+    };
+    long long x = 0, y = 0;
+    if (m.size() < 4 || m.size() > 5 || !LireEntier(m[2], x) || !LireEntier(m[3], y) || x < -100000 ||
+        x > 100000 || y < -100000 || y > 100000)
+        return Erreur(ligne, "mouse needs down, move or up, then X and Y");
+    const auto sorte = std::find_if(std::begin(kSortes), std::end(kSortes),
+                                    [&](const auto& s) { return m[1] == s.first; });
+    if (sorte == std::end(kSortes)) return Erreur(ligne, "mouse needs down, move or up");
+    shell::BoutonSouris bouton = shell::BoutonSouris::Gauche;
+    if (m.size() == 5) {
+        const auto b = std::find_if(std::begin(kBoutons), std::end(kBoutons),
+                                    [&](const auto& k) { return m[4] == k.first; });
+        if (b == std::end(kBoutons)) return Erreur(ligne, "mouse button is left, right or middle");
+        bouton = b->second;
+    }
+    if (bureau_.modalOpen() || !bureau_.windowVisible()) return;  // the window gets no input
+    jeu_->Souris(sorte->second, bouton, static_cast<int>(x), static_cast<int>(y));
+}
+
 void Session::Clic(const std::string& ligne, const std::string& nom) {
     shell::Jeu& j = *jeu_;
-    if (nom == "SpbDebugTriche") j.SpbDebugTricheClick();
+    const bool fenetre = !bureau_.modalOpen() && bureau_.windowVisible();
+    if (nom == "PbxIconMenu") { if (fenetre) j.CliquerBouton(shell::Bouton::Menu); }
+    else if (nom == "PbxIconPanic") { if (fenetre) j.CliquerBouton(shell::Bouton::Panic); }
+    else if (nom == "PbxIconQuit") { if (fenetre) j.CliquerBouton(shell::Bouton::Quit); }
+    else if (nom == "SpbDebugTriche") j.SpbDebugTricheClick();
     else if (nom == "SpbDebugTrace") j.SpbDebugTraceClick();
     else if (nom == "tray-left") { if (bureau_.trayShown()) j.TrayClicGauche(); }
     else if (nom == "tray-right") { if (bureau_.trayShown()) j.TrayClicDroit(); }

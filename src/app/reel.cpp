@@ -114,6 +114,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     jeu.setStockage(&stockage);
     shell::Fenetre fenetre(jeu);
     bureau.setWindow(&fenetre);
+    bureau.setWindowScale(fenetre.facteur());
     Mesure("objets");
 
     // The window: its sounds, its outline and its pictures, the splash blinking meanwhile.
@@ -168,8 +169,6 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     bureau.onShown = [&vue] { vue.FormPaint(); };
     Mesure("avant-formcreate");
     jeu.FormCreate(o.argument);
-    bureau.setTrayMenu(jeu.langue().TexteControle(lang::PopPanicRestaurer, jeu.etat().Langue),
-                       jeu.langue().TexteControle(lang::PopQuitter, jeu.etat().Langue));
     Mesure("fenetre");
     splash.CloseSplash();
     shell::Centrer(fenetre);

@@ -39,7 +39,7 @@ Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);  // the hover of links
+    setMouseTracking(true);  // the menu lights the line under the pointer
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(67, 78, 91));  // $5B4E43
     setPalette(p);
@@ -106,35 +106,26 @@ void Fenetre::keyPressEvent(QKeyEvent* event) {
     jeu_.ToucheFenetre(vk, m, lang::Utf8VersCp1252(event->text().toStdString()));
 }
 
-void Fenetre::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
+void Fenetre::souris(EvenementSouris ev, QMouseEvent* event) {
+    BoutonSouris bouton = BoutonSouris::Gauche;
+    if (event->button() == Qt::RightButton) bouton = BoutonSouris::Droit;
+    if (event->button() == Qt::MiddleButton) bouton = BoutonSouris::Milieu;
     const QPoint face = event->position().toPoint() / facteur_;
-    if (Souris(EvenementSouris::Appui, face)) return;
-    if (onMouseDown && onMouseDown(face)) return;
-    // Dragging the window by its face: the desktop's own move where it offers one.
-    if (windowHandle() && windowHandle()->startSystemMove()) return;
-    glisse_ = true;
-    prise_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    jeu_.Souris(ev, bouton, face.x(), face.y());
 }
 
-void Fenetre::mouseMoveEvent(QMouseEvent* event) {
-    if (Souris(EvenementSouris::Deplacement, event->position().toPoint() / facteur_)) return;
-    if (glisse_) move(event->globalPosition().toPoint() - prise_);
+void Fenetre::mousePressEvent(QMouseEvent* event) {
+    souris(EvenementSouris::Appui, event);
+    // A press that drags the window: the desktop's own move where it offers
+    // one (it then owns the pointer until the release); otherwise the game
+    // moves the window as the pointer moves.
+    if (jeu_.souris().DeplacementFenetre && windowHandle() && windowHandle()->startSystemMove())
+        souris(EvenementSouris::Relachement, event);
 }
 
-void Fenetre::mouseReleaseEvent(QMouseEvent* event) {
-    glisse_ = false;
-    Souris(EvenementSouris::Relachement, event->position().toPoint() / facteur_);
-}
+void Fenetre::mouseMoveEvent(QMouseEvent* event) { souris(EvenementSouris::Deplacement, event); }
 
-// The record panel's controls take the mouse first; the links show the hand.
-bool Fenetre::Souris(EvenementSouris evenement, QPoint face) {
-    const bool pris = jeu_.PnlRecordSouris(evenement, face.x(), face.y());
-    const bool main = jeu_.LienSurvole(LienRecord::OK) || jeu_.LienSurvole(LienRecord::Envoyer);
-    if (main != (cursor().shape() == Qt::PointingHandCursor))
-        setCursor(main ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    return pris;
-}
+void Fenetre::mouseReleaseEvent(QMouseEvent* event) { souris(EvenementSouris::Relachement, event); }
 
 void Fenetre::closeEvent(QCloseEvent* event) {
     // The program closes through its own shut-down, which writes the saved game.

@@ -25,8 +25,6 @@ public:
     void Rafraichir(const QRect& rect);
     // Asked to close: the program closes once no handler is waiting any more.
     std::function<void()> onCloseRequest;
-    // A click where no control is (the menu and the buttons hook in here).
-    std::function<bool(QPoint)> onMouseDown;
     // Whole factor between face pixels and screen pixels.
     int facteur() const { return facteur_; }
 
@@ -40,14 +38,13 @@ protected:
 
 private:
     void appliquerEchelle();
-    bool Souris(EvenementSouris evenement, QPoint face);
+    // Hands a mouse event to the game, at face coordinates.
+    void souris(EvenementSouris ev, QMouseEvent* event);
 
     Jeu& jeu_;
     const QImage* face_ = nullptr;
     QRegion contour_;
     int facteur_ = 1;
-    bool glisse_ = false;
-    QPoint prise_;
     // Dirty parts of the face wait for the next frame: a 1 ms game tick must
     // not mean a thousand paints a second.
     QRegion sale_;

@@ -36,7 +36,7 @@ void Jeu::FormCreate(const std::string& premierArgument) {
     etat_.Langue = lang::LangueDepuisIdentifiant(bureau_.systemLanguageId());
     etat_.NomSauvegarde = "Sauvegarde";
     if (!premierArgument.empty()) etat_.NomSauvegarde += " " + premierArgument;
-    vue_->ConstruireImagesMenu();
+    ConstruireImagesMenu();
     etat_.InitEnCours = 0;
     moteur_.InitJeu(true, 1, 0);
 }
@@ -89,7 +89,13 @@ void Jeu::TrayClicDroit() {
 
 void Jeu::LienMenuSonClick() {
     etat_.Son = etat_.Son == 1 ? 0 : 1;
+    ConstruireImagesMenu();
+}
+
+void Jeu::ConstruireImagesMenu() {
     vue_->ConstruireImagesMenu();
+    bureau_.setTrayMenu(tabLangue_.TexteControle(lang::PopPanicRestaurer, etat_.Langue),
+                        tabLangue_.TexteControle(lang::PopQuitter, etat_.Langue));
 }
 
 void Jeu::LienMenuHallOfFameClick() { bureau_.openUrl(std::string(lang::AdresseHallOfFame) + "/"); }

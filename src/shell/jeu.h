@@ -21,6 +21,7 @@
 #include "shell/contexte.h"
 #include "shell/son.h"
 #include "shell/vue.h"
+#include "shell/zones.h"
 
 namespace shell {
 
@@ -34,8 +35,21 @@ struct Modificateurs {
 // The two links of the record panel.
 enum class LienRecord { Envoyer, OK };
 
-// Mouse events, in window face pixels.
+// A mouse event, as the desktop reports it at window client coordinates.
 enum class EvenementSouris { Appui, Deplacement, Relachement };
+enum class BoutonSouris { Gauche, Droit, Milieu };
+// The controls that take mouse events: the face's buttons, the level banner,
+// and the window itself everywhere else.
+enum class Controle { Fenetre, Banniere, IconMenu, IconPanic, IconQuit };
+
+// What the mouse handlers remember between events.
+struct EtatSouris {
+    bool DeplacementFenetre = false;  // a press on the face that is dragging the window
+    int PriseX = 0, PriseY = 0;       // where it was grabbed, in the pressed control's coordinates
+    std::string ZoneSurvolee;         // the lit hot zone of the menu, or empty
+    bool ClignotementActif = false;
+    int PhaseClignotement = 0;  // 1 lit, 0 plain
+};
 
 class Jeu : public engine::Operations, public Contexte {
 public:
@@ -62,6 +76,17 @@ public:
     // the typed text (Windows-1252).
     void ToucheFenetre(int touche, Modificateurs mod, const std::string& texte = {});
     void TrayClicGauche() { PanicDesactivation(); }
+    // A mouse event at window client coordinates, routed to the control under
+    // the pointer, or while a button is held, to the control that took the press.
+    void Souris(EvenementSouris ev, BoutonSouris bouton, int x, int y);
+    // A press and a release on one of the face's buttons.
+    void CliquerBouton(Bouton b);
+    // The window's own handlers, in the coordinates of the control that got the event.
+    void FormMouseDown(int x, int y);
+    void FormMouseMove(int x, int y);
+    void FormMouseUp();
+    void ReinitialiserSouris();
+    const EtatSouris& souris() const { return souris_; }
     void TrayClicDroit();
 
     // Menu commands.
@@ -69,6 +94,12 @@ public:
     void LienMenuSonClick();
     void LienMenuHallOfFameClick();
     void LienMenuEnvoyerRecordClick();
+    void LienMenuPauseClick();
+    void LienMenuMenuClick();
+    void LienMenuReduireClick();
+    void LienCreditsProgClick();
+    void LienCreditsDesignClick();
+    void LienCreditsSmiliesClick();
     void LienMenuPanicClick() { PanicActivation(); }
     void LienMenuPanicEnleverClick() { PanicDesactivation(); }
     void LienMenuQuitterClick();
@@ -109,7 +140,7 @@ public:
     void AffOption(int k) override { vue_->AffOption(k); }
     void AffJauge() override { vue_->AffJauge(); }
     // The menu pictures, after the language, the sound switch or the record changed.
-    void ConstruireImagesMenu() { vue_->ConstruireImagesMenu(); }
+    void ConstruireImagesMenu();
     void Delay(int ms) override { scheduler_.delay(ms); }
     void JouerSon(int code) override;
     void PauseActivation(bool avecMenu) override;
@@ -149,7 +180,18 @@ private:
     void CacherBanniere();
     void PrendreRecord();
     void AffPanneauRecord();
-    void TmrMenuClgtTimer() {}  // the blinking menu line comes with the menu overlay
+    void TmrMenuClgtTimer();  // souris.cpp
+    void AnimerOuvertureMenu();  // pause.cpp
+    void AnimerFermetureMenu();
+    Controle ControleSous(int x, int y) const;
+    void ActionZone(const ZoneChaude& z);
+    int EtatBouton(Bouton b) const;
+    void AffBouton(Bouton b, int s);
+    void BoutonMouseMove(Bouton b);
+    void BoutonMouseDown(Bouton b);
+    void BoutonMouseUp(Bouton b, bool clic);
+    void setCurseurMain(bool main);
+    void MettreAJourCurseur();
     void TmrYoupiMdrTimer();    // animations.cpp
     void TmrAnimTimer();
 
@@ -176,6 +218,11 @@ private:
     bool lienSurvole_[2] = {false, false};
     std::optional<LienRecord> lienAppuye_;
     int phaseIconeNotification_ = 0;
+    EtatSouris souris_;
+    std::optional<Controle> capture_;  // the control that took the press, until the release
+    bool surBouton_ = false;           // the pointer is over a face button
+    bool curseurMain_ = false;         // the window's own cursor is the hand
+    std::optional<bool> curseurAffiche_;
 };
 
 }  // namespace shell

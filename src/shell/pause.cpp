@@ -1,6 +1,8 @@
 // The pause with or without the menu, and the panic that hides the game in
 // the notification area.
 
+#include <algorithm>
+
 #include "shell/jeu.h"
 
 namespace shell {
@@ -13,10 +15,7 @@ void Jeu::PauseActivation(bool avecMenu) {
     AffMessage();
     if (avecMenu) {
         tmr_.TmrAnim.stop();
-        if (FenetreVisible()) {
-            JouerSon(10);
-            vue_->AnimerOuvertureMenu();
-        }
+        if (FenetreVisible()) AnimerOuvertureMenu();
         etat_.OuvertureMenu = 0;
         etat_.MenuAffiche = 1;
         CacherBanniere();
@@ -32,10 +31,8 @@ void Jeu::PauseDesactivation() {
     tmr_.TmrMenuClgt.stop();
     etat_.FermetureMenu = 1;
     if (etat_.NiveauCommence == 0) etat_.NiveauCommence = 1;
-    if (FenetreVisible() && etat_.MenuAffiche) {
-        JouerSon(10);
-        vue_->AnimerFermetureMenu();
-    }
+    setCurseurMain(false);
+    if (FenetreVisible() && etat_.MenuAffiche) AnimerFermetureMenu();
     etat_.FermetureMenu = 0;
     etat_.MenuAffiche = 0;
     etat_.Pause = 0;
@@ -44,6 +41,31 @@ void Jeu::PauseDesactivation() {
     tmr_.TmrAnim.start();
     // A settle still running restarts the game tick itself when it ends.
     if (!tmr_.TmrEffacement.enabled() && !tmr_.TmrDescente.enabled()) tmr_.TmrJeu.start();
+}
+
+// The menu unrolls like a blind in ten frames, 60 ms apart. A repaint of the
+// window meanwhile ends it (the paint handler clears the flag and paints the open menu).
+void Jeu::AnimerOuvertureMenu() {
+    JouerSon(10);
+    int h = 0;
+    do {
+        if (!etat_.OuvertureMenu) break;
+        h = std::min(h + 38, 376);
+        vue_->AffImageOuvertureMenu(h);
+        Delay(60);
+    } while (h < 376);
+}
+
+// And rolls up in eleven, uncovering two rows of the well at a time.
+void Jeu::AnimerFermetureMenu() {
+    JouerSon(10);
+    int i = 19;
+    do {
+        if (!etat_.FermetureMenu) break;
+        vue_->AffImageFermetureMenu(i);
+        i -= 2;
+        Delay(60);
+    } while (i > -2);
 }
 
 void Jeu::PanicActivation() {

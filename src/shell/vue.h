@@ -41,9 +41,12 @@ public:
     virtual void AfficherBanniere(bool /*visible*/, const std::string& /*texte*/) {}
     // The record panel over the well, after any change of it.
     virtual void AffPanneauRecord(const PanneauRecordVu& /*panneau*/) {}
-    // The menu overlay unrolling or rolling up; may wait with Delay between frames.
-    virtual void AnimerOuvertureMenu() {}
-    virtual void AnimerFermetureMenu() {}
+    // One frame of the menu unrolling, h rows of it shown (38..376).
+    virtual void AffImageOuvertureMenu(int /*h*/) {}
+    // One frame of the menu rolling up, with its top at well row i (19 down to -1).
+    virtual void AffImageFermetureMenu(int /*i*/) {}
+    // Hot zone `zone` of the open menu (index in ZonesChaudes), lit or plain.
+    virtual void AffZoneMenu(int /*zone*/, bool /*survol*/) {}
     // The menu pictures for the current language, sound switch and record.
     virtual void ConstruireImagesMenu() {}
 };

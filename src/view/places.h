@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+#include "shell/zones.h"
+
 namespace view {
 
 // Cell (x, y) of the board, for x = 1..8 and y = 1..19.
@@ -18,10 +20,14 @@ inline constexpr QRect PbxMessage{193, 6, 110, 13};
 inline constexpr QRect PbxOption{26, 67, 102, 164};
 inline constexpr QRect PbxJauge{146, 84, 15, 130};
 inline constexpr QRect PbxYoupiMdr{232, 391, 30, 24};
-inline constexpr QRect PbxIconMenu{372, 225, 62, 13};
-inline constexpr QRect PbxIconPanic{437, 225, 13, 13};
-inline constexpr QRect PbxIconQuit{453, 225, 13, 13};
-inline constexpr QRect LblMessage{191, 53, 114, 38};
+constexpr QRect EnRect(shell::Plage p) {
+    return {p.x1, p.y1, p.Largeur(), p.Hauteur()};
+}
+// The face's buttons and the level banner are where the mouse finds them.
+inline constexpr QRect PbxIconMenu = EnRect(shell::PlacesBoutons[0]);
+inline constexpr QRect PbxIconPanic = EnRect(shell::PlacesBoutons[1]);
+inline constexpr QRect PbxIconQuit = EnRect(shell::PlacesBoutons[2]);
+inline constexpr QRect LblMessage = EnRect(shell::PlaceBanniere);
 // The menu overlay over the well.
 inline constexpr QRect ZoneMenu{167, 24, 162, 376};
 

@@ -125,36 +125,48 @@ void VueQt::PoserCaseDansCadre(QImage& cadre, int x, int y) {
     Copier(cadre, (x - 1) * 19 + 5, (y - 1) * 19 + 10, atlas_.BmpCase);
 }
 
-// Until the menu unrolls frame by frame, the window goes straight to the
-// opening's last frame: the whole menu, the cells of the two bottom rows
-// through its notch, and its top edge.
-void VueQt::AnimerOuvertureMenu() {
+// A frame of the menu's animation, `hauteur` rows of the overlay from its
+// top: the bare well, the cells of the given rows (they show through the
+// menu's notch), the menu with its lower edge at `yMenu`, its top edge.
+void VueQt::AffImageMenu(int hauteur, int premiereLigne, int derniereLigne, int yMenu) {
     QImage& cadre = atlas_.BmpAnimationMenu;
-    cadre = QImage(ZoneMenu.width(), ZoneMenu.height(), QImage::Format_ARGB32_Premultiplied);
-    Copier(cadre, 0, 0, atlas_.ImgSkin, ZoneMenu);
-    for (int x = 1; x <= 8; ++x)
-        for (int y : {18, 19}) PoserCaseDansCadre(cadre, x, y);
-    ImagesMenuAJour();
-    Poser(cadre, 0, 0, atlas_.BmpMenu);
-    Poser(cadre, 0, 0, atlas_.BmpMenuHaut);
-    Copier(face_, ZoneMenu.x(), ZoneMenu.y(), cadre);
-    Marquer(ZoneMenu);
-}
-
-// The same for closing: what the rolling-up frames leave on the window, the
-// uncovered well with every cell that holds something and the menu's top
-// edge rolled up at the top. The first frame reaches 409 rows down.
-void VueQt::AnimerFermetureMenu() {
-    QImage& cadre = atlas_.BmpAnimationMenu;
-    const int hauteur = 21 * 19 + 10;
-    cadre = QImage(ZoneMenu.width(), hauteur, QImage::Format_ARGB32_Premultiplied);
     const QRect zone(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), hauteur);
+    if (cadre.size() != zone.size()) cadre = QImage(zone.size(), QImage::Format_RGB32);
     Copier(cadre, 0, 0, atlas_.ImgSkin, zone);
     for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 19; ++y) PoserCaseDansCadre(cadre, x, y);
+        for (int y = premiereLigne; y <= derniereLigne; ++y) PoserCaseDansCadre(cadre, x, y);
+    ImagesMenuAJour();
+    Poser(cadre, 0, yMenu, atlas_.BmpMenu);
     Poser(cadre, 0, 0, atlas_.BmpMenuHaut);
     Copier(face_, zone.x(), zone.y(), cadre);
     Marquer(zone);
+}
+
+void VueQt::AffImageOuvertureMenu(int h) { AffImageMenu(h, h / 19 - 1, h / 19, h - ZoneMenu.height()); }
+
+// The first frame reaches 409 rows down, below the well: the rows the menu
+// uncovers are i to i + 2.
+void VueQt::AffImageFermetureMenu(int i) { AffImageMenu((i + 2) * 19 + 10, i, i + 2, i * 19 - 366); }
+
+void VueQt::AffZoneMenu(int zone, bool survol) {
+    if (zone < 0 || zone >= static_cast<int>(shell::ZonesChaudes.size())) return;
+    const shell::ZoneChaude& z = shell::ZonesChaudes[static_cast<std::size_t>(zone)];
+    ImagesMenuAJour();
+    const auto n = static_cast<std::size_t>(z.numero);
+    const QImage* image = nullptr;
+    switch (z.sorte) {
+        case shell::SorteZone::Credit:
+            image = survol ? &atlas_.BmpCreditsSurvol[n - 1] : &atlas_.BmpCredits[n - 1];
+            break;
+        case shell::SorteZone::Drapeau:
+            image = survol ? &atlas_.BmpDrapeauSurvol[n] : &atlas_.BmpDrapeau[n];
+            break;
+        case shell::SorteZone::Ligne:
+            image = survol ? &atlas_.BmpLignesMenuSurvol[n - 1] : &atlas_.BmpLignesMenu[n - 1];
+            break;
+    }
+    Poser(face_, z.plage.x1, z.plage.y1, *image);
+    Marquer(QRect(QPoint(z.plage.x1, z.plage.y1), image->size()));
 }
 
 void VueQt::ConstruireImagesMenu() {

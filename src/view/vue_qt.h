@@ -56,8 +56,9 @@ public:
     // Child controls and the menu.
     void AfficherBanniere(bool visible, const std::string& texte) override;
     void AffPanneauRecord(const shell::PanneauRecordVu& panneau) override;
-    void AnimerOuvertureMenu() override;
-    void AnimerFermetureMenu() override;
+    void AffImageOuvertureMenu(int h) override;
+    void AffImageFermetureMenu(int i) override;
+    void AffZoneMenu(int zone, bool survol) override;
     // Asks for the menu pictures of the current language, sound switch and
     // record; they are drawn when the menu is next shown (at once if it is).
     void ConstruireImagesMenu() override;
@@ -69,6 +70,7 @@ private:
     void ComposerCase(int x, int y, int code);
     // The cell as the menu's frames draw it: on the bare well, only when it holds something.
     void PoserCaseDansCadre(QImage& cadre, int x, int y);
+    void AffImageMenu(int hauteur, int premiereLigne, int derniereLigne, int yMenu);
     // Repaints a box from the skin, then writes the text centred in it at its top.
     void EcrireCentre(const QRect& boite, const QFont& police, const std::string& texte);
     void AffCompteur(const QRect& boite, int valeur);

@@ -40,6 +40,12 @@ public:
     virtual void showWindow(bool shown) = 0;
     virtual void showTaskbarButton(bool shown) = 0;
     virtual void bringToFront() = 0;
+    // Moves the window by (dx, dy) pixels of its face, so that a grabbed point follows the pointer.
+    virtual void moveWindowBy(int dx, int dy) = 0;
+    // Minimises the window to the task bar; it stops being the active window.
+    virtual void minimiseWindow() = 0;
+    // The pointer over the window: the pointing hand of links, or the default arrow.
+    virtual void setHandCursor(bool hand) = 0;
 
     // Shell: web addresses and mail requests.
     virtual void openUrl(const std::string& url) = 0;
@@ -49,6 +55,8 @@ public:
     virtual void trayModify(int picture) = 0;
     virtual void trayDelete() = 0;
     virtual void trayPopup() = 0;
+    // The captions of the icon's two-item menu (Windows-1252), in the game's language.
+    virtual void setTrayMenu(const std::string& restore, const std::string& quit) = 0;
 
     // Modal dialogs; they dispatch events while open.
     virtual ModalResult messageBox(const std::string& text) = 0;

@@ -21,6 +21,24 @@ void HeadlessDesktop::bringToFront() {
     record("window front");
 }
 
+void HeadlessDesktop::moveWindowBy(int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    left_ += dx;
+    top_ += dy;
+    record("window move " + std::to_string(left_) + " " + std::to_string(top_));
+}
+
+void HeadlessDesktop::minimiseWindow() {
+    active_ = false;
+    record("window minimise");
+}
+
+void HeadlessDesktop::setHandCursor(bool hand) {
+    if (hand == handCursor_) return;
+    handCursor_ = hand;
+    record(hand ? "cursor hand" : "cursor default");
+}
+
 void HeadlessDesktop::openUrl(const std::string& url) { record("open " + url); }
 
 void HeadlessDesktop::trayAdd(const std::string& tip, int picture) {

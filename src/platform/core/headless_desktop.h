@@ -18,11 +18,18 @@ public:
     void showWindow(bool shown) override;
     void showTaskbarButton(bool shown) override;
     void bringToFront() override;
+    void moveWindowBy(int dx, int dy) override;
+    void minimiseWindow() override;
+    void setHandCursor(bool hand) override;
     void openUrl(const std::string& url) override;
     void trayAdd(const std::string& tip, int picture) override;
     void trayModify(int picture) override;
     void trayDelete() override;
     void trayPopup() override;
+    void setTrayMenu(const std::string& restore, const std::string& quit) override {
+        trayMenu_ = restore + " / " + quit;
+    }
+    const std::string& trayMenu() const { return trayMenu_; }
     ModalResult messageBox(const std::string& text) override;
     ModalResult choice(const ChoiceDialog& dialog) override;
     void playSound(int code) override;
@@ -40,6 +47,10 @@ public:
     // The store to use instead of the in-memory one; nullptr goes back to it.
     void setSettingsStore(SettingsStore* store) { store_ = store ? store : &memoryStore_; }
     bool trayShown() const { return trayShown_; }
+    // The window's top-left on a 1280 x 1024 screen; it starts centred.
+    int windowLeft() const { return left_; }
+    int windowTop() const { return top_; }
+    bool handCursor() const { return handCursor_; }
     bool modalOpen() const { return modalDepth_ > 0; }
     // Closes the innermost open dialog with this result; false when none is open.
     bool answer(ModalResult result);
@@ -57,6 +68,9 @@ private:
     bool visible_ = false;
     bool active_ = true;
     bool trayShown_ = false;
+    bool handCursor_ = false;
+    int left_ = (1280 - 496) / 2;
+    int top_ = (1024 - 458) / 2;
     bool mailProbe_ = false;
     std::uint16_t langId_ = 0x0409;
     int modalDepth_ = 0;
@@ -64,6 +78,7 @@ private:
     std::function<void(const std::function<bool()>&)> modalWait_;
     std::function<void()> onShown_;
     std::vector<std::string> events_;
+    std::string trayMenu_;
     MemorySettingsStore memoryStore_;
     SettingsStore* store_ = &memoryStore_;
 };

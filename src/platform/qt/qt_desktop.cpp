@@ -64,6 +64,23 @@ void QtDesktop::bringToFront() {
     window_->activateWindow();
 }
 
+void QtDesktop::moveWindowBy(int dx, int dy) {
+    if (window_ && (dx != 0 || dy != 0)) window_->move(window_->pos() + QPoint(dx, dy) * scale_);
+}
+
+void QtDesktop::minimiseWindow() {
+    if (window_) window_->showMinimized();
+}
+
+void QtDesktop::setHandCursor(bool hand) {
+    if (!window_) return;
+    // The pointing hand comes from the desktop's cursor theme.
+    if (hand)
+        window_->setCursor(Qt::PointingHandCursor);
+    else
+        window_->unsetCursor();
+}
+
 void QtDesktop::openUrl(const std::string& url) {
     // Web addresses and mail requests are the game's text (Windows-1252); what
     // it already encoded stays, spaces and accents are encoded as UTF-8.

@@ -27,13 +27,15 @@ public:
     ~QtDesktop() override;
 
     void setWindow(QWidget* window) { window_ = window; }
+    // Screen pixels per face pixel of the window.
+    void setWindowScale(int scale) { scale_ = scale; }
     void setTrayIcons(const QIcon& face, const QIcon& dark) { trayIcons_[1] = face, trayIcons_[2] = dark; }
     // The dialog picture, its transparent ground already made transparent.
     void setDialogPicture(const QImage& picture) { dialogPicture_ = picture; }
     // The game's sounds by code, WAVE images kept for the whole run.
     void setSound(int code, QByteArray wave);
     // The notification-area menu: its two captions (Windows-1252) and what they do.
-    void setTrayMenu(const std::string& restore, const std::string& quit);
+    void setTrayMenu(const std::string& restore, const std::string& quit) override;
     std::function<void()> onTrayLeft, onTrayRestore, onTrayQuit;
     // Called when the window is shown again (it is then repainted whole).
     std::function<void()> onShown;
@@ -45,6 +47,9 @@ public:
     void showWindow(bool shown) override;
     void showTaskbarButton(bool shown) override;
     void bringToFront() override;
+    void moveWindowBy(int dx, int dy) override;
+    void minimiseWindow() override;
+    void setHandCursor(bool hand) override;
     void openUrl(const std::string& url) override;
     void trayAdd(const std::string& tip, int picture) override;
     void trayModify(int picture) override;
@@ -63,6 +68,7 @@ private:
     SettingsStore& store_;
     SoundOutput& sound_;
     QPointer<QWidget> window_;
+    int scale_ = 1;
     std::map<int, QIcon> trayIcons_;
     std::map<int, QByteArray> sounds_;
     QImage dialogPicture_;

@@ -1,0 +1,260 @@
+// The mouse: the window has no frame, so it is dragged by its face; the
+// face's three buttons; and the open menu's hot zones, lit under the pointer
+// and acted on when pressed. One blinking line shows what to do next.
+
+#include "lang/reglages.h"
+#include "shell/jeu.h"
+#include "shell/zones.h"
+
+namespace shell {
+
+namespace {
+
+// The desktop's opener needs a scheme; an address shown without one is a web page.
+std::string AdresseWeb(std::string_view adresse) {
+    if (adresse.find("://") != std::string_view::npos) return std::string(adresse);
+    return "https://" + std::string(adresse);
+}
+
+// Whether the mouse event is on a face button, the banner or the window itself.
+Plage PlaceDe(Controle c) {
+    switch (c) {
+        case Controle::IconMenu: return PlacesBoutons[0];
+        case Controle::IconPanic: return PlacesBoutons[1];
+        case Controle::IconQuit: return PlacesBoutons[2];
+        case Controle::Banniere: return PlaceBanniere;
+        default: return {0, 495, 0, 457};
+    }
+}
+
+Bouton BoutonDe(Controle c) {
+    return c == Controle::IconMenu ? Bouton::Menu : c == Controle::IconPanic ? Bouton::Panic : Bouton::Quit;
+}
+
+bool EstBouton(Controle c) {
+    return c == Controle::IconMenu || c == Controle::IconPanic || c == Controle::IconQuit;
+}
+
+}  // namespace
+
+// ---- Routing: what the desktop does before a handler runs ------------------
+
+Controle Jeu::ControleSous(int x, int y) const {
+    if (PlacesBoutons[0].Contient(x, y)) return Controle::IconMenu;
+    if (PlacesBoutons[1].Contient(x, y)) return Controle::IconPanic;
+    if (PlacesBoutons[2].Contient(x, y)) return Controle::IconQuit;
+    if (banniereVisible_ && PlaceBanniere.Contient(x, y)) return Controle::Banniere;
+    return Controle::Fenetre;
+}
+
+void Jeu::Souris(EvenementSouris ev, BoutonSouris bouton, int x, int y) {
+    // The record panel over the well takes the mouse first where it has
+    // controls of its own; its labels pass it on to the window.
+    if (!capture_ && PnlRecordSouris(ev, x, y)) {
+        surBouton_ = false;
+        MettreAJourCurseur();
+        return;
+    }
+    // A pressed button keeps the mouse for the control that took the press.
+    Controle c = capture_ ? *capture_ : ControleSous(x, y);
+    if (ev == EvenementSouris::Appui && !capture_) capture_ = c;
+    if (ev == EvenementSouris::Relachement) capture_.reset();
+    surBouton_ = EstBouton(c) && PlaceDe(c).Contient(x, y);
+    MettreAJourCurseur();
+
+    const Plage p = PlaceDe(c);
+    const int cx = x - p.x1;  // in the control's own coordinates
+    const int cy = y - p.y1;
+    if (EstBouton(c)) {
+        const Bouton b = BoutonDe(c);
+        switch (ev) {
+            case EvenementSouris::Appui: BoutonMouseDown(b); break;
+            case EvenementSouris::Deplacement: BoutonMouseMove(b); break;
+            case EvenementSouris::Relachement:
+                BoutonMouseUp(b, bouton == BoutonSouris::Gauche && p.Contient(x, y));
+                break;
+        }
+        return;
+    }
+    switch (ev) {
+        case EvenementSouris::Appui: FormMouseDown(cx, cy); break;
+        case EvenementSouris::Deplacement: FormMouseMove(cx, cy); break;
+        case EvenementSouris::Relachement: FormMouseUp(); break;
+    }
+}
+
+void Jeu::CliquerBouton(Bouton b) {
+    const Plage p = PlacesBoutons[static_cast<std::size_t>(b)];
+    const int x = (p.x1 + p.x2) / 2;
+    const int y = (p.y1 + p.y2) / 2;
+    Souris(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
+    Souris(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
+    Souris(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
+}
+
+void Jeu::setCurseurMain(bool main) {
+    curseurMain_ = main;
+    MettreAJourCurseur();
+}
+
+// The face's buttons and the panel's links always show the hand; elsewhere
+// the window's own cursor.
+void Jeu::MettreAJourCurseur() {
+    const bool main =
+        surBouton_ || curseurMain_ || LienSurvole(LienRecord::OK) || LienSurvole(LienRecord::Envoyer);
+    if (curseurAffiche_ == main) return;
+    curseurAffiche_ = main;
+    bureau_.setHandCursor(main);
+}
+
+// ---- The window's handlers -------------------------------------------------
+
+void Jeu::FormMouseDown(int x, int y) {
+    souris_.DeplacementFenetre = true;
+    souris_.PriseX = x;
+    souris_.PriseY = y;
+    if (!etat_.MenuAffiche) return;
+    // Every zone is tested with the same point, even if an action closes the menu.
+    for (std::size_t i = 0; i < ZonesChaudes.size(); ++i) {
+        if (!ZonesChaudes[i].plage.Contient(x, y)) continue;
+        const ZoneChaude& z = ZonesChaudes[i];
+        if (z.sorte == SorteZone::Drapeau && z.numero == etat_.Langue) continue;  // only a drag
+        ReinitialiserSouris();
+        ActionZone(z);
+    }
+}
+
+void Jeu::FormMouseMove(int x, int y) {
+    if (souris_.DeplacementFenetre) bureau_.moveWindowBy(x - souris_.PriseX, y - souris_.PriseY);
+    // The pointer is over the face, so no button is hovered.
+    for (Bouton b : {Bouton::Menu, Bouton::Panic, Bouton::Quit})
+        if (EtatBouton(b) != 1) AffBouton(b, 1);
+    if (!etat_.MenuAffiche || etat_.OuvertureMenu || etat_.FermetureMenu) return;
+    // Leaving first, so the next zone lights only once the old one is plain.
+    for (std::size_t i = 0; i < ZonesChaudes.size(); ++i) {
+        if (ZonesChaudes[i].plage.Contient(x, y) || souris_.ZoneSurvolee != ZonesChaudes[i].nom) continue;
+        vue_->AffZoneMenu(static_cast<int>(i), false);
+        setCurseurMain(false);
+        souris_.ZoneSurvolee.clear();
+    }
+    for (std::size_t i = 0; i < ZonesChaudes.size(); ++i) {
+        if (!ZonesChaudes[i].plage.Contient(x, y) || souris_.ZoneSurvolee == ZonesChaudes[i].nom) continue;
+        JouerSon(90);
+        setCurseurMain(true);
+        vue_->AffZoneMenu(static_cast<int>(i), true);
+        souris_.ZoneSurvolee = ZonesChaudes[i].nom;
+    }
+}
+
+void Jeu::FormMouseUp() { souris_.DeplacementFenetre = false; }
+
+void Jeu::ReinitialiserSouris() {
+    souris_.DeplacementFenetre = false;
+    setCurseurMain(false);
+    souris_.ZoneSurvolee.clear();
+}
+
+void Jeu::ActionZone(const ZoneChaude& z) {
+    switch (z.sorte) {
+        case SorteZone::Credit:
+            if (z.numero == 1) LienCreditsProgClick();
+            if (z.numero == 2) LienCreditsDesignClick();
+            if (z.numero == 3) LienCreditsSmiliesClick();
+            return;
+        case SorteZone::Drapeau:
+            etat_.Langue = z.numero;
+            ConstruireImagesMenu();
+            return;
+        case SorteZone::Ligne:
+            switch (z.numero) {
+                case 1: LienMenuNouveauJeuClick(); return;
+                case 2: LienMenuSonClick(); return;
+                case 3: LienMenuHallOfFameClick(); return;
+                case 4: LienMenuEnvoyerRecordClick(); return;
+                case 5: LienMenuPauseClick(); return;
+                case 6: LienMenuPanicClick(); return;
+                default: LienMenuQuitterClick(); return;
+            }
+    }
+}
+
+// ---- The face's buttons ------------------------------------------------------
+
+int Jeu::EtatBouton(Bouton b) const {
+    switch (b) {
+        case Bouton::Menu: return etat_.EtatIconMenu;
+        case Bouton::Panic: return etat_.EtatIconPanic;
+        default: return etat_.EtatIconQuit;
+    }
+}
+
+void Jeu::AffBouton(Bouton b, int s) {
+    switch (b) {
+        case Bouton::Menu: etat_.EtatIconMenu = s; vue_->AffIconMenu(s); break;
+        case Bouton::Panic: etat_.EtatIconPanic = s; vue_->AffIconPanic(s); break;
+        case Bouton::Quit: etat_.EtatIconQuit = s; vue_->AffIconQuit(s); break;
+    }
+}
+
+void Jeu::BoutonMouseMove(Bouton b) {
+    if (EtatBouton(b) != 1) return;
+    if (!etat_.OuvertureMenu && !etat_.FermetureMenu) JouerSon(90);
+    AffBouton(b, 2);
+    for (Bouton autre : {Bouton::Menu, Bouton::Panic, Bouton::Quit})
+        if (autre != b && EtatBouton(autre) != 1) AffBouton(autre, 1);
+}
+
+void Jeu::BoutonMouseDown(Bouton b) { AffBouton(b, 3); }
+
+void Jeu::BoutonMouseUp(Bouton b, bool clic) {
+    AffBouton(b, 1);
+    if (!clic) return;
+    switch (b) {
+        case Bouton::Menu: LienMenuMenuClick(); break;
+        case Bouton::Panic: LienMenuReduireClick(); break;
+        case Bouton::Quit: LienMenuQuitterClick(); break;
+    }
+}
+
+// ---- Commands ----------------------------------------------------------------
+
+void Jeu::LienMenuMenuClick() {
+    if ((etat_.Perdu && panneauRecordVisible_) || etat_.OuvertureMenu || etat_.FermetureMenu) return;
+    if (etat_.MenuAffiche)
+        PauseDesactivation();
+    else
+        PauseActivation(true);
+}
+
+void Jeu::LienMenuPauseClick() {
+    if (!etat_.MenuAffiche)
+        PauseActivation(true);
+    else
+        PauseDesactivation();
+}
+
+// The automatic pause follows within a second: the window is no longer active.
+void Jeu::LienMenuReduireClick() { bureau_.minimiseWindow(); }
+
+void Jeu::LienCreditsProgClick() { bureau_.openUrl(AdresseWeb(lang::AdresseCreditsProg)); }
+void Jeu::LienCreditsDesignClick() { bureau_.openUrl(AdresseWeb(lang::AdresseCreditsDesign)); }
+void Jeu::LienCreditsSmiliesClick() { bureau_.openUrl(AdresseWeb(lang::AdresseCreditsSmilies)); }
+
+// ---- The blinking line ------------------------------------------------------------
+
+void Jeu::TmrMenuClgtTimer() {
+    if (!etat_.MenuAffiche || etat_.OuvertureMenu || etat_.FermetureMenu) return;
+    const bool active = FenetreActive();
+    if (!souris_.ClignotementActif && active) souris_.ClignotementActif = true;
+    if (souris_.ClignotementActif && !active) {
+        souris_.ClignotementActif = false;
+        vue_->AffZoneMenu(ZoneMenu1, false);
+        vue_->AffZoneMenu(ZoneMenu5, false);
+    }
+    if (!souris_.ClignotementActif) return;
+    souris_.PhaseClignotement = souris_.PhaseClignotement == 0 ? 1 : 0;
+    // After a lost game the line that leads on is the new game, otherwise resuming.
+    vue_->AffZoneMenu(etat_.Perdu ? ZoneMenu1 : ZoneMenu5, souris_.PhaseClignotement == 1);
+}
+
+}  // namespace shell
