@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
     platform::EnsureRuntimeDir();
     if (!l.headless) {
         platform::ChooseToolkitPlatform();
+        // The desktop entry's name: the window's id on Wayland, and what task
+        // bars match it with for its icon and name.
+        QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bouncelot3.Bouncelot3"));
         return app::ExecuterReel(l.options, argcQt, argvQt);
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

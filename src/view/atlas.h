@@ -29,7 +29,8 @@ inline constexpr const char* Dialogue = ":/dialogue.bmp";
 inline constexpr const char* Splash = ":/splash.bmp";
 inline constexpr const char* IconPanic1 = ":/icon-panic1.png";
 inline constexpr const char* IconPanic2 = ":/icon-panic2.png";
-inline constexpr const char* IconeApplication[] = {":/bouncelot3-48.png", ":/bouncelot3-128.png",
+inline constexpr const char* IconeApplication[] = {":/bouncelot3-16.png", ":/bouncelot3-32.png",
+                                                   ":/bouncelot3-48.png", ":/bouncelot3-128.png",
                                                    ":/bouncelot3-256.png"};
 // The WAVE resource of a sound name ("Pose", "Explosion", ...).
 QString Son(const char* nom);

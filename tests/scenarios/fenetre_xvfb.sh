@@ -4,6 +4,9 @@
 # size and shape, a second copy exits at once without a word, and a closing
 # signal ends the first normally, writing the saved game.
 set -euo pipefail
+# A command that stops the test says which it was.
+set -E
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 BIN="$(realpath "$1")"
 T=$(mktemp -d)
 export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" HOME="$T"
@@ -49,6 +52,12 @@ echo "$info" | grep -q "Height: 458" || fail "height 458"
 # A shaped window: its bounding shape is not its rectangle.
 extents=$(xwininfo -shape -name Bouncelot3 | sed -n 's/.*Window shape extents: *//p')
 [ -n "$extents" ] && [ "$extents" != "496x458+0+0" ] || fail "no window shape ($extents)"
+# Task bars find the desktop entry by the window's class, and show its icons.
+classe=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../data/io.github.bouncelot3.Bouncelot3.desktop")
+[ "$(xprop -name Bouncelot3 WM_CLASS)" = "WM_CLASS(STRING) = \"bouncelot3\", \"$classe\"" ] ||
+    fail "window class $(xprop -name Bouncelot3 WM_CLASS), desktop entry $classe"
+icones=$(xprop -name Bouncelot3 _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+for t in 16 32 48; do grep -q "Icon ($t x $t)" <<< "$icones" || fail "no $t pixel icon: $icones"; done
 
 # A second copy ends at once, with status 0 and no output.
 start=$(date +%s%N)

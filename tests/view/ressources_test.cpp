@@ -40,9 +40,11 @@ TEST(Ressources, PicturesHaveTheirSizesAndTheSkinIs24Bit) {
                        {view::ressource::Splash, 224, 154},
                        {view::ressource::IconPanic1, 16, 16},
                        {view::ressource::IconPanic2, 16, 16},
-                       {view::ressource::IconeApplication[0], 48, 48},
-                       {view::ressource::IconeApplication[1], 128, 128},
-                       {view::ressource::IconeApplication[2], 256, 256}};
+                       {view::ressource::IconeApplication[0], 16, 16},
+                       {view::ressource::IconeApplication[1], 32, 32},
+                       {view::ressource::IconeApplication[2], 48, 48},
+                       {view::ressource::IconeApplication[3], 128, 128},
+                       {view::ressource::IconeApplication[4], 256, 256}};
     for (const Cas& c : cas) EXPECT_EQ(view::ChargerImage(c.nom).size(), QSize(c.w, c.h)) << c.nom;
     const QByteArray skin = Lire(QString::fromLatin1(view::ressource::Skin));
     ASSERT_GT(skin.size(), 30);
@@ -80,18 +82,19 @@ TEST(Ressources, InPlaceBmpReaderMatchesQtAndRejectsDamagedHeaders) {
     EXPECT_EQ(lire(hautEnBas), lire(menu));
 
     const QByteArray abimes[] = {
-        menu.left(53),                        // header cut short
-        menu.left(menu.size() - 1),           // last row cut short
-        avec(0, {'X'}),                       // not a BMP
-        avec(28, {32}),                       // 32 bits a pixel
-        avec(30, {1}),                        // run-length compressed
-        avec(18, {0, 0, 0, 0}),               // no width
-        avec(18, {0xFF, 0xFF, 0xFF, 0x7F}),   // absurd width
-        avec(22, {0, 0, 0, 0x80}),            // absurd negative height
-        avec(10, {0xFF, 0xFF, 0xFF, 0xFF}),   // pixels past the end
-        avec(10, {10, 0, 0, 0}),              // pixels inside the header
+        menu.left(53),                       // header cut short
+        menu.left(menu.size() - 1),          // last row cut short
+        avec(0, {'X'}),                      // not a BMP
+        avec(28, {32}),                      // 32 bits a pixel
+        avec(30, {1}),                       // run-length compressed
+        avec(18, {0, 0, 0, 0}),              // no width
+        avec(18, {0xFF, 0xFF, 0xFF, 0x7F}),  // absurd width
+        avec(22, {0, 0, 0, 0x80}),           // absurd negative height
+        avec(10, {0xFF, 0xFF, 0xFF, 0xFF}),  // pixels past the end
+        avec(10, {10, 0, 0, 0}),             // pixels inside the header
     };
-    for (const QByteArray& o : abimes) EXPECT_TRUE(lire(o).isNull()) << o.left(40).toHex().constData();
+    for (const QByteArray& o : abimes)
+        EXPECT_TRUE(lire(o).isNull()) << o.left(40).toHex().constData();
     EXPECT_TRUE(view::LireBmp24(nullptr, 0).isNull());
 }
 
@@ -102,9 +105,11 @@ TEST(Ressources, PicturesSoundsAndFontsAreStoredUncompressed) {
     int vus = 0;
     while (it.hasNext()) {
         const QString nom = it.next();
-        if (!it.fileInfo().isFile() || nom.endsWith(QLatin1String(".png")) || nom.startsWith(QLatin1String(":/qt-project.org")))
+        if (!it.fileInfo().isFile() || nom.endsWith(QLatin1String(".png")) ||
+            nom.startsWith(QLatin1String(":/qt-project.org")))
             continue;
-        EXPECT_EQ(QResource(nom).compressionAlgorithm(), QResource::NoCompression) << nom.toStdString();
+        EXPECT_EQ(QResource(nom).compressionAlgorithm(), QResource::NoCompression)
+            << nom.toStdString();
         ++vus;
     }
     EXPECT_GE(vus, 5 + 9 + 2);

@@ -286,13 +286,20 @@ QImage IconeApplication(int taille) {
         p.setBrush(Ardoise);
         p.drawRoundedRect(QRectF(37, 37, 182, 182), 24, 24);
 
+        // At the smallest size the badge would be a blur: a bigger smiley and the pill only.
+        const bool petite = taille <= 16;
         p.save();
-        p.translate(150, 48);
+        p.translate(petite ? 160 : 150, petite ? 56 : 48);
         p.scale(3.2, 3.2);
         DemiCapsule(p, Cote::Bas, TeintePiece(2));
         p.translate(0, 19);
         DemiCapsule(p, Cote::Haut, TeintePiece(3));
         p.restore();
+        if (petite) {
+            Smiley(p, QPointF(96, 128), 136, TeintePiece(1), Expression::Sourire);
+            p.end();
+            return Reduire(t, ss);
+        }
         Smiley(p, QPointF(100, 120), 112, TeintePiece(1), Expression::Sourire);
 
         QRadialGradient badge(QPointF(188, 186), 48);

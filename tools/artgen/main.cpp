@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
               EcrireBmp(Splash(), chemin("splash.bmp")) &&
               EcrirePng(IconePanic(false), chemin("icon-panic1.png")) &&
               EcrirePng(IconePanic(true), chemin("icon-panic2.png"));
-    for (int taille : {48, 128, 256})
+    // The program's icon at every size of the desktop's icon theme (hicolor).
+    for (int taille : {16, 24, 32, 48, 64, 128, 256})
         ok = ok && EcrirePng(IconeApplication(taille),
                              dossier.filePath(QStringLiteral("bouncelot3-%1.png").arg(taille)));
     for (const char* nom : NomsSons)
