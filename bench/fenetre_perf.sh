@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The real program under Xvfb: CPU in its resting and playing states, start-up
-# times and peak memory. Peers (quadrapassel, kblocks, amoebax) are measured the
-# same way when they are installed.
+# The real program under Xvfb: start-up times, and for each state (paused at
+# the level banner, the menu open, playing) the CPU, the wake-ups a second,
+# the private memory (RssAnon), the resident memory (VmRSS) and its peak. The
+# peers (ltris, flobopuyo, amoebax: SDL; quadrapassel: GTK) are measured the
+# same way on their first screen, installed from Debian when missing and allowed
+# (root or password-less sudo; BENCH_PEERS=0 leaves them out).
 #
 #   bench/fenetre_perf.sh BUILD_DIR
 set -euo pipefail
@@ -20,7 +23,10 @@ sleep 1
 
 # CPU time of every thread of a process, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { print s + 0 }'; }
-peak_kb() { awk '/VmHWM/ { print $2 }' /proc/"$1"/status; }
+# Context switches of every thread: each time one went to sleep or was put
+# aside, so every wake-up of the process counts once.
+switches() { cat /proc/"$1"/task/*/status 2> /dev/null | awk '/ctxt_switches/ { s += $2 } END { print s + 0 }'; }
+status_kb() { awk -v k="$2:" '$1 == k { print $2 }' /proc/"$1"/status; }
 window_of() {
     for _ in $(seq 200); do
         id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return; }
@@ -34,7 +40,19 @@ mediane() {
 }
 keys() { xdotool windowactivate --sync "$1" > /dev/null 2>&1 || true; shift; [ $# -eq 0 ] || xdotool key --delay 50 "$@"; }
 
-# measure LABEL SETTLE SECONDS CONFIG_DIR KEYS...: CPU % of one core while in that state.
+# sample LABEL PID SECONDS: one line for the state a process is in: CPU % of
+# one core and wake-ups a second over SECONDS, then its memory at the end.
+sample() {
+    local label=$1 pid=$2 secs=$3
+    local a w; a=$(cpu_ns "$pid"); w=$(switches "$pid"); sleep "$secs"
+    local b x; b=$(cpu_ns "$pid"); x=$(switches "$pid")
+    awk -v l="$label" -v a="$a" -v b="$b" -v w="$w" -v x="$x" -v s="$secs" \
+        -v anon="$(status_kb "$pid" RssAnon)" -v rss="$(status_kb "$pid" VmRSS)" -v hwm="$(status_kb "$pid" VmHWM)" \
+        'BEGIN { printf "%-30s %7.3f %%  %6.1f /s   private %5.1f MB   VmRSS %5.1f MB   peak %5.1f MB\n",
+                 l, (b - a) / (s * 1e7), (x - w) / s, anon / 1024, rss / 1024, hwm / 1024 }'
+}
+
+# measure LABEL SETTLE SECONDS CONFIG_DIR KEYS...: the game brought to a state by keys.
 measure() {
     local label=$1 settle=$2 secs=$3 cfg=$4; shift 4
     "$BIN" --config-dir "$cfg" > /dev/null 2>&1 & local pid=$!
@@ -42,11 +60,8 @@ measure() {
     sleep 2  # past the splash
     keys "$win" "$@"
     sleep "$settle"
-    local a; a=$(cpu_ns $pid); sleep "$secs"; local b; b=$(cpu_ns $pid)
-    local kb; kb=$(peak_kb $pid)
+    sample "$label" $pid "$secs"
     kill -TERM $pid; wait $pid || true
-    awk -v l="$label" -v a="$a" -v b="$b" -v s="$secs" -v kb="$kb" \
-        'BEGIN { printf "%-34s %7.3f %% of a core   peak %6.1f MB\n", l, (b - a) / (s * 1e7), kb / 1024 }'
 }
 
 echo "== bouncelot3"
@@ -75,6 +90,7 @@ mediane "yardstick: bare Qt program to main" < "$T/reference"
 awk '{ print $1 }' "$T/demarrages" | mediane "exec to splash on screen"
 awk '{ print $2 }' "$T/demarrages" | mediane "window creation work"
 
+echo "state                          CPU        wake-ups   private memory        resident          resident peak"
 measure "paused at the level banner" 1 10 "$T/c1"
 measure "paused with the menu open" 1 10 "$T/c2" Return
 measure "playing level 1" 1 10 "$T/c3" a
@@ -82,12 +98,27 @@ measure "playing level 1" 1 10 "$T/c3" a
 "$BUILD/bench/preparer_partie" "$T/c4" 45
 measure "playing level 45 (1 ms tick)" 0 0.5 "$T/c4" Return
 
-for peer in quadrapassel kblocks amoebax; do
-    command -v "$peer" > /dev/null || { echo "== $peer: not installed"; continue; }
-    echo "== $peer"
+# The toolkit's floor: a bare program showing one window of the face's size
+# with one picture in it, as the game's toolkit draws it.
+"$BUILD/bench/reference_qt" fenetre > /dev/null 2>&1 & pid=$!
+window_of Reference > /dev/null; sleep 2
+sample "floor: bare Qt window" $pid 10
+kill $pid 2> /dev/null; wait $pid 2> /dev/null || true
+
+# The peers, each on its first screen. Debian installs games in /usr/games.
+PEERS="ltris flobopuyo amoebax quadrapassel"
+export PATH="$PATH:/usr/games"
+manquants=$(for p in $PEERS; do command -v "$p" > /dev/null || echo "$p"; done)
+if [ -n "$manquants" ] && [ "${BENCH_PEERS:-1}" != 0 ]; then
+    sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo -n"
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $manquants > /dev/null 2>&1 ||
+        echo "(could not install:" $manquants")"
+fi
+[ "${BENCH_PEERS:-1}" = 0 ] || for peer in $PEERS; do
+    command -v "$peer" > /dev/null || { echo "$peer: not installed"; continue; }
     "$peer" > /dev/null 2>&1 & pid=$!
     sleep 4
-    a=$(cpu_ns $pid); sleep 10; b=$(cpu_ns $pid)
-    awk -v a="$a" -v b="$b" -v kb="$(peak_kb $pid)" 'BEGIN { printf "at rest %7.3f %% of a core   peak %6.1f MB\n", (b - a) / 1e8, kb / 1024 }'
+    sample "$peer (first screen)" $pid 10
     kill $pid 2> /dev/null; wait $pid 2> /dev/null || true
 done
