@@ -1,14 +1,18 @@
 #include "shell/fenetre.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <cstdint>
 
 #include "lang/cp1252.h"
 #include "platform/qt/keys.h"
+#include "platform/x11/peintre_x11.h"
 
 namespace shell {
 
@@ -43,6 +47,13 @@ Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(67, 78, 91));  // $5B4E43
     setPalette(p);
+    // Painted the toolkit's way, the window would keep a second whole copy of
+    // the face and the clip of its shape (1.4 MB). On X it needs neither.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        direct_ = true;
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
     appliquerEchelle();
     image_.setSingleShot(true);
     connect(&image_, &QTimer::timeout, this, [this] {
@@ -50,6 +61,32 @@ Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
         update(sale_);
         sale_ = QRegion();
     });
+}
+
+Fenetre::~Fenetre() = default;
+
+QPaintEngine* Fenetre::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }
+
+// The dirty parts of the face sent straight to the X window; false when the
+// window's pixels are laid out otherwise (the toolkit paints from then on).
+bool Fenetre::PeindreDirect(const QRegion& zones) {
+    if (!peintre_) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11) peintre_ = platform::PeintreX11::Creer(x11->connection(), static_cast<std::uint32_t>(winId()));
+        if (!peintre_) return false;
+    }
+    if (!face_ || face_->isNull() || face_->depth() != 32) return true;
+    // Widget pixels to screen pixels: our whole factor, times the toolkit's own.
+    const int ecran = facteur_ * std::max(1, qRound(devicePixelRatioF()));
+    for (const QRect& zone : zones) {
+        const QRect source = QRect(zone.x() / facteur_, zone.y() / facteur_, zone.width() / facteur_ + 2,
+                                   zone.height() / facteur_ + 2) &
+                             face_->rect();
+        peintre_->Envoyer(reinterpret_cast<const std::uint32_t*>(face_->constBits()),
+                          static_cast<int>(face_->bytesPerLine() / 4), source.x(), source.y(),
+                          source.width(), source.height(), ecran);
+    }
+    return true;
 }
 
 void Fenetre::appliquerEchelle() {
@@ -78,6 +115,14 @@ void Fenetre::Rafraichir(const QRect& r) {
 }
 
 void Fenetre::paintEvent(QPaintEvent* event) {
+    if (direct_) {
+        if (PeindreDirect(event->region())) return;
+        direct_ = false;
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        setAttribute(Qt::WA_NoSystemBackground, false);
+        update();
+        return;
+    }
     QPainter p(this);
     const QRect zone = event->rect();
     if (!face_ || face_->isNull()) {

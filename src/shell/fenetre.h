@@ -8,14 +8,20 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "shell/jeu.h"
+
+namespace platform {
+class PeintreX11;
+}
 
 namespace shell {
 
 class Fenetre : public QWidget {
 public:
     explicit Fenetre(Jeu& jeu);
+    ~Fenetre() override;
 
     // The face image the window shows, owned by the view; null shows the background.
     void setFace(const QImage* face) { face_ = face; }
@@ -29,6 +35,7 @@ public:
     int facteur() const { return facteur_; }
 
 protected:
+    QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -50,6 +57,10 @@ private:
     QRegion sale_;
     QTimer image_;
     QElapsedTimer dernierePeinture_;
+    // On X the face goes to the screen straight from the view's memory.
+    bool direct_ = false;
+    std::unique_ptr<platform::PeintreX11> peintre_;
+    bool PeindreDirect(const QRegion& zones);
 };
 
 // The whole factor for a screen's density: crisp pixels, never blurred.
