@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "lang/polices.h"
+#include "platform/core/memoire.h"
 #include "platform/core/random.h"
 #include "platform/qt/ini_settings_store.h"
 #include "platform/qt/qt_desktop.h"
@@ -24,6 +25,7 @@
 #include "shell/splash.h"
 #include "store/stockage.h"
 #include "view/atlas.h"
+#include "view/icone_application.h"
 #include "view/region.h"
 #include "view/vue_qt.h"
 
@@ -66,6 +68,7 @@ constexpr std::pair<int, const char*> kSons[] = {
 
 int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Mesure("main");
+    platform::ReglerAllocateur();
     // One copy at a time: a second one ends at once, silently, before showing anything.
     shell::InstanceUnique instance(NomExecutable(argc > 0 ? argv[0] : nullptr));
     if (!instance.Acquerir()) return 0;
@@ -177,10 +180,9 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     fenetre.activateWindow();
     // The window's icon is for the desktop's task list: set once the window is
     // up, it costs nothing while the splash shows.
-    QIcon icone;
-    for (const char* nom : view::ressource::IconeApplication)
-        icone.addPixmap(QPixmap::fromImage(view::ChargerImage(nom)));
-    QApplication::setWindowIcon(icone);
+    QApplication::setWindowIcon(view::IconeApplication());
+    // What start-up left free goes back to the system.
+    platform::RendreMemoireLibre();
     if (!fermer) QApplication::exec();
     // The window goes first, as when it is destroyed: no key reaches the game
     // while the shut-down waits for a settle to end.

@@ -48,6 +48,8 @@ Splash::Splash(const QImage& image, bool essayerX11) : image_(image) {
     x11_ = platform::SplashX11::Ouvrir(reinterpret_cast<const std::uint32_t*>(image_.constBits()), image_.width(),
                                        image_.height(), static_cast<int>(image_.bytesPerLine() / 4),
                                        [](int hauteurEcran) { return FacteurEntier(1.0, hauteurEcran); });
+    // The server holds the picture now.
+    if (x11_) image_ = QImage();
     // The clock the scheduler will read once the toolkit runs: monotonic milliseconds.
     QElapsedTimer t;
     t.start();
@@ -87,6 +89,9 @@ void Splash::CloseSplash() {
     }
     x11_.reset();
     if (fenetre_) fenetre_->close();
+    // Nothing of the splash stays in memory.
+    fenetre_.reset();
+    image_ = QImage();
 }
 
 }  // namespace shell

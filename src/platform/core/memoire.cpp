@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -47,6 +50,20 @@ bool RelacherLecture(const void* debut, std::size_t taille) {
     return Conseiller(debut, taille, MADV_DONTNEED, true);
 #else
     return Conseiller(debut, taille, 0, true);
+#endif
+}
+
+void ReglerAllocateur() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
+}
+
+void RendreMemoireLibre() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 
