@@ -135,6 +135,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     const view::ContourFenetre contour = view::ConstruireRegionFenetre(atlas.ImgSkin, [&] { splash.UpdateSplash(); });
     fenetre.setContour(contour.region);
     view::DecouperAtlas(atlas, [&] { splash.UpdateSplash(); });
+    view::AllegerAtlas(atlas);
     Mesure("atlas");
     polices.get();
     Mesure("polices");

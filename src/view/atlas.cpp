@@ -198,6 +198,21 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     a.ImgRecord = Couper(skin, 172, 34, 152, 361, false);
 }
 
+void AllegerAtlas(Atlas& a) {
+    a.ImgSkin = FaceNue(a.ImgSkin);
+    const QRect record(172, 34, 152, 361);
+    const qsizetype pas = a.ImgSkin.bytesPerLine();
+    a.ImgRecord = QImage(a.ImgSkin.constBits() + record.y() * pas + record.x() * 4, record.width(),
+                         record.height(), pas, a.ImgSkin.format());
+    a.ImgMenu = QImage();
+}
+
+bool ChargerFondMenu(Atlas& a) {
+    if (!a.ImgMenu.isNull()) return false;
+    a.ImgMenu = ChargerImage(ressource::Menu);
+    return true;
+}
+
 QImage FaceNue(const QImage& skin) {
     return Dupliquer(skin, QRect(0, 0, LargeurFace, HauteurFace));
 }

@@ -87,6 +87,15 @@ bool ChargerImages(Atlas& atlas);
 // runs between the groups of cuts (the splash's cursor blinks there).
 void DecouperAtlas(Atlas& atlas, const std::function<void()>& etape = {});
 
+// For a program that keeps its atlas from then on: lets go of what the cuts
+// were made from. The skin keeps only its face part (the ground under every
+// drawing), the well under the record panel becomes a view onto those same
+// pixels, and the menu's background is read again each time the menu
+// pictures are drawn (see ChargerFondMenu).
+void AllegerAtlas(Atlas& atlas);
+// Reads the menu's background back if AllegerAtlas let go of it; true when it did.
+bool ChargerFondMenu(Atlas& atlas);
+
 // The window face as the skin holds it: the window with an empty well.
 QImage FaceNue(const QImage& skin);
 

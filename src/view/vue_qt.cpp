@@ -182,7 +182,9 @@ void VueQt::ConstruireImagesMenu() {
 
 void VueQt::ImagesMenuAJour() {
     if (!imagesMenuDemandees_) return;
+    const bool relu = ChargerFondMenu(atlas_);
     view::ConstruireImagesMenu(atlas_, *imagesMenuDemandees_, jeu_.langue());
+    if (relu) atlas_.ImgMenu = QImage();  // read again next time
     imagesMenuDemandees_.reset();
 }
 

@@ -1,0 +1,57 @@
+// The real program lets go of the sheets its sprites were cut from: what it
+// draws from the lightened atlas must be exactly what the whole one draws.
+
+#include <gtest/gtest.h>
+
+#include "face_banc.h"
+
+namespace {
+
+// Cells of several codes, some under the menu's notch, and a record to show.
+void Remplir(FaceBanc& b) {
+    b.e().Case(1, 19) = -121;
+    b.e().Case(8, 18) = 243;
+    b.e().Case(3, 4) = 985;
+    b.e().Case(6, 12) = 112;
+    b.e().RecordScore = 1234;
+    b.e().RecordNiveau = 7;
+}
+
+TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
+    FaceBanc complet, allege;
+    view::AllegerAtlas(allege.atlas);
+    EXPECT_EQ(allege.atlas.ImgSkin.size(), QSize(view::LargeurFace, view::HauteurFace));
+    EXPECT_EQ(allege.atlas.ImgRecord, complet.atlas.ImgRecord);
+    EXPECT_TRUE(allege.atlas.ImgMenu.isNull());
+
+    for (FaceBanc* b : {&complet, &allege}) {
+        Remplir(*b);
+        b->vue.FormPaint();
+    }
+    EXPECT_EQ(allege.face(), complet.face());
+
+    // The menu, open, in two languages in turn: its background is read again each time.
+    for (int langue : {1, 3}) {
+        for (FaceBanc* b : {&complet, &allege}) {
+            b->e().Langue = langue;
+            b->e().MenuAffiche = 1;
+            b->vue.ConstruireImagesMenu();
+            b->vue.FormPaint();
+        }
+        EXPECT_EQ(allege.face(), complet.face()) << "language " << langue;
+        EXPECT_EQ(allege.atlas.BmpMenu, complet.atlas.BmpMenu);
+        EXPECT_TRUE(allege.atlas.ImgMenu.isNull());
+    }
+
+    // Frames of the menu's animation, closing and opening.
+    for (int image : {1, 9, 17}) {
+        for (FaceBanc* b : {&complet, &allege}) b->vue.AffImageFermetureMenu(image);
+        EXPECT_EQ(allege.face(), complet.face()) << "closing frame " << image;
+    }
+    for (int h : {40, 200, 376}) {
+        for (FaceBanc* b : {&complet, &allege}) b->vue.AffImageOuvertureMenu(h);
+        EXPECT_EQ(allege.face(), complet.face()) << "opening height " << h;
+    }
+}
+
+}  // namespace
