@@ -1,8 +1,10 @@
 #include "view/icone_application.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <utility>
 
 #include "view/atlas.h"
 
@@ -14,24 +16,19 @@ class MoteurIcone : public QIconEngine {
 public:
     QIconEngine* clone() const override { return new MoteurIcone; }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {QSize(48, 48), QSize(128, 128), QSize(256, 256)};
-    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return Tailles(); }
 
     QSize actualSize(const QSize& taille, QIcon::Mode, QIcon::State) override {
-        return Choisie(taille);
+        return Choisie(taille).second;
     }
 
     QPixmap pixmap(const QSize& taille, QIcon::Mode, QIcon::State) override {
-        const QSize c = Choisie(taille);
-        for (const char* nom : ressource::IconeApplication) {
-            QImage image = ChargerImage(nom);
-            if (image.size() != c) continue;
-            if (c != taille)
-                image = image.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            return QPixmap::fromImage(std::move(image));
-        }
-        return {};
+        const auto [nom, c] = Choisie(taille);
+        if (!nom) return {};
+        QImage image = ChargerImage(nom);
+        if (image.size() != taille && !taille.isEmpty())
+            image = image.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
     }
 
     void paint(QPainter* peintre, const QRect& rect, QIcon::Mode mode, QIcon::State etat) override {
@@ -41,11 +38,23 @@ public:
     QString key() const override { return QStringLiteral("bouncelot3"); }
 
 private:
-    // The smallest embedded size at least as large as asked, else the largest.
-    static QSize Choisie(const QSize& taille) {
-        for (const int cote : {48, 128, 256})
-            if (cote >= taille.width() && cote >= taille.height()) return {cote, cote};
-        return {256, 256};
+    // The embedded sizes, read from the files' headers alone.
+    static QList<QSize> Tailles() {
+        QList<QSize> tailles;
+        for (const char* nom : ressource::IconeApplication)
+            tailles.append(QImageReader(QString::fromLatin1(nom), "png").size());
+        return tailles;
+    }
+
+    // The smallest embedded picture at least as large as asked, else the largest.
+    static std::pair<const char*, QSize> Choisie(const QSize& taille) {
+        std::pair<const char*, QSize> plusGrande{nullptr, {}};
+        for (const char* nom : ressource::IconeApplication) {
+            const QSize t = QImageReader(QString::fromLatin1(nom), "png").size();
+            if (t.width() >= taille.width() && t.height() >= taille.height()) return {nom, t};
+            if (t.width() > plusGrande.second.width()) plusGrande = {nom, t};
+        }
+        return plusGrande;
     }
 };
 
