@@ -2,10 +2,11 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-asan
 BUILD_BENCH ?= build-bench
+BUILD_DEB  ?= build-deb
 JOBS       ?= $(shell nproc)
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: run check test sanitize bench deps build clean
+.PHONY: run check test sanitize bench deps build clean deb
 
 deps:
 	@scripts/install-deps
@@ -27,7 +28,7 @@ sanitize: deps
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS) -LE nosan
 
-check: test sanitize
+check: test sanitize deb
 
 bench: deps
 	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOUNCELOT_TESTS=OFF
@@ -36,8 +37,21 @@ bench: deps
 	bench/headless_speed.sh $(BUILD_BENCH)/bouncelot3
 	bench/fenetre_perf.sh $(BUILD_BENCH)
 
+# The Debian package, built as Debian builds (its hardening flags) with the
+# game in /usr/games where Debian keeps games, then checked.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags
+deb: deps
+	cmake -S . -B $(BUILD_DEB) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOUNCELOT_TESTS=OFF \
+	    -DBOUNCELOT_BENCH=OFF -DCMAKE_INSTALL_BINDIR=games -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+	    -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) --get CXXFLAGS) $$($(DEB_FLAGS) --get CPPFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) --get LDFLAGS)"
+	cmake --build $(BUILD_DEB) -j $(JOBS) --target bouncelot3 documentation
+	rm -f $(BUILD_DEB)/bouncelot3_*.deb
+	cd $(BUILD_DEB) && cpack -G DEB
+	tests/paquet/deb.sh $(BUILD_DEB)/bouncelot3_*.deb
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_DEB)
 
 # The saved-game reader under libFuzzer (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer), from seeds of real saved games.
