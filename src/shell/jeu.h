@@ -190,6 +190,7 @@ private:
     void BoutonMouseMove(Bouton b);
     void BoutonMouseDown(Bouton b);
     void BoutonMouseUp(Bouton b, bool clic);
+    void Router(EvenementSouris ev, BoutonSouris bouton, int x, int y);
     void setCurseurMain(bool main);
     void MettreAJourCurseur();
     void TmrYoupiMdrTimer();    // animations.cpp
@@ -223,6 +224,7 @@ private:
     bool surBouton_ = false;           // the pointer is over a face button
     bool curseurMain_ = false;         // the window's own cursor is the hand
     std::optional<bool> curseurAffiche_;
+    int dansSouris_ = 0;  // mouse events being handled (a handler's wait may take more)
 };
 
 }  // namespace shell

@@ -48,11 +48,19 @@ Controle Jeu::ControleSous(int x, int y) const {
 }
 
 void Jeu::Souris(EvenementSouris ev, BoutonSouris bouton, int x, int y) {
+    // The cursor is shown as the event leaves it, not as it passes through
+    // the handlers (leaving a line and entering the next is one change).
+    ++dansSouris_;
+    Router(ev, bouton, x, y);
+    --dansSouris_;
+    MettreAJourCurseur();
+}
+
+void Jeu::Router(EvenementSouris ev, BoutonSouris bouton, int x, int y) {
     // The record panel over the well takes the mouse first where it has
     // controls of its own; its labels pass it on to the window.
     if (!capture_ && PnlRecordSouris(ev, x, y)) {
         surBouton_ = false;
-        MettreAJourCurseur();
         return;
     }
     // A pressed button keeps the mouse for the control that took the press.
@@ -60,7 +68,6 @@ void Jeu::Souris(EvenementSouris ev, BoutonSouris bouton, int x, int y) {
     if (ev == EvenementSouris::Appui && !capture_) capture_ = c;
     if (ev == EvenementSouris::Relachement) capture_.reset();
     surBouton_ = EstBouton(c) && PlaceDe(c).Contient(x, y);
-    MettreAJourCurseur();
 
     const Plage p = PlaceDe(c);
     const int cx = x - p.x1;  // in the control's own coordinates
@@ -94,7 +101,7 @@ void Jeu::CliquerBouton(Bouton b) {
 
 void Jeu::setCurseurMain(bool main) {
     curseurMain_ = main;
-    MettreAJourCurseur();
+    if (dansSouris_ == 0) MettreAJourCurseur();
 }
 
 // The face's buttons and the panel's links always show the hand; elsewhere

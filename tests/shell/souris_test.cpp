@@ -79,7 +79,7 @@ TEST_F(Souris, MovingFromOneLineToTheNextClicksOnceAndLeavesTheFirstPlain) {
     Bouger(200, 219);
     const auto ev = b.Evenements();
     EXPECT_EQ(Sons(ev, 90), 1);
-    EXPECT_EQ(ev.back(), "cursor hand");
+    EXPECT_EQ(std::count(ev.begin(), ev.end(), "cursor default"), 0);  // the hand all along
     // "Menu1" plain first, then "Menu2" lit.
     EXPECT_EQ(vue.zones, (std::vector<std::pair<int, bool>>{{10, false}, {11, true}}));
     // Moving inside the lit line does nothing at all.
@@ -130,7 +130,7 @@ TEST_F(Souris, HoveringAButtonClicksOnceAndTheFaceDrawsItNormalAgain) {
     Bouger(443, 231);
     auto ev = b.Evenements();
     EXPECT_EQ(Sons(ev, 90), 1);
-    EXPECT_EQ(ev.front(), "cursor hand");
+    EXPECT_EQ(ev.back(), "cursor hand");
     EXPECT_EQ(b.e().EtatIconPanic, 2);
     Bouger(400, 300);
     EXPECT_EQ(b.e().EtatIconPanic, 1);
