@@ -53,6 +53,10 @@ Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
         direct_ = true;
         setAttribute(Qt::WA_PaintOnScreen);
         setAttribute(Qt::WA_NoSystemBackground);
+    } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // A Wayland window's shape is only where it takes input: the outside of
+        // the face is drawn fully transparent instead.
+        setAttribute(Qt::WA_TranslucentBackground);
     }
     appliquerEchelle();
     image_.setSingleShot(true);
@@ -124,6 +128,7 @@ void Fenetre::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter p(this);
+    if (testAttribute(Qt::WA_TranslucentBackground)) p.setClipRegion(mask());
     const QRect zone = event->rect();
     if (!face_ || face_->isNull()) {
         p.fillRect(zone, QColor(67, 78, 91));
