@@ -46,6 +46,9 @@ Keys:
   F4                the records web page
   F5                send your record
   Alt+F4            close (the game is saved)
+
+Mouse: drag the window by its face; the buttons on the face open the menu,
+hide the game in the notification area and close it.
 )";
 }
 
