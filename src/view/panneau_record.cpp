@@ -35,10 +35,24 @@ QString Lignes(const std::string& cp1252) {
     return s;
 }
 
+// The name box's text moves only as far as needed to keep the caret in view.
+int Decalage(int ancien, const QString& nom, int curseur, int largeur) {
+    const QFontMetrics fm(lang::Verdana(11, false));
+    const int x = fm.horizontalAdvance(nom.left(curseur));
+    const int place = largeur - 3;
+    int d = std::min(ancien, std::max(0, fm.horizontalAdvance(nom) - place));
+    if (x - d > place) d = x - place;
+    if (x < d) d = x;
+    return d;
+}
+
 }  // namespace
 
 void VueQt::AffPanneauRecord(const shell::PanneauRecordVu& panneau) {
     panneauRecord_ = panneau;
+    decalageNom_ = panneau.visible ? Decalage(decalageNom_, lang::VersQt(panneau.nom), panneau.curseur,
+                                              shell::EdtRecordNom.largeur)
+                                   : 0;
     Marquer(VersFace({0, 0, shell::PnlRecord.largeur, shell::PnlRecord.hauteur}));
 }
 
@@ -78,8 +92,7 @@ void VueQt::PeindrePanneauRecord(const QRect& zone) {
     const auto abscisse = [&](int i) { return fm.horizontalAdvance(nom.left(i)); };
     const int marge = 1;
     const int curseur = abscisse(v.curseur);
-    const int decalage = std::max(0, curseur - (boite.width() - 2 * marge - 1));
-    const int x0 = boite.x() + marge - decalage;
+    const int x0 = boite.x() + marge - decalageNom_;
     const QRect ligne(x0, boite.y(), fm.horizontalAdvance(nom) + 2, boite.height());
     p.setFont(aide);
     p.setPen(TexteBoite);

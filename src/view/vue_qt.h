@@ -92,6 +92,7 @@ private:
     // The record panel over the screen, inside `zone` (panneau_record.cpp).
     void PeindrePanneauRecord(const QRect& zone);
     shell::PanneauRecordVu panneauRecord_;
+    int decalageNom_ = 0;  // how far the name box's text is scrolled left, in pixels
 };
 
 // The play time of the message strip: [h:]mm:ss, the hour field cut to three characters.

@@ -189,3 +189,37 @@ TEST(Banniere, IsPaintedOverTheFaceWhileShownAndLeavesTheFaceAlone) {
 }
 
 }  // namespace
+
+TEST(PnlRecord, ShowsOverTheWellWithItsBoxAndLinksAndLeavesTheFaceAlone) {
+    FaceBanc b;
+    b.e().Pause = 1;
+    b.jeu.PauseDesactivation();  // no level banner
+    ASSERT_EQ(b.vue.Ecran(), b.face());
+    const QImage avant = b.face().copy();
+    b.e().Perdu = 1;
+    b.jeu.OuvrirPanneauRecord();
+    EXPECT_EQ(b.face(), avant);
+    const QRect panneau(172, 34, 152, 361);
+    const QImage ecran = b.vue.Ecran().copy();
+    EXPECT_TRUE(panneau.contains(Difference(ecran, b.face())));
+    // The box is white at its right end, beyond the proposed name.
+    EXPECT_EQ(ecran.pixel(172 + 130, 34 + 143), qRgb(255, 255, 255));
+    // A cell drawn under the panel stays hidden.
+    b.jeu.AffSmilies(4, 8, -125, true);
+    EXPECT_EQ(b.vue.Ecran(), ecran);
+
+    // The link under the mouse turns white.
+    const QRect lienOK(172, 34 + 298, 152, 13);
+    const auto blancs = [&b](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += b.vue.Ecran().pixel(x, y) == qRgb(255, 255, 255);
+        return n;
+    };
+    EXPECT_EQ(blancs(lienOK), 0);
+    b.jeu.LienMouseEnter(shell::LienRecord::OK);
+    EXPECT_GT(blancs(lienOK), 10);
+
+    b.jeu.LienRecordOKClick();
+    EXPECT_EQ(b.vue.Ecran(), b.face());
+}
