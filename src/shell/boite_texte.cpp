@@ -2,7 +2,15 @@
 
 namespace shell {
 namespace {
-enum : int { VK_BACK = 8, VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_RIGHT = 39, VK_DELETE = 46, VK_A = 65 };
+enum : int {
+    VK_BACK = 8,
+    VK_END = 35,
+    VK_HOME = 36,
+    VK_LEFT = 37,
+    VK_RIGHT = 39,
+    VK_DELETE = 46,
+    VK_A = 65
+};
 }  // namespace
 
 void BoiteTexte::setTexte(std::string texte) {
@@ -38,12 +46,16 @@ void BoiteTexte::Touche(int vk, bool shift, bool ctrl) {
     const bool selection = curseur_ != ancre_;
     switch (vk) {
         case VK_BACK:
-            if (selection) Effacer(DebutSelection(), FinSelection());
-            else if (curseur_ > 0) Effacer(curseur_ - 1, curseur_);
+            if (selection)
+                Effacer(DebutSelection(), FinSelection());
+            else if (curseur_ > 0)
+                Effacer(curseur_ - 1, curseur_);
             break;
         case VK_DELETE:
-            if (selection) Effacer(DebutSelection(), FinSelection());
-            else if (curseur_ < static_cast<int>(texte_.size())) Effacer(curseur_, curseur_ + 1);
+            if (selection)
+                Effacer(DebutSelection(), FinSelection());
+            else if (curseur_ < static_cast<int>(texte_.size()))
+                Effacer(curseur_, curseur_ + 1);
             break;
         case VK_LEFT:
             // Without Shift, a selection collapses to its start first.
@@ -52,15 +64,20 @@ void BoiteTexte::Touche(int vk, bool shift, bool ctrl) {
         case VK_RIGHT:
             Placer(selection && !shift ? FinSelection() : curseur_ + 1, shift);
             break;
-        case VK_HOME: Placer(0, shift); break;
-        case VK_END: Placer(static_cast<int>(texte_.size()), shift); break;
+        case VK_HOME:
+            Placer(0, shift);
+            break;
+        case VK_END:
+            Placer(static_cast<int>(texte_.size()), shift);
+            break;
         case VK_A:
             if (ctrl) {
                 ancre_ = 0;
                 curseur_ = static_cast<int>(texte_.size());
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -1,5 +1,7 @@
 // The record panel: the name box, its two links, and the mailing of the record.
 
+#include "store/record.h"
+
 #include <cstring>
 #include <utility>
 
@@ -7,7 +9,6 @@
 #include "shell/jeu.h"
 #include "shell/panneau_record.h"
 #include "store/crypter.h"
-#include "store/record.h"
 
 namespace shell {
 
@@ -60,10 +61,12 @@ void Jeu::LienRecordEnvoyerClick() {
 
 void Jeu::LienMenuEnvoyerRecordClick() {
     if (panneauRecordVisible_) etat_.RecordNom = edtRecordNom_.Texte();
-    const std::string clair =
-        store::RecordEnClair(lang::PrefixeRecord, etat_.RecordScore, etat_.RecordNiveau, etat_.RecordNom);
-    const store::TextesMail textes{Txt(lang::TxtMailDebut), Txt(lang::TxtMailScore), Txt(lang::TxtMailFin)};
-    bureau_.openUrl(store::RequeteMailRecord(lang::AdresseMailRecords, textes, etat_.RecordNom, store::Crypter(clair)));
+    const std::string clair = store::RecordEnClair(lang::PrefixeRecord, etat_.RecordScore,
+                                                   etat_.RecordNiveau, etat_.RecordNom);
+    const store::TextesMail textes{Txt(lang::TxtMailDebut), Txt(lang::TxtMailScore),
+                                   Txt(lang::TxtMailFin)};
+    bureau_.openUrl(store::RequeteMailRecord(lang::AdresseMailRecords, textes, etat_.RecordNom,
+                                             store::Crypter(clair)));
 }
 
 void Jeu::LienMouseEnter(LienRecord lien) {
@@ -123,8 +126,10 @@ bool Jeu::PnlRecordSouris(EvenementSouris evenement, int x, int y) {
             const std::optional<LienRecord> appuye = std::exchange(lienAppuye_, std::nullopt);
             // A click: pressed and released on the same link.
             if (appuye && appuye == lien) {
-                if (*lien == LienRecord::OK) LienRecordOKClick();
-                else LienRecordEnvoyerClick();
+                if (*lien == LienRecord::OK)
+                    LienRecordOKClick();
+                else
+                    LienRecordEnvoyerClick();
                 return true;
             }
             if (appuye) return true;

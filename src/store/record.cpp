@@ -5,8 +5,8 @@
 
 namespace store {
 
-std::string RecordEnClair(std::string_view prefixe, std::int32_t recordScore, std::int32_t recordNiveau,
-                          const std::string& recordNom) {
+std::string RecordEnClair(std::string_view prefixe, std::int32_t recordScore,
+                          std::int32_t recordNiveau, const std::string& recordNom) {
     std::string clair(prefixe);
     clair += IntToStr_LgFixe(recordScore / 5, 6);
     clair += IntToStr_LgFixe(recordNiveau / 3, 3);
@@ -19,8 +19,8 @@ std::string EncoderPourcent(std::string_view cp1252) {
     std::string encode;
     for (const char c : lang::Cp1252VersUtf8(cp1252)) {
         const auto o = static_cast<unsigned char>(c);
-        const bool libre = (o >= 'A' && o <= 'Z') || (o >= 'a' && o <= 'z') || (o >= '0' && o <= '9') ||
-                           o == '-' || o == '.' || o == '_' || o == '~';
+        const bool libre = (o >= 'A' && o <= 'Z') || (o >= 'a' && o <= 'z') ||
+                           (o >= '0' && o <= '9') || o == '-' || o == '.' || o == '_' || o == '~';
         if (libre) {
             encode += c;
         } else {
@@ -32,8 +32,8 @@ std::string EncoderPourcent(std::string_view cp1252) {
     return encode;
 }
 
-std::string RequeteMailRecord(std::string_view adresse, const TextesMail& textes, const std::string& nom,
-                              const std::string& recordCrypte) {
+std::string RequeteMailRecord(std::string_view adresse, const TextesMail& textes,
+                              const std::string& nom, const std::string& recordCrypte) {
     std::string requete = "mailto:";
     requete += adresse;
     requete += "?subject=Bouncelot3&body=";

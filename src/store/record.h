@@ -10,8 +10,8 @@ namespace store {
 
 // The tag, the points in six digits, the level number in three, and the first
 // five characters of the name without its outer blanks: 11 to 16 characters.
-std::string RecordEnClair(std::string_view prefixe, std::int32_t recordScore, std::int32_t recordNiveau,
-                          const std::string& recordNom);
+std::string RecordEnClair(std::string_view prefixe, std::int32_t recordScore,
+                          std::int32_t recordNiveau, const std::string& recordNom);
 
 // A Windows-1252 text as UTF-8 with every byte outside the unreserved
 // characters (letters, digits, "-", ".", "_", "~") written %XX.
@@ -25,7 +25,7 @@ struct TextesMail {
 // "mailto:", the address, the subject and the body: the texts around the
 // name and the scrambled record. The name is percent-encoded, so that no
 // character of it can end the body or add a field to the request.
-std::string RequeteMailRecord(std::string_view adresse, const TextesMail& textes, const std::string& nom,
-                              const std::string& recordCrypte);
+std::string RequeteMailRecord(std::string_view adresse, const TextesMail& textes,
+                              const std::string& nom, const std::string& recordCrypte);
 
 }  // namespace store

@@ -1,12 +1,13 @@
 // The record panel: a child control over the well, drawn over the screen
 // like the level banner, never into the face.
 
+#include "shell/panneau_record.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <string_view>
 
 #include "lang/polices.h"
-#include "shell/panneau_record.h"
 #include "view/vue_qt.h"
 
 namespace view {
@@ -50,8 +51,8 @@ int Decalage(int ancien, const QString& nom, int curseur, int largeur) {
 
 void VueQt::AffPanneauRecord(const shell::PanneauRecordVu& panneau) {
     panneauRecord_ = panneau;
-    decalageNom_ = panneau.visible ? Decalage(decalageNom_, lang::VersQt(panneau.nom), panneau.curseur,
-                                              shell::EdtRecordNom.largeur)
+    decalageNom_ = panneau.visible ? Decalage(decalageNom_, lang::VersQt(panneau.nom),
+                                              panneau.curseur, shell::EdtRecordNom.largeur)
                                    : 0;
     Marquer(VersFace({0, 0, shell::PnlRecord.largeur, shell::PnlRecord.hauteur}));
 }
@@ -66,8 +67,8 @@ void VueQt::PeindrePanneauRecord(const QRect& zone) {
     // Its ground is the skin that lies under it: the panel looks like the face.
     p.drawImage(panneau.topLeft(), atlas_.ImgRecord);
 
-    const auto texte = [&p](const char* controle, const QFont& police, const QColor& couleur, int alignement,
-                            const QString& t) {
+    const auto texte = [&p](const char* controle, const QFont& police, const QColor& couleur,
+                            int alignement, const QString& t) {
         p.setFont(police);
         p.setPen(couleur);
         p.drawText(VersFace(CadreDe(controle)), alignement, t);

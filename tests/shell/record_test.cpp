@@ -26,7 +26,8 @@ void Perdre(JeuBanc& b, int points) {
 // Whether the desktop was asked to open a mail with this plain record, scrambled.
 bool RecordMaile(const std::vector<std::string>& ev, const std::string& clair) {
     for (const std::string& e : ev)
-        if (e.starts_with("open mailto:") && e.ends_with(" : " + store::Crypter(clair) + " %0D%0A")) return true;
+        if (e.starts_with("open mailto:") && e.ends_with(" : " + store::Crypter(clair) + " %0D%0A"))
+            return true;
     return false;
 }
 
@@ -79,7 +80,8 @@ TEST(PnlRecord, F5WithNoRecordMailsTheTagAndZeros) {
     b.Touche(116);
     const auto ev = b.Evenements();
     ASSERT_EQ(ev.size(), 1u);
-    EXPECT_TRUE(ev[0].starts_with("open mailto:records@bouncelot3.example.org?subject=Bouncelot3&body=Hello."));
+    EXPECT_TRUE(ev[0].starts_with(
+        "open mailto:records@bouncelot3.example.org?subject=Bouncelot3&body=Hello."));
     EXPECT_TRUE(ev[0].find("My name :  %0D%0A") != std::string::npos) << ev[0];
     EXPECT_TRUE(RecordMaile(ev, "31000000000"));
 }
@@ -95,15 +97,20 @@ TEST(EdtRecordNom, KeysEditLikeAOneLineBox) {
         std::string tape, texte;
         int curseur, ancre;
     } cas[] = {
-        {{}, "x", "x", 1, 1},                                  // over the whole selection
-        {{{Right}}, "!", "abcd!", 5, 5},                       // a selection collapses to its end
-        {{{Left}, {Left}}, "", "abcd", 0, 0},                   // ... or to its start, then stays at 0
+        {{}, "x", "x", 1, 1},                  // over the whole selection
+        {{{Right}}, "!", "abcd!", 5, 5},       // a selection collapses to its end
+        {{{Left}, {Left}}, "", "abcd", 0, 0},  // ... or to its start, then stays at 0
         {{{End}, {Back}, {Back}}, "", "ab", 2, 2},
         {{{Home}, {Del}, {Right}, {Del}}, "", "bd", 1, 1},
         {{{End}, {Left}, {Left, true}, {Left, true}}, "Z", "aZd", 2, 2},
         {{{Home}, {End, true}}, "", "abcd", 4, 0},
-        {{{End}, {'A', false, true}, {Del}}, "", "", 0, 0},    // Ctrl+A selects all
-        {{{Home}}, "\x01\t\x7F\xFF\xE9", "\xE9" "abcd", 1, 1},  // what cannot be stored is left out
+        {{{End}, {'A', false, true}, {Del}}, "", "", 0, 0},  // Ctrl+A selects all
+        {{{Home}},
+         "\x01\t\x7F\xFF\xE9",
+         "\xE9"
+         "abcd",
+         1,
+         1},  // what cannot be stored is left out
         {{{End}, {'A'}, {Back, false, true}}, "", "abc", 3, 3},
     };
     for (const auto& c : cas) {
@@ -120,7 +127,8 @@ TEST(EdtRecordNom, KeysEditLikeAOneLineBox) {
 TEST(EdtRecordNom, TakesTheKeysTheGameLeavesWhileEscStillPanics) {
     JeuBanc b;
     Perdre(b, 10);
-    for (int vk : {32, 13, 113, int('A'), 38}) b.jeu.ToucheFenetre(vk, {}, vk == 'A' ? "a" : vk == 32 ? " " : "");
+    for (int vk : {32, 13, 113, int('A'), 38})
+        b.jeu.ToucheFenetre(vk, {}, vk == 'A' ? "a" : vk == 32 ? " " : "");
     EXPECT_EQ(b.jeu.EdtRecordNom(), " a");
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_EQ(b.e().Perdu, 1);
@@ -164,7 +172,8 @@ TEST(PnlRecord, LinksLightUpUnderTheMouseAndActOnAClickLabelsAreTheWindows) {
     EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Appui, x, yAide));
     EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Relachement, x, yAide));
     EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Appui, x, yFond));
-    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Appui, shell::PnlRecord.x + 30, shell::PnlRecord.y + 150));
+    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Appui, shell::PnlRecord.x + 30,
+                                  shell::PnlRecord.y + 150));
     EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Appui, 20, 20));
 
     j.PnlRecordSouris(EvenementSouris::Appui, x, yOK);

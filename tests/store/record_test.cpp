@@ -1,6 +1,8 @@
 // The mailed record: the plain record, and the mail request whose name can
 // carry any character without changing the request.
 
+#include "store/record.h"
+
 #include <gtest/gtest.h>
 
 #include <QUrl>
@@ -8,7 +10,6 @@
 
 #include "lang/cp1252.h"
 #include "lang/langue.h"
-#include "store/record.h"
 
 namespace {
 
@@ -53,12 +54,14 @@ TEST(RequeteMailRecord, AHostileNameComesBackAsTypedAndAddsNoField) {
                                t.Texte(lang::TxtMailFin, 2)};
     for (const std::string nom : {"a&body=x#%20?", " Zo\xE9 = 100% & co ", "+;/:@'\"<>"}) {
         SCOPED_TRACE(nom);
-        const std::string requete = store::RequeteMailRecord("records@example.org", en, nom, "b4e0");
+        const std::string requete =
+            store::RequeteMailRecord("records@example.org", en, nom, "b4e0");
         const Lue l = Lire(requete);
         EXPECT_EQ(l.adresse, "records@example.org");
         EXPECT_TRUE(l.fragment.isEmpty());
         ASSERT_EQ(l.champs.size(), 2);
-        EXPECT_EQ(l.champs[0], std::make_pair(QStringLiteral("subject"), QStringLiteral("Bouncelot3")));
+        EXPECT_EQ(l.champs[0],
+                  std::make_pair(QStringLiteral("subject"), QStringLiteral("Bouncelot3")));
         EXPECT_EQ(l.champs[1].first, "body");
         const QString attendu = "My name : " + QString::fromStdString(lang::Cp1252VersUtf8(nom)) +
                                 " \r\nMy score (encrypted) : b4e0 \r\n";
@@ -73,8 +76,10 @@ TEST(RequeteMailRecord, JoueurOneInFrench) {
                                t.Texte(lang::TxtMailFin, 1)};
     EXPECT_EQ(store::RequeteMailRecord("records@bouncelot3.example.org", fr, "Joueur1", "b4e0"),
               "mailto:records@bouncelot3.example.org?subject=Bouncelot3&body="
-              "Bonjour. %0D%0A%0D%0AJ'ai r\xE9" "alis\xE9 mon nouveau record personnel \xE0 Bouncelot3. "
-              "%0D%0AMerci de m'inscrire dans le tableau des records sur https://bouncelot3.example.org/records "
+              "Bonjour. %0D%0A%0D%0AJ'ai r\xE9"
+              "alis\xE9 mon nouveau record personnel \xE0 Bouncelot3. "
+              "%0D%0AMerci de m'inscrire dans le tableau des records sur "
+              "https://bouncelot3.example.org/records "
               "%0D%0A%0D%0AMon nom : Joueur1 %0D%0AMon score (crypt\xE9) : b4e0 %0D%0A");
 }
 
