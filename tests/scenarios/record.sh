@@ -26,6 +26,15 @@ esac
 grep -aq "PnlRecord=0 EdtRecordNom=&body=x#%20 RecordNom=&body=x#%20$" <<<"$out" || echoue "after OK: $out"
 [ -s "$DIR/panneau.png" ] || echoue "no screenshot"
 
+# The links light up under the mouse, with the click sound and the hand, and a
+# click on OK (press and release on it) confirms; a label drags the window.
+out=$(printf '%s\nkey a\nwait 3000\nevents\nmouse move 248 264\nmouse move 248 265\nevents\nmouse move 248 200\nevents\nmouse down 248 100\nmouse move 258 95\nmouse up 258 95\nmouse move 248 338\nmouse down 248 338\nmouse up 249 339\nevents\nstatus\n' "$partie" | joue --config-dir "$DIR/souris")
+grep -aqx "sound 90" <<<"$out" || echoue "no click sound on a link: $out"
+[ "$(grep -ac "^sound 90" <<<"$out")" = 2 ] || echoue "one sound per link entered: $out"
+grep -aqx "cursor hand" <<<"$out" || echoue "no hand on a link: $out"
+grep -aq "^window move " <<<"$out" || echoue "a label does not drag the window: $out"
+grep -aq "PnlRecord=0 EdtRecordNom=Your name RecordNom=Your name$" <<<"$out" || echoue "OK by the mouse: $out"
+
 # The record comes back after a restart; F5 mails it, without a panel.
 out=$(printf 'status\nkey F5\nevents\n' | joue)
 grep -aq "RecordScore=615 .*PnlRecord=0 EdtRecordNom= RecordNom=&body=x#%20$" <<<"$out" || echoue "restored: $out"
