@@ -5,7 +5,8 @@
 # face) and with an input region (the face's shape); nothing is printed, and
 # SIGTERM closes it normally, writing the saved game. Weston's headless
 # backend has no keyboard, so a key is sent through weston's X11 backend on a
-# private Xvfb: F3 reaches the game, whose saved game then has the sound off.
+# private Xvfb: F3 reaches the game, whose saved game then has the sound off;
+# and a drag by the face moves the window through the compositor.
 set -euo pipefail
 set -E
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
@@ -75,6 +76,24 @@ jeu_demarre "$T/cfg2" "wl_keyboard@[0-9]+\\.enter\\("
 xdotool mousemove 100 100 key F3
 for _ in $(seq 400); do grep -q "wl_keyboard@[0-9]*\.key(.*, 61, 0)" "$T/trace" && break; sleep 0.025; done
 grep -q "wl_keyboard@[0-9]*\.key(.*, 61, 1)" "$T/trace" || fail "weston did not hand F3 to the game"
+
+# A drag by the face is the compositor's move: the pointer found on the face,
+# taken to the title, pressed and moved 40 pixels; the window follows it, so
+# the pointer is at the same place of the face afterwards.
+xdotool mousemove 512 384
+for _ in $(seq 200); do grep -q "wl_pointer@[0-9]*\.enter(" "$T/trace" && break; sleep 0.025; done
+read -r lx ly < <(sed -n 's/.*wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@[0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\..*/\1 \2/p' "$T/trace" | tail -1)
+[ -n "${ly:-}" ] || fail "the pointer never entered the window"
+gx=$((512 - lx + 120)) gy=$((384 - ly + 50))
+xdotool mousemove $gx $gy
+for _ in $(seq 200); do grep -q "wl_pointer@[0-9]*\.motion([0-9]*, 120\.0*, 50\.0*)" "$T/trace" && break; sleep 0.025; done
+xdotool mousedown 1
+for _ in $(seq 200); do grep -q "xdg_toplevel@[0-9]*\.move(" "$T/trace" && break; sleep 0.025; done
+grep -q "xdg_toplevel@[0-9]*\.move(" "$T/trace" || fail "a press on the face did not ask for the compositor's move"
+xdotool mousemove $((gx + 20)) $((gy + 20)) mousemove $((gx + 40)) $((gy + 40)) mouseup 1 sleep 0.2 mousemove $((gx + 41)) $((gy + 41))
+for _ in $(seq 200); do grep -q "wl_pointer@[0-9]*\.motion([0-9]*, 121\.0*, 51\.0*)" "$T/trace" && break; sleep 0.025; done
+grep -q "wl_pointer@[0-9]*\.motion([0-9]*, 121\.0*, 51\.0*)" "$T/trace" ||
+    { grep "wl_pointer" "$T/trace" | tail -5; fail "the window did not follow the drag"; }
 jeu_termine "$T/cfg2"
 weston_arrete
 son=$(printf 'status\n' | QT_QPA_PLATFORM=offscreen "$BIN" --headless --config-dir "$T/cfg2" | grep -o ' Son=[01]')
