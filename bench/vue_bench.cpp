@@ -64,6 +64,33 @@ void BM_AffCptScore(benchmark::State& state) {
 }
 BENCHMARK(BM_AffCptScore)->Unit(benchmark::kMicrosecond);
 
+// One frame of the menu unrolling (the tallest) and one of it rolling up
+// (the first, reaching below the well), over a crowded well.
+void BM_ImageOuvertureMenu(benchmark::State& state) {
+    FaceBanc b;
+    Garnir(b);
+    for (auto _ : state) b.vue.AffImageOuvertureMenu(376);
+}
+BENCHMARK(BM_ImageOuvertureMenu)->Unit(benchmark::kMicrosecond);
+
+void BM_ImageFermetureMenu(benchmark::State& state) {
+    FaceBanc b;
+    Garnir(b);
+    for (auto _ : state) b.vue.AffImageFermetureMenu(19);
+}
+BENCHMARK(BM_ImageFermetureMenu)->Unit(benchmark::kMicrosecond);
+
+// A hover: the lit line drawn over the menu, then the plain one back.
+void BM_SurvolLigneMenu(benchmark::State& state) {
+    FaceBanc b;
+    b.e().MenuAffiche = 1;
+    for (auto _ : state) {
+        b.vue.AffZoneMenu(11, true);
+        b.vue.AffZoneMenu(11, false);
+    }
+}
+BENCHMARK(BM_SurvolLigneMenu)->Unit(benchmark::kMicrosecond);
+
 void BM_ConstruireImagesMenu(benchmark::State& state) {
     FaceBanc b;
     for (auto _ : state) b.jeu.ConstruireImagesMenu();
