@@ -94,6 +94,8 @@ void Jeu::CliquerBouton(Bouton b) {
     const Plage p = PlacesBoutons[static_cast<std::size_t>(b)];
     const int x = (p.x1 + p.x2) / 2;
     const int y = (p.y1 + p.y2) / 2;
+    // A button still held from an earlier press comes up first, over this one.
+    if (capture_) Souris(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
     Souris(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
     Souris(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
     Souris(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);

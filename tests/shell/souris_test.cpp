@@ -146,6 +146,7 @@ TEST_F(Souris, AClickIsAPressAndAReleaseOnTheSameButton) {
     Relacher(300, 300);  // released away from it: no click
     EXPECT_FALSE(ferme);
     EXPECT_EQ(b.e().EtatIconQuit, 1);
+    Appuyer(250, 300);  // a press on the face still held: it comes up first
     b.jeu.CliquerBouton(shell::Bouton::Quit);
     EXPECT_TRUE(ferme);
 
