@@ -57,11 +57,23 @@ clean:
 # UndefinedBehaviorSanitizer), from seeds of real saved games.
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# FUZZ_RUNS=N stops after N inputs instead (and then FUZZ_SECONDS is ignored).
+FUZZ_RUNS ?=
+FUZZ_LIMITE = $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS),-max_total_time=$(FUZZ_SECONDS))
 .PHONY: fuzz
 fuzz: deps
 	cmake -S tests/fuzz -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	mkdir -p $(BUILD_FUZZ)/corpus
 	$(BUILD_FUZZ)/graines $(BUILD_FUZZ)/corpus
-	$(BUILD_FUZZ)/lecture_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	$(BUILD_FUZZ)/lecture_fuzz $(FUZZ_LIMITE) -timeout=10 -rss_limit_mb=2048 \
 	    -print_final_stats=1 $(BUILD_FUZZ)/corpus
+
+# The soak: the whole program played headless by a bot for SOAK_TICKS game
+# ticks (debug build: the invariant checker runs after every event). A short
+# run of it is part of the tests.
+SOAK_TICKS ?= 1000000
+SOAK_SEED ?= 1
+.PHONY: soak
+soak: build
+	SOAK_TICKS=$(SOAK_TICKS) SOAK_SEED=$(SOAK_SEED) nice -n 19 $(BUILD)/tests/bouncelot3_soak

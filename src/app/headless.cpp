@@ -4,6 +4,7 @@
 #include <charconv>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -69,7 +70,8 @@ class Session;
 // The script: each line a command, read when the timeline reaches it.
 class Script : public platform::InputSource {
 public:
-    Script(std::istream& in, platform::VirtualLoop& loop) : in_(in), loop_(loop), temps_(loop.now()) {}
+    Script(std::istream* in, Auteur* auteur, platform::VirtualLoop& loop)
+        : in_(in), auteur_(auteur), loop_(loop), temps_(loop.now()) {}
     Ms nextInputTime() const override { return fin_ ? platform::kNever : temps_; }
     void dispatchInput() override;
     void setSession(Session* s) { session_ = s; }
@@ -77,7 +79,8 @@ public:
     bool fin() const { return fin_; }
 
 private:
-    std::istream& in_;
+    std::istream* in_;
+    Auteur* auteur_;
     platform::VirtualLoop& loop_;
     Ms temps_;
     bool fin_ = false;
@@ -89,14 +92,14 @@ enum class Suite { Continuer, Quitter, Redemarrer, RedemarrerSansEcrire };
 
 class Session {
 public:
-    Session(const OptionsHeadless& o, std::istream& in, std::ostream& out, std::ostream& err)
+    Session(const OptionsHeadless& o, std::istream* in, Auteur* auteur, std::ostream& out, std::ostream& err)
         : options_(o),
           out_(out),
           err_(err),
           hasard_(o.seedGiven ? o.seed : platform::clockSeed()),
           loop_(scheduler_),
           bdr_(o.configDir),
-          script_(in, loop_) {
+          script_(in, auteur, loop_) {
         script_.setSession(this);
         loop_.setInput(&script_);
         bureau_.setSystemLanguageId(platform::systemLangId());
@@ -135,6 +138,9 @@ public:
     }
 
     void Commande(const std::string& ligne);
+    std::optional<std::string> LigneAuteur(Auteur& a) {
+        return a.LigneSuivante(*jeu_, bureau_, loop_.depth() == 1);
+    }
 
     // Debug builds check the game's invariants after every command read at the
     // top level, between handlers (inside a handler's wait they may be half-done).
@@ -181,7 +187,14 @@ private:
 
 void Script::dispatchInput() {
     std::string ligne;
-    if (!std::getline(in_, ligne)) {
+    bool lue = false;
+    if (auteur_) {
+        auto l = session_->LigneAuteur(*auteur_);
+        if ((lue = l.has_value())) ligne = std::move(*l);
+    } else {
+        lue = static_cast<bool>(std::getline(*in_, ligne));
+    }
+    if (!lue) {
         fin_ = true;
         loop_.requestQuit();  // end of input closes the program normally
         return;
@@ -388,7 +401,13 @@ void Session::Trace() {
 
 int ExecuterHeadless(const OptionsHeadless& options, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-    Session session(options, in, out, err);
+    Session session(options, &in, nullptr, out, err);
+    return session.Executer();
+}
+
+int ExecuterHeadless(const OptionsHeadless& options, Auteur& auteur, std::ostream& out,
+                     std::ostream& err) {
+    Session session(options, nullptr, &auteur, out, err);
     return session.Executer();
 }
 

@@ -30,6 +30,22 @@ public:
         jeu_.FormKeyDown(40, {});
     }
 
+    // The turns and the column of the best place for the current pair, which
+    // stands flat in row 2: (turns of the Up key, column of its first half).
+    static std::pair<int, int> MeilleurCoup(const engine::EtatJeu& e) {
+        std::pair<int, int> meilleur{0, 4};
+        int valeur = -2000000;
+        for (int tours = 0; tours < 4; ++tours)
+            for (int x = 1; x <= 8; ++x) {
+                const int v = Evaluer(e, tours, x);
+                if (v > valeur) {
+                    valeur = v;
+                    meilleur = {tours, x};
+                }
+            }
+        return meilleur;
+    }
+
 private:
     // Cells of one colour lined up through (x, y), in the best of four directions.
     static int Ligne(const engine::EtatJeu& e, int x, int y, int& smilies) {
@@ -86,20 +102,6 @@ private:
             valeur += n >= 4 ? 100 + 40 * smilies : n * n * 3 + smilies * 4;
         }
         return valeur + 2 * y;  // lower is safer
-    }
-
-    static std::pair<int, int> MeilleurCoup(const engine::EtatJeu& e) {
-        std::pair<int, int> meilleur{0, 4};
-        int valeur = -2000000;
-        for (int tours = 0; tours < 4; ++tours)
-            for (int x = 1; x <= 8; ++x) {
-                const int v = Evaluer(e, tours, x);
-                if (v > valeur) {
-                    valeur = v;
-                    meilleur = {tours, x};
-                }
-            }
-        return meilleur;
     }
 
     shell::Jeu& jeu_;

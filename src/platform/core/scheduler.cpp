@@ -55,6 +55,7 @@ bool Scheduler::fireOneDue() {
     // A late timer ticks once and then keeps its rhythm from now: no burst.
     first->due_ += first->interval_;
     if (first->due_ <= now) first->due_ = now + first->interval_;
+    ++first->fires_;
     notifyChange();
     if (first->handler_) {
         auto handler = first->handler_;  // the handler may replace itself

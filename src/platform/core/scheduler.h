@@ -29,6 +29,8 @@ public:
     int interval() const { return interval_; }
     const std::string& name() const { return name_; }
     Ms due() const { return due_; }
+    // How many times it has fired (soak figures).
+    std::uint64_t fires() const { return fires_; }
 
     void setEnabled(bool on);
     void setInterval(int ms);
@@ -45,6 +47,7 @@ private:
     int interval_;
     bool enabled_;
     Ms due_ = kNever;
+    std::uint64_t fires_ = 0;
     std::function<void()> handler_;
 };
 
