@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <cstdio>
 #include <string>
 
 #include "platform/qt/ini_settings_store.h"
@@ -67,5 +68,31 @@ void BM_LireSauvegarde(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LireSauvegarde)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A settings file of 100 MB of garbage: the read at start-up and the write at
+// close, which replaces it (must stay well under a second).
+void BM_FichierDe100Mo(benchmark::State& state) {
+    QTemporaryDir tmp;
+    platform::IniSettingsStore bdr(tmp.path().toStdString());
+    const std::string valeur = store::Crypter(store::ChaineSauvegarde(PartieEnCours()));
+    std::string bloc(1 << 16, '\0');
+    for (std::size_t i = 0; i < bloc.size(); ++i) bloc[i] = static_cast<char>((i * 2654435761u) >> 13);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            FILE* f = std::fopen(bdr.fileName().toLocal8Bit().constData(), "wb");
+            for (int i = 0; i < 1526; ++i) std::fwrite(bloc.data(), 1, bloc.size(), f);
+            std::fclose(f);
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store::LireStringDansBdr(bdr, "Sauvegarde"));
+        store::EcrireStringDansBdr(bdr, "Sauvegarde", valeur);
+    }
+}
+BENCHMARK(BM_FichierDe100Mo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

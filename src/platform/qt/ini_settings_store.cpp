@@ -1,5 +1,7 @@
 #include "platform/qt/ini_settings_store.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -42,7 +44,15 @@ QString IniSettingsStore::cle(const std::string& key, const std::string& name) c
     return chemin + '/' + encodedName(name);
 }
 
+bool IniSettingsStore::tropGrand() const {
+    const QFileInfo f(fichier_);
+    return f.exists() && f.size() > kTailleMax;
+}
+
 std::optional<std::string> IniSettingsStore::read(const std::string& key, const std::string& name) {
+    // A file this big was never written by the game: read as holding nothing,
+    // rather than parsed for seconds into hundreds of megabytes.
+    if (tropGrand()) return std::nullopt;
     const QSettings s(fichier_, QSettings::IniFormat);
     const QVariant v = s.value(cle(key, name));
     if (!v.isValid()) return std::nullopt;
@@ -52,6 +62,8 @@ std::optional<std::string> IniSettingsStore::read(const std::string& key, const 
 }
 
 bool IniSettingsStore::write(const std::string& key, const std::string& name, const std::string& value) {
+    // Nothing in an oversized file could be read: a new file replaces it.
+    if (tropGrand()) QFile::remove(fichier_);
     QSettings s(fichier_, QSettings::IniFormat);
     // QSettings then writes a temporary file and renames it over the old one,
     // under a lock: a crash mid-write leaves the old file whole.

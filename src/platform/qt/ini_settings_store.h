@@ -23,7 +23,11 @@ public:
     // no name can open a group, a sub-key or another file.
     static QString encodedName(const std::string& name);
 
+    // The largest file read: a saved game takes 3.5 kB, so this holds hundreds.
+    static constexpr qint64 kTailleMax = 1 << 20;
+
 private:
+    bool tropGrand() const;
     QString cle(const std::string& key, const std::string& name) const;
 
     QString fichier_;
