@@ -70,10 +70,14 @@ fuzz: deps
 	    -print_final_stats=1 $(BUILD_FUZZ)/corpus
 
 # The soak: the whole program played headless by a bot for SOAK_TICKS game
-# ticks (debug build: the invariant checker runs after every event). A short
-# run of it is part of the tests.
+# ticks. Optimised, but built without NDEBUG, so that the invariant checker
+# runs after every event as in a debug build. A short run of the same code in
+# the debug build is part of the tests.
+BUILD_SOAK ?= build-soak
 SOAK_TICKS ?= 1000000
 SOAK_SEED ?= 1
 .PHONY: soak
-soak: build
-	SOAK_TICKS=$(SOAK_TICKS) SOAK_SEED=$(SOAK_SEED) nice -n 19 $(BUILD)/tests/bouncelot3_soak
+soak: deps
+	cmake -S . -B $(BUILD_SOAK) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DBOUNCELOT_BENCH=OFF
+	cmake --build $(BUILD_SOAK) -j $(JOBS) --target bouncelot3_soak
+	SOAK_TICKS=$(SOAK_TICKS) SOAK_SEED=$(SOAK_SEED) nice -n 19 $(BUILD_SOAK)/tests/bouncelot3_soak

@@ -1,5 +1,6 @@
 #include "store/stockage.h"
 
+#include "lang/cp1252.h"
 #include "options/options.h"
 #include "shell/jeu.h"
 #include "store/bdr.h"
@@ -14,8 +15,33 @@ void StockageBdr::EcrireSauvegarde() {
                         Crypter(ChaineSauvegarde(e)));
 }
 
+namespace {
+
+// Told once, at start, when the settings folder cannot be written: the game
+// plays, but nothing of it (game, record, language, sound) will be kept.
+// Windows-1252, languages 1 to 7.
+constexpr const char* kPasDeSauvegarde[] = {
+    "Le dossier des r\xE9glages ne peut pas \xEAtre \xE9" "crit : cette partie ne sera pas sauvegard\xE9" "e.",
+    "The settings folder cannot be written: this game will not be saved.",
+    "Der Einstellungsordner ist nicht beschreibbar: dieses Spiel wird nicht gespeichert.",
+    "De map met instellingen is niet schrijfbaar: dit spel wordt niet bewaard.",
+    "No se puede escribir en la carpeta de configuraci\xF3n: esta partida no se guardar\xE1.",
+    "N\xE3o \xE9 poss\xEDvel escrever na pasta de configura\xE7\xF5" "es: este jogo n\xE3o ser\xE1 guardado.",
+    "Impossibile scrivere nella cartella delle impostazioni: questa partita non sar\xE0 salvata.",
+};
+
+}  // namespace
+
+std::string TextePasDeSauvegarde(int langue, const std::string& dossierUtf8) {
+    const std::string phrase = kPasDeSauvegarde[langue >= 1 && langue <= 7 ? langue - 1 : 1];
+    if (dossierUtf8.empty()) return phrase;
+    return phrase + " (" + lang::Utf8VersCp1252(dossierUtf8) + ")";
+}
+
 bool StockageBdr::RestaurerSauvegarde() {
     engine::EtatJeu& e = jeu_.etat();
+    platform::SettingsStore& bdr = jeu_.bureau().settingsStore();
+    if (!bdr.writable()) jeu_.bureau().messageBox(TextePasDeSauvegarde(e.Langue, bdr.location()));
     const std::string texte = Decrypter(LireStringDansBdr(jeu_.bureau().settingsStore(), e.NomSauvegarde));
     if (texte.empty()) return false;
 

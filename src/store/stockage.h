@@ -2,6 +2,8 @@
 // The saved game in the settings store: written when the program closes,
 // read back by the first level set-up.
 
+#include <string>
+
 #include "shell/vue.h"
 
 namespace shell {
@@ -23,6 +25,10 @@ public:
 private:
     shell::Jeu& jeu_;
 };
+
+// What the player is told at start when the store cannot be written, in
+// language 1..7, naming the folder (given in UTF-8).
+std::string TextePasDeSauvegarde(int langue, const std::string& dossierUtf8);
 
 // The settings-store error path: the message in the current language, the
 // saved game erased, nothing written at exit, the program stopped.

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <ctime>
 #include <mutex>
 #include <optional>
@@ -86,6 +87,7 @@ class AuteurCompteur : public app::Auteur {
 public:
     unsigned long long violations = 0;
     unsigned long long refus = 0;
+    std::map<std::string, unsigned long long> refusParRaison;
     std::ostringstream erreurs;  // the driver's error stream
 
 protected:
@@ -96,8 +98,11 @@ protected:
         for (std::string l; std::getline(in, l);) {
             if (l.rfind("invariant broken", 0) == 0) {
                 if (++violations <= 20) std::fprintf(stderr, "VIOLATION %s: %s\n", contexte.c_str(), l.c_str());
-            } else if (++refus <= 5) {
-                std::fprintf(stderr, "refused %s: %s\n", contexte.c_str(), l.c_str());
+            } else {
+                ++refus;
+                // "error: why: the line"
+                const auto fin = l.find(": ", 7);
+                ++refusParRaison[l.substr(0, fin)];
             }
         }
         erreurs.str({});

@@ -56,6 +56,10 @@ private:
         }
         ticks += tirs - tirs_;
         tirs_ = tirs;
+        if (ticks >= prochainPoint_) {  // progress, for long runs
+            std::fprintf(stderr, "soak: %llu ticks, %llu violations\n", ticks, violations);
+            prochainPoint_ += 1000000;
+        }
         if (e.InitEnCours) return;
         if (e.Niveau == niveau_ + 3) ++niveaux;  // a cleared level, not a new game
         niveau_ = e.Niveau;
@@ -156,6 +160,7 @@ private:
     std::deque<std::string> aFaire_;
     bool joue_ = false;
     std::uint64_t tirs_ = 0;
+    unsigned long long prochainPoint_ = 1000000;
     int annoncee_ = 0;
     bool relance_ = false;
     int niveau_ = 0;
@@ -170,7 +175,8 @@ int main(int argc, char** argv) {
     const unsigned long long ticks = endurance::Env("SOAK_TICKS", 100000);
     const unsigned long long graine = endurance::Env("SOAK_SEED", 1);
 #ifdef NDEBUG
-    std::fprintf(stderr, "soak: a release build runs without the invariant checker\n");
+    std::fprintf(stderr, "soak: built with NDEBUG, so without the invariant checker\n");
+    return 2;
 #endif
     endurance::ChienDeGarde garde(std::chrono::seconds(60), "soak seed " + std::to_string(graine));
     Robot robot(ticks, graine, garde);

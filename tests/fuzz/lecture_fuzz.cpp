@@ -1,5 +1,6 @@
-// Arbitrary stored text through the saved-game reader; what it accepts is
-// then played, and must leave a board the game can draw and play on.
+// Arbitrary stored text through the saved-game reader. What it accepts is a
+// game the rules can go on with, and written again it reads back the same.
+// (Play after a restore is the restore-path target's.)
 
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +11,8 @@
 
 namespace {
 
-void Verifier(const banc::Banc& b, const char* quand) {
-    const std::string faute = debug::VerifierInvariants(b.e, b.tmr);
-    if (faute.empty()) return;
-    std::fprintf(stderr, "%s: %s\n", quand, faute.c_str());
+void Echec(const char* quoi, const std::string& detail) {
+    std::fprintf(stderr, "%s: %s\n", quoi, detail.c_str());
     __builtin_trap();
 }
 
@@ -21,12 +20,18 @@ void Verifier(const banc::Banc& b, const char* quand) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Entree entree = fuzz::Decouper({reinterpret_cast<const char*>(data), size});
-    banc::Banc b(1);
-    b.Vider();
-    if (!fuzz::Restaurer(entree.texte, b)) return 0;
-    // What the reader accepts is a sound game, and the rules keep it sound.
-    Verifier(b, "after the restore");
-    fuzz::Jouer(b, entree.coups);
-    Verifier(b, "after play");
+    static banc::Banc vide(1);
+    static const bool pret = (vide.Vider(), true);
+    (void)pret;
+    engine::EtatJeu lu = vide.e;
+    if (!store::LireChaineSauvegarde(entree.texte, lu)) return 0;
+    // What the reader accepts is a sound game...
+    const std::string faute = debug::VerifierInvariants(lu, vide.tmr);
+    if (!faute.empty()) Echec("after the read", faute);
+    // ...and what the writer makes of it reads back as the same game.
+    const std::string ecrit = store::ChaineSauvegarde(lu);
+    engine::EtatJeu relu = vide.e;
+    if (!store::LireChaineSauvegarde(ecrit, relu)) Echec("written again, refused", ecrit);
+    if (store::ChaineSauvegarde(relu) != ecrit || relu.Grille != lu.Grille) Echec("written again, changed", ecrit);
     return 0;
 }

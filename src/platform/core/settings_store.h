@@ -19,6 +19,11 @@ public:
     // Creates the key if needed and the value, or replaces it. A write that fails
     // or is cut short leaves the previous content whole; false when it failed.
     virtual bool write(const std::string& key, const std::string& name, const std::string& value) = 0;
+    // Whether a write can succeed at all (the store's folder can be created and
+    // written); a store in memory always can.
+    virtual bool writable() { return true; }
+    // Where the store lives, for the player ("" when nowhere on disk).
+    virtual std::string location() const { return {}; }
 };
 
 // A store that lives as long as the process: the default of the headless desktop.

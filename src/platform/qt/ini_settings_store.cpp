@@ -1,10 +1,18 @@
 #include "platform/qt/ini_settings_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace platform {
 
@@ -61,16 +69,85 @@ std::optional<std::string> IniSettingsStore::read(const std::string& key, const 
     return texte.toLatin1().toStdString();
 }
 
+namespace {
+
+// Every key of an INI file and its value, as QSettings reads it.
+QMap<QString, QVariant> Contenu(const QString& fichier) {
+    QMap<QString, QVariant> m;
+    const QSettings s(fichier, QSettings::IniFormat);
+    for (const QString& k : s.allKeys()) m.insert(k, s.value(k));
+    return m;
+}
+
+}  // namespace
+
 bool IniSettingsStore::write(const std::string& key, const std::string& name, const std::string& value) {
-    // Nothing in an oversized file could be read: a new file replaces it.
-    if (tropGrand()) QFile::remove(fichier_);
-    QSettings s(fichier_, QSettings::IniFormat);
-    // QSettings then writes a temporary file and renames it over the old one,
-    // under a lock: a crash mid-write leaves the old file whole.
-    s.setAtomicSyncRequired(true);
-    s.setValue(cle(key, name), QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size())));
-    s.sync();
-    return s.status() == QSettings::NoError;
+    // QSettings' own atomic write renames its temporary file over the old one
+    // even when the disk filled up while writing it (Qt 6.4): the old saved
+    // game would be lost for a cut file. So the new file is made under
+    // another name, read back from the disk, and only then renamed over the
+    // old one; a failure at any step leaves the old file as it was.
+    const QString dossier = QFileInfo(fichier_).absolutePath();
+    if (!QDir().mkpath(dossier)) return false;
+    QLockFile verrou(fichier_ + QStringLiteral(".lock"));  // the lock QSettings takes too
+    if (!verrou.lock()) return false;
+    // Files a writer killed mid-write left behind: every writer makes its
+    // files under this lock, so none of them is in use.
+    const QString base = QFileInfo(fichier_).fileName() + QLatin1Char('.');
+    for (const QString& f : QDir(dossier).entryList({base + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        if (f != base + QStringLiteral("lock")) QFile::remove(dossier + QLatin1Char('/') + f);
+
+    // Nothing in an oversized file could be read: the new file replaces it.
+    QMap<QString, QVariant> voulu = tropGrand() ? QMap<QString, QVariant>() : Contenu(fichier_);
+    voulu.insert(cle(key, name), QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size())));
+
+    QString nouveau;
+    {
+        QTemporaryFile t(fichier_ + QStringLiteral(".XXXXXX"));
+        t.setAutoRemove(false);
+        if (!t.open()) return false;
+        nouveau = t.fileName();
+    }
+    auto echec = [&nouveau] {
+        QFile::remove(nouveau);
+        return false;
+    };
+    {
+        QSettings s(nouveau, QSettings::IniFormat);
+        s.setAtomicSyncRequired(true);
+        for (auto it = voulu.cbegin(); it != voulu.cend(); ++it) s.setValue(it.key(), it.value());
+        s.sync();
+        if (s.status() != QSettings::NoError) return echec();
+    }
+    // Read back through a second name of the same file, which QSettings has
+    // never cached: what is on the disk, not what was meant to be.
+    const QString relu = nouveau + QStringLiteral(".relu");
+    if (::link(QFile::encodeName(nouveau).constData(), QFile::encodeName(relu).constData()) != 0) return echec();
+    const bool entier = Contenu(relu) == voulu;
+    QFile::remove(relu);
+    if (!entier) return echec();
+
+    const int fd = ::open(QFile::encodeName(nouveau).constData(), O_RDONLY | O_CLOEXEC);
+    const bool surDisque = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!surDisque || ::rename(QFile::encodeName(nouveau).constData(), QFile::encodeName(fichier_).constData()) != 0)
+        return echec();
+    return true;
+}
+
+bool IniSettingsStore::writable() {
+    const QString dossier = QFileInfo(fichier_).absolutePath();
+    if (!QDir().mkpath(dossier)) return false;
+    // A new file in the folder, as the atomic write makes one; gone at once.
+    QTemporaryFile essai(dossier + QStringLiteral("/.Bouncelot3-essai-XXXXXX"));
+    if (!essai.open() || essai.write("0", 1) != 1 || !essai.flush()) return false;
+    // The file itself, when it exists, is replaced by a rename: the folder
+    // allows that, but a folder in its place does not.
+    return !QFileInfo(fichier_).isDir();
+}
+
+std::string IniSettingsStore::location() const {
+    return QFileInfo(fichier_).absolutePath().toLocal8Bit().toStdString();
 }
 
 }  // namespace platform

@@ -15,6 +15,9 @@ public:
 
     std::optional<std::string> read(const std::string& key, const std::string& name) override;
     bool write(const std::string& key, const std::string& name, const std::string& value) override;
+    // Creates the folder if needed and tries a file in it.
+    bool writable() override;
+    std::string location() const override;
 
     const QString& fileName() const { return fichier_; }
 

@@ -1,0 +1,111 @@
+// The whole restore path: arbitrary stored text in the settings store, the
+// program started on it (the restore of the first level set-up, or the error
+// path), then resumed and played for a few seconds with the invariant checker
+// after every event, closed, and started once more on what it wrote. An input
+// is the stored text (scrambled, or plain after a leading 'P'), then
+// optionally a line break and one byte per key or wait.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "debug/invariants.h"
+#include "harnais.h"
+#include "platform/core/headless_desktop.h"
+#include "shell/jeu.h"
+#include "store/bdr.h"
+#include "store/stockage.h"
+
+namespace {
+
+void Echec(const char* quoi, const std::string& detail) {
+    std::fprintf(stderr, "%s: %s\n", quoi, detail.c_str());
+    __builtin_trap();
+}
+
+// One run of the program on the store, as the headless driver wires it.
+struct Programme {
+    explicit Programme(platform::SettingsStore& bdr) : hasard(11), loop(scheduler) {
+        bureau.setSettingsStore(&bdr);
+        // A message box or a dialog is closed with OK as soon as it opens.
+        bureau.setModalWait([this](const std::function<bool()>& fini) {
+            bureau.answer(platform::ModalResult::Ok);
+            loop.run(loop.now() + 1000, fini);
+        });
+        jeu = std::make_unique<shell::Jeu>(scheduler, hasard, bureau);
+        stockage = std::make_unique<store::StockageBdr>(*jeu);
+        jeu->setStockage(stockage.get());
+        jeu->setDemandeFermeture([this] { fermeture = true; });
+        jeu->FormCreate("");
+        bureau.setVisible(true);
+    }
+
+    void Verifier(const char* quand) {
+        if (loop.depth() > 0) return;
+        const std::string faute = debug::VerifierInvariants(jeu->etat(), jeu->minuteries());
+        if (!faute.empty()) Echec(quand, faute);
+    }
+
+    // Lets ms of virtual time pass, one timer event at a time, checking after each.
+    void Avancer(platform::Ms ms) {
+        const platform::Ms fin = loop.now() + ms;
+        while (loop.now() < fin) {
+            const platform::Ms du = std::min(scheduler.nextDue(), fin);
+            loop.advance(std::max<platform::Ms>(du - loop.now(), 0) + (du == loop.now() ? 1 : 0));
+            Verifier("during play");
+        }
+    }
+
+    platform::Scheduler scheduler;
+    platform::Random hasard;
+    platform::VirtualLoop loop;
+    platform::HeadlessDesktop bureau;
+    std::unique_ptr<shell::Jeu> jeu;
+    std::unique_ptr<store::StockageBdr> stockage;
+    bool fermeture = false;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view brute(reinterpret_cast<const char*>(data), size);
+    const fuzz::Entree entree = fuzz::Decouper(brute);
+    platform::MemorySettingsStore bdr;
+    const bool clair = !brute.empty() && brute.front() == 'P';
+    const std::string stocke(clair ? store::Crypter(entree.texte)
+                                   : std::string(brute.substr(0, brute.size() - entree.coups.size())));
+    store::EcrireStringDansBdr(bdr, "Sauvegarde", stocke);
+
+    {
+        Programme p(bdr);
+        if (p.fermeture) {
+            // The error path: the damaged game erased, nothing written at exit.
+            p.jeu->FormDestroy();
+            if (store::LireStringDansBdr(bdr, "Sauvegarde") != "") Echec("error path", "the game was not erased");
+            return 0;
+        }
+        p.Verifier("after the restore");
+        // Resumed (any key starts a level from its banner, Enter closes the
+        // menu), then keys and waits from the input.
+        p.jeu->FormKeyDown(p.jeu->etat().MenuAffiche ? 13 : 32, {});
+        static constexpr int kTouches[] = {37, 39, 38, 40, 13, 32, 114, 27};
+        for (const char c : entree.coups.substr(0, 64)) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 128) {
+                if (p.bureau.windowVisible()) p.jeu->FormKeyDown(kTouches[u & 7], {});
+                else p.jeu->TrayClicGauche();
+                p.Verifier("after a key");
+            } else {
+                p.Avancer(1 + 20 * (u & 127));
+            }
+        }
+        p.Avancer(3000);
+        p.jeu->FormDestroy();
+    }
+    // What the program wrote, it restores.
+    Programme suite(bdr);
+    if (suite.fermeture) Echec("the game written at close was refused", store::Decrypter(store::LireStringDansBdr(bdr, "Sauvegarde")));
+    suite.Verifier("after the second restore");
+    return 0;
+}
