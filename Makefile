@@ -55,19 +55,22 @@ clean:
 
 # The saved-game reader under libFuzzer (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer), from seeds of real saved games.
+# FUZZ_TARGET=restauration_fuzz fuzzes the whole restore path instead: the
+# program started on the stored text, played with the invariant checker.
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # FUZZ_RUNS=N stops after N inputs instead (and then FUZZ_SECONDS is ignored).
 FUZZ_RUNS ?=
 FUZZ_LIMITE = $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS),-max_total_time=$(FUZZ_SECONDS))
+FUZZ_TARGET ?= lecture_fuzz
 .PHONY: fuzz
 fuzz: deps
 	cmake -S tests/fuzz -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	mkdir -p $(BUILD_FUZZ)/corpus
-	$(BUILD_FUZZ)/graines $(BUILD_FUZZ)/corpus
-	$(BUILD_FUZZ)/lecture_fuzz $(FUZZ_LIMITE) -timeout=10 -rss_limit_mb=2048 \
-	    -print_final_stats=1 $(BUILD_FUZZ)/corpus
+	mkdir -p $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
+	$(BUILD_FUZZ)/graines $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
+	$(BUILD_FUZZ)/$(FUZZ_TARGET) $(FUZZ_LIMITE) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
 
 # The soak: the whole program played headless by a bot for SOAK_TICKS game
 # ticks. Optimised, but built without NDEBUG, so that the invariant checker
