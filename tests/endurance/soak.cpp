@@ -85,7 +85,11 @@ private:
         if (!hautNiveau || e.InitEnCours) return Attendre(jeu);
         if (!bureau.windowVisible()) return "click tray-left";
         if (!bureau.windowActive()) return "activate on";
-        if (jeu.PanneauRecordVisible()) return Relancer("restart");  // a beaten record: kept by closing
+        if (jeu.PanneauRecordVisible()) {  // a beaten record: kept by OK, or by closing
+            if (Hasard(4) == 0) return Relancer("restart");
+            aFaire_.push_back("click LienRecordOK");
+            return "type Bot " + std::to_string(Hasard(100));
+        }
         ForcerOption(jeu);
         if (!aFaire_.empty()) return LigneSuivanteEnAttente();
         if (e.Perdu) return Hasard(20) == 0 ? Attendre(jeu) : "key F2";
