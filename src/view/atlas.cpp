@@ -32,6 +32,19 @@ void Etape(const std::function<void()>& etape) {
     if (etape) etape();
 }
 
+// The empty pictures the menu is drawn into.
+void CreerImagesMenu(Atlas& a) {
+    a.BmpMenu = Vide(162, 376);
+    for (std::size_t i = 0; i < a.BmpCredits.size(); ++i) {
+        a.BmpCredits[i] = Vide(162, 12);
+        a.BmpCreditsSurvol[i] = Vide(162, 12);
+    }
+    for (std::size_t i = 0; i < a.BmpLignesMenu.size(); ++i) {
+        a.BmpLignesMenu[i] = Vide(162, 13);
+        a.BmpLignesMenuSurvol[i] = Vide(162, 13);
+    }
+}
+
 }  // namespace
 
 QString ressource::Son(const char* nom) {
@@ -165,15 +178,7 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     a.BmpMenuHaut = Transparente(a.ImgMenuHaut);
     Etape(etape);
 
-    a.BmpMenu = Vide(162, 376);
-    for (std::size_t i = 0; i < a.BmpCredits.size(); ++i) {
-        a.BmpCredits[i] = Vide(162, 12);
-        a.BmpCreditsSurvol[i] = Vide(162, 12);
-    }
-    for (std::size_t i = 0; i < a.BmpLignesMenu.size(); ++i) {
-        a.BmpLignesMenu[i] = Vide(162, 13);
-        a.BmpLignesMenuSurvol[i] = Vide(162, 13);
-    }
+    CreerImagesMenu(a);
     Etape(etape);
 
     a.BmpCase = Vide(19, 19);
@@ -205,9 +210,14 @@ void AllegerAtlas(Atlas& a) {
     a.ImgRecord = QImage(a.ImgSkin.constBits() + record.y() * pas + record.x() * 4, record.width(),
                          record.height(), pas, a.ImgSkin.format());
     a.ImgMenu = QImage();
+    // The menu's pictures are made when it is first drawn.
+    a.BmpMenu = QImage();
+    for (auto* table : {&a.BmpCredits, &a.BmpCreditsSurvol}) table->fill(QImage());
+    for (auto* table : {&a.BmpLignesMenu, &a.BmpLignesMenuSurvol}) table->fill(QImage());
 }
 
 bool ChargerFondMenu(Atlas& a) {
+    if (a.BmpMenu.isNull()) CreerImagesMenu(a);
     if (!a.ImgMenu.isNull()) return false;
     a.ImgMenu = ChargerImage(ressource::Menu);
     return true;

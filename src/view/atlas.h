@@ -90,10 +90,11 @@ void DecouperAtlas(Atlas& atlas, const std::function<void()>& etape = {});
 // For a program that keeps its atlas from then on: lets go of what the cuts
 // were made from. The skin keeps only its face part (the ground under every
 // drawing), the well under the record panel becomes a view onto those same
-// pixels, and the menu's background is read again each time the menu
-// pictures are drawn (see ChargerFondMenu).
+// pixels, the menu's background is read again each time the menu pictures
+// are drawn and those are made when they are first drawn (see ChargerFondMenu).
 void AllegerAtlas(Atlas& atlas);
-// Reads the menu's background back if AllegerAtlas let go of it; true when it did.
+// Before the menu pictures are drawn: makes them if AllegerAtlas let go of
+// them, and reads the menu's background back; true when it read it.
 bool ChargerFondMenu(Atlas& atlas);
 
 // The window face as the skin holds it: the window with an empty well.

@@ -3,6 +3,8 @@
 
 #include "view/vue_qt.h"
 
+#include <algorithm>
+
 #include "view/images_menu.h"
 #include "lang/polices.h"
 #include "view/dessin.h"
@@ -131,14 +133,17 @@ void VueQt::PoserCaseDansCadre(QImage& cadre, int x, int y) {
 void VueQt::AffImageMenu(int hauteur, int premiereLigne, int derniereLigne, int yMenu) {
     QImage& cadre = atlas_.BmpAnimationMenu;
     const QRect zone(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), hauteur);
-    if (cadre.size() != zone.size()) cadre = QImage(zone.size(), QImage::Format_RGB32);
+    // One picture for every frame, as tall as the face below the menu's top:
+    // a frame is its first `hauteur` rows (no memory made and let go of per frame).
+    if (cadre.width() != zone.width() || cadre.height() < hauteur)
+        cadre = QImage(zone.width(), std::max(hauteur, HauteurFace - zone.y()), QImage::Format_RGB32);
     Copier(cadre, 0, 0, atlas_.ImgSkin, zone);
     for (int x = 1; x <= 8; ++x)
         for (int y = premiereLigne; y <= derniereLigne; ++y) PoserCaseDansCadre(cadre, x, y);
     ImagesMenuAJour();
     Poser(cadre, 0, yMenu, atlas_.BmpMenu);
     Poser(cadre, 0, 0, atlas_.BmpMenuHaut);
-    Copier(face_, zone.x(), zone.y(), cadre);
+    Copier(face_, zone.x(), zone.y(), cadre, QRect(QPoint(0, 0), zone.size()));
     Marquer(zone);
 }
 

@@ -23,6 +23,7 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
     EXPECT_EQ(allege.atlas.ImgSkin.size(), QSize(view::LargeurFace, view::HauteurFace));
     EXPECT_EQ(allege.atlas.ImgRecord, complet.atlas.ImgRecord);
     EXPECT_TRUE(allege.atlas.ImgMenu.isNull());
+    EXPECT_TRUE(allege.atlas.BmpMenu.isNull());
 
     for (FaceBanc* b : {&complet, &allege}) {
         Remplir(*b);
@@ -40,6 +41,10 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
         }
         EXPECT_EQ(allege.face(), complet.face()) << "language " << langue;
         EXPECT_EQ(allege.atlas.BmpMenu, complet.atlas.BmpMenu);
+        for (std::size_t i = 0; i < 7; ++i) {
+            EXPECT_EQ(allege.atlas.BmpLignesMenu[i], complet.atlas.BmpLignesMenu[i]);
+            EXPECT_EQ(allege.atlas.BmpLignesMenuSurvol[i], complet.atlas.BmpLignesMenuSurvol[i]);
+        }
         EXPECT_TRUE(allege.atlas.ImgMenu.isNull());
     }
 
