@@ -13,6 +13,9 @@ export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" HOME="$T"
 mkdir -m 700 "$T/run"
 unset QT_QPA_PLATFORM
 fail() { echo "FAIL: $*"; exit 1; }
+# Under the sanitizers the leak checker reports its suppressions at exit:
+# only a real report counts as printing.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 [ "${IN_XVFB:-}" = 1 ] || exec env IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 cleanup() { kill "${GAME:-}" "${WM:-}" 2>/dev/null || true; rm -rf "$T"; }
 trap cleanup EXIT

@@ -18,6 +18,9 @@ mkdir -m 700 "$T/run"
 export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" HOME="$T"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 fail() { echo "FAIL: $*"; exit 1; }
+# Under the sanitizers the leak checker reports its suppressions at exit:
+# only a real report counts as printing.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 cleanup() { kill "${GAME:-}" "${WESTON:-}" 2> /dev/null || true; rm -rf "$T"; }
 trap cleanup EXIT
 
@@ -49,7 +52,7 @@ jeu_demarre() {
 jeu_termine() {
     kill -TERM "$GAME"
     for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
-    wait "$GAME" || fail "exit status after SIGTERM"
+    wait "$GAME" || { grep -v '^\[' "$T/trace" | tail -30; fail "exit status after SIGTERM"; }
     GAME=
     grep -q "Sauvegarde=" "$1/Bouncelot3.ini" || fail "saved game not written at close"
     # Nothing but the protocol log on standard error, nothing on standard output.
