@@ -48,7 +48,7 @@ Keys:
   Alt+F4            close (the game is saved)
 
 Mouse: drag the window by its face; the buttons on the face open the menu,
-hide the game in the notification area and close it.
+minimise the window and close the game.
 )";
 }
 
