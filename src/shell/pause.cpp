@@ -69,6 +69,13 @@ void Jeu::AnimerFermetureMenu() {
 }
 
 void Jeu::PanicActivation() {
+    // A desktop without a notification area could never give a hidden window
+    // back (and a second copy would not start): the game goes to the task bar.
+    if (!bureau_.trayAvailable()) {
+        bureau_.minimiseWindow();
+        if (!etat_.Pause) PauseActivation(true);
+        return;
+    }
     bureau_.showTaskbarButton(false);
     bureau_.showWindow(false);
     if (!etat_.Pause) PauseActivation(true);

@@ -58,6 +58,21 @@ TEST(Panic, HidesTheGameBehindATrayIconAndComesBackPausedWithTheMenu) {
     EXPECT_EQ(b.e().MenuAffiche, 1);
 }
 
+TEST(Panic, WithoutANotificationAreaTheGameGoesToTheTaskBarPaused) {
+    JeuBanc b;
+    b.bureau.setTrayAvailable(false);
+    b.Touche('A');
+    b.loop.advance(20);
+    b.Evenements();
+    b.Touche(27);
+    const auto ev = b.Evenements();
+    EXPECT_EQ(ev.front(), "window minimise");
+    for (const std::string& e : ev) EXPECT_TRUE(e.rfind("tray", 0) != 0 && e != "window hide") << e;
+    EXPECT_EQ(b.e().Pause, 1);
+    EXPECT_EQ(b.e().MenuAffiche, 1);
+    EXPECT_TRUE(b.bureau.windowVisible());
+}
+
 TEST(Panic, AtALevelBannerTheGameComesBackAtItsBanner) {
     JeuBanc b;
     b.Touche(27);

@@ -50,6 +50,8 @@ public:
     // Shell: web addresses and mail requests.
     virtual void openUrl(const std::string& url) = 0;
 
+    // Whether the desktop shows notification-area icons at all.
+    virtual bool trayAvailable() const = 0;
     // Notification-area icon: picture 1 (the face) or 2 (the dark well).
     virtual void trayAdd(const std::string& tip, int picture) = 0;
     virtual void trayModify(int picture) = 0;

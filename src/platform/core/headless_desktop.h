@@ -22,6 +22,7 @@ public:
     void minimiseWindow() override;
     void setHandCursor(bool hand) override;
     void openUrl(const std::string& url) override;
+    bool trayAvailable() const override { return trayAvailable_; }
     void trayAdd(const std::string& tip, int picture) override;
     void trayModify(int picture) override;
     void trayDelete() override;
@@ -47,6 +48,8 @@ public:
     // The store to use instead of the in-memory one; nullptr goes back to it.
     void setSettingsStore(SettingsStore* store) { store_ = store ? store : &memoryStore_; }
     bool trayShown() const { return trayShown_; }
+    // A desktop without a notification area (the tray is there by default).
+    void setTrayAvailable(bool available) { trayAvailable_ = available; }
     // The window's top-left on a 1280 x 1024 screen; it starts centred.
     int windowLeft() const { return left_; }
     int windowTop() const { return top_; }
@@ -68,6 +71,7 @@ private:
     bool visible_ = false;
     bool active_ = true;
     bool trayShown_ = false;
+    bool trayAvailable_ = true;
     bool handCursor_ = false;
     int left_ = (1280 - 496) / 2;
     int top_ = (1024 - 458) / 2;

@@ -87,6 +87,8 @@ void QtDesktop::openUrl(const std::string& url) {
     QDesktopServices::openUrl(QUrl(Texte(url), QUrl::TolerantMode));
 }
 
+bool QtDesktop::trayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
 void QtDesktop::trayAdd(const std::string& tip, int picture) {
     if (!tray_) {
         tray_ = std::make_unique<QSystemTrayIcon>();

@@ -51,6 +51,7 @@ public:
     void minimiseWindow() override;
     void setHandCursor(bool hand) override;
     void openUrl(const std::string& url) override;
+    bool trayAvailable() const override;
     void trayAdd(const std::string& tip, int picture) override;
     void trayModify(int picture) override;
     void trayDelete() override;
