@@ -90,6 +90,8 @@ mediane "yardstick: bare Qt program to main" < "$T/reference"
 awk '{ print $1 }' "$T/demarrages" | mediane "exec to splash on screen"
 awk '{ print $2 }' "$T/demarrages" | mediane "window creation work"
 
+echo "(aims: private memory <= 5 MB and resident peak <= 32 MB in each state; with the menu open only"
+echo " the game's own timers wake it, the one-second clock and the 450 ms blink: about 3.2 a second)"
 echo "state                          CPU        wake-ups   private memory        resident          resident peak"
 measure "paused at the level banner" 1 10 "$T/c1"
 measure "paused with the menu open" 1 10 "$T/c2" Return
