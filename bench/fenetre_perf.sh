@@ -23,9 +23,10 @@ sleep 1
 
 # CPU time of every thread of a process, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { print s + 0 }'; }
-# Context switches of every thread: each time one went to sleep or was put
-# aside, so every wake-up of the process counts once.
-switches() { cat /proc/"$1"/task/*/status 2> /dev/null | awk '/ctxt_switches/ { s += $2 } END { print s + 0 }'; }
+# Wake-ups: the times a thread went to sleep of its own accord (each sleep
+# ends in one wake-up). Being put aside for another program while running
+# (nonvoluntary switches) is the machine's load, not a wake-up: left out.
+switches() { cat /proc/"$1"/task/*/status 2> /dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'; }
 status_kb() { awk -v k="$2:" '$1 == k { print $2 }' /proc/"$1"/status; }
 window_of() {
     for _ in $(seq 200); do
