@@ -4,7 +4,6 @@
 #include <QResource>
 #include <QSessionManager>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QTimer>
 #include <fontconfig/fontconfig.h>
 #include <future>
@@ -17,6 +16,7 @@
 #include "platform/qt/ini_settings_store.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/real_clock.h"
+#include "platform/qt/ressources.h"
 #include "platform/qt/session.h"
 #include "platform/sound/sound_output.h"
 #include "shell/fenetre.h"
@@ -95,12 +95,12 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     QObject::connect(&application, &QGuiApplication::saveStateRequest,
                      [](QSessionManager& m) { m.setRestartHint(QSessionManager::RestartNever); });
     Mesure("qapplication");
-    // The fonts are registered on the second core while the pictures are made here
-    // (the font database is shared between threads; the pictures need no toolkit).
+    // The fonts are found (the system's list is read whole: the menus' dialogs
+    // use it too) on the second core while the pictures are made here (the font
+    // database is shared between threads; the pictures need no toolkit).
     auto polices = std::async(std::launch::async, [&configurationPolices] {
         configurationPolices.get();
         lang::EnregistrerPolices();
-        QFontDatabase::families();  // the system fonts too: the menus' dialogs use them
     });
 
     platform::Scheduler scheduler;
@@ -135,14 +135,14 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     const view::ContourFenetre contour = view::ConstruireRegionFenetre(atlas.ImgSkin, [&] { splash.UpdateSplash(); });
     fenetre.setContour(contour.region);
     view::DecouperAtlas(atlas, [&] { splash.UpdateSplash(); });
-    view::AllegerAtlas(atlas);
     Mesure("atlas");
     polices.get();
     Mesure("polices");
     view::VueQt vue(jeu, atlas);
+    view::AllegerAtlas(atlas);
     Mesure("vue");
     jeu.setVue(&vue);
-    fenetre.setFace(&vue.Ecran());
+    fenetre.setEcran(&vue);
     vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
     bureau.setDialogPicture(view::Transparente(atlas.ImgDialogue));
     bureau.setTrayIcons(QIcon(QPixmap::fromImage(atlas.IconPanic1)), QIcon(QPixmap::fromImage(atlas.IconPanic2)));
@@ -182,8 +182,10 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // The window's icon is for the desktop's task list: set once the window is
     // up, it costs nothing while the splash shows.
     QApplication::setWindowIcon(view::IconeApplication());
-    // What start-up left free goes back to the system.
+    // What start-up left free goes back to the system, and the embedded files
+    // it read are let go of.
     platform::RendreMemoireLibre();
+    platform::RelacherRessources();
     if (!fermer) QApplication::exec();
     // The window goes first, as when it is destroyed: no key reaches the game
     // while the shut-down waits for a settle to end.

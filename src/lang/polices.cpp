@@ -22,11 +22,22 @@ bool Enregistrer(const QString& nom) {
     return QFontDatabase::addApplicationFontFromData(octets) >= 0;
 }
 
+// Whether the system has both faces installed. The toolkit then draws with the
+// system's files whatever is registered (the same DejaVu release everywhere):
+// the embedded copy would only cost memory.
+bool PolicesDuSysteme() {
+    const QString famille = QString::fromLatin1(FamilleVerdana);
+    if (!QFontDatabase::hasFamily(famille)) return false;
+    const QStringList styles = QFontDatabase::styles(famille);
+    return styles.contains(QStringLiteral("Book")) && styles.contains(QStringLiteral("Bold"));
+}
+
 }  // namespace
 
 bool EnregistrerPolices() {
-    static const bool enregistrees = Enregistrer(QStringLiteral(":/polices/DejaVuSans.ttf")) &&
-                                     Enregistrer(QStringLiteral(":/polices/DejaVuSans-Bold.ttf"));
+    static const bool enregistrees = PolicesDuSysteme() ||
+                                     (Enregistrer(QStringLiteral(":/polices/DejaVuSans.ttf")) &&
+                                      Enregistrer(QStringLiteral(":/polices/DejaVuSans-Bold.ttf")));
     return enregistrees;
 }
 

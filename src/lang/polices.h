@@ -1,7 +1,8 @@
 #pragma once
 // The game's text face. Wherever the game writes in "Verdana" it gets DejaVu
-// Sans, embedded in the program and asked for by its family name, unhinted:
-// a text then measures the same on every machine, on screen or off it.
+// Sans, asked for by its family name, unhinted: the system's copy when it is
+// installed, else the one embedded in the program. A text then measures the
+// same on every machine, on screen or off it.
 
 #include <QFont>
 #include <QPainter>
@@ -12,8 +13,9 @@ namespace lang {
 
 inline constexpr const char* FamilleVerdana = "DejaVu Sans";
 
-// Registers the embedded regular and bold faces; once is enough, later calls
-// only report. False when one of them could not be registered.
+// Makes the regular and bold faces available, registering the embedded ones
+// when the system lacks them; once is enough, later calls only report. False
+// when a face is neither installed nor could be registered.
 bool EnregistrerPolices();
 
 // The face at a character height in pixels.

@@ -79,16 +79,28 @@ bool Fenetre::PeindreDirect(const QRegion& zones) {
         if (x11) peintre_ = platform::PeintreX11::Creer(x11->connection(), static_cast<std::uint32_t>(winId()));
         if (!peintre_) return false;
     }
-    if (!face_ || face_->isNull() || face_->depth() != 32) return true;
+    if (!ecran_ || ecran_->Face().isNull() || ecran_->Face().depth() != 32) return true;
+    const QImage& face = ecran_->Face();
     // Widget pixels to screen pixels: our whole factor, times the toolkit's own.
     const int ecran = facteur_ * std::max(1, qRound(devicePixelRatioF()));
+    const QRegion dessus = ecran_->Dessus();
     for (const QRect& zone : zones) {
         const QRect source = QRect(zone.x() / facteur_, zone.y() / facteur_, zone.width() / facteur_ + 2,
                                    zone.height() / facteur_ + 2) &
-                             face_->rect();
-        peintre_->Envoyer(reinterpret_cast<const std::uint32_t*>(face_->constBits()),
-                          static_cast<int>(face_->bytesPerLine() / 4), source.x(), source.y(),
-                          source.width(), source.height(), ecran);
+                             face.rect();
+        // Each pixel is sent once: the face where nothing covers it, the
+        // controls over it composed apart.
+        const QRegion couvert = dessus & source;
+        for (const QRect& r : QRegion(source) - couvert)
+            peintre_->Envoyer(reinterpret_cast<const std::uint32_t*>(face.constBits()),
+                              static_cast<int>(face.bytesPerLine() / 4), r.x(), r.y(), r.width(), r.height(),
+                              ecran);
+        for (const QRect& r : couvert) {
+            const QImage image = ecran_->Composer(r);
+            peintre_->EnvoyerEn(reinterpret_cast<const std::uint32_t*>(image.constBits()),
+                                static_cast<int>(image.bytesPerLine() / 4), r.x(), r.y(), r.width(),
+                                r.height(), ecran);
+        }
     }
     return true;
 }
@@ -130,7 +142,7 @@ void Fenetre::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (testAttribute(Qt::WA_TranslucentBackground)) p.setClipRegion(mask());
     const QRect zone = event->rect();
-    if (!face_ || face_->isNull()) {
+    if (!ecran_ || ecran_->Face().isNull()) {
         p.fillRect(zone, QColor(67, 78, 91));
         return;
     }
@@ -140,7 +152,10 @@ void Fenetre::paintEvent(QPaintEvent* event) {
     const QRect cible(source.x() * facteur_, source.y() * facteur_, source.width() * facteur_,
                       source.height() * facteur_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(cible, *face_, source);
+    p.drawImage(cible, ecran_->Face(), source);
+    for (const QRect& r : ecran_->Dessus() & source)
+        p.drawImage(QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_),
+                    ecran_->Composer(r));
 }
 
 void Fenetre::keyPressEvent(QKeyEvent* event) {

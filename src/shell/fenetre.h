@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "shell/ecran.h"
 #include "shell/jeu.h"
 
 namespace platform {
@@ -23,8 +24,8 @@ public:
     explicit Fenetre(Jeu& jeu);
     ~Fenetre() override;
 
-    // The face image the window shows, owned by the view; null shows the background.
-    void setFace(const QImage* face) { face_ = face; }
+    // What the window shows, owned by the view; null shows the background.
+    void setEcran(const Ecran* ecran) { ecran_ = ecran; }
     // The outline, in face pixels.
     void setContour(const QRegion& contour);
     // Marks a rectangle of the face for the next paint.
@@ -49,7 +50,7 @@ private:
     void souris(EvenementSouris ev, QMouseEvent* event);
 
     Jeu& jeu_;
-    const QImage* face_ = nullptr;
+    const Ecran* ecran_ = nullptr;
     QRegion contour_;
     int facteur_ = 1;
     // Dirty parts of the face wait for the next frame: a 1 ms game tick must

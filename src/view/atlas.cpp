@@ -2,6 +2,7 @@
 
 #include "platform/core/memoire.h"
 #include "view/dessin.h"
+#include "view/places.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -45,7 +46,54 @@ void CreerImagesMenu(Atlas& a) {
     }
 }
 
+// The parts of the face that drawings change, each whole: the well with the
+// menu's frames (down to the first closing frame's 409 rows), the message
+// strip, the preview, the three counters, the option panel and the gauge.
+// The buttons and the celebration box are drawn opaque over their whole box.
+const std::array<QRect, 6> kPartiesFond = {
+    QRect(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), 409),
+    PbxMessage,
+    PbxPiece,
+    PbxCptNiveau.united(PbxCptSmilies),
+    PbxOption,
+    PbxJauge,
+};
+
 }  // namespace
+
+Fond::Fond(const QImage& skin) {
+    for (std::size_t k = 0; k < kPartiesFond.size(); ++k) images_[k] = Dupliquer(skin, kPartiesFond[k]);
+}
+
+bool Fond::Copier(QImage& dst, int x, int y, const QRect& source) const {
+    long long couvert = 0;
+    for (std::size_t k = 0; k < kPartiesFond.size(); ++k) {
+        const QRect i = source & kPartiesFond[k];
+        if (i.isEmpty()) continue;
+        view::Copier(dst, x + i.x() - source.x(), y + i.y() - source.y(), images_[k],
+                     i.translated(-kPartiesFond[k].topLeft()));
+        couvert += static_cast<long long>(i.width()) * i.height();
+    }
+    const bool entier = couvert == static_cast<long long>(source.width()) * source.height();
+    Q_ASSERT(entier);
+    return entier;
+}
+
+void Fond::Restaurer(QImage& face) const {
+    for (std::size_t k = 0; k < kPartiesFond.size(); ++k)
+        view::Copier(face, kPartiesFond[k].x(), kPartiesFond[k].y(), images_[k]);
+}
+
+QImage Fond::Partie(const QRect& zone) const {
+    for (std::size_t k = 0; k < kPartiesFond.size(); ++k) {
+        if (!kPartiesFond[k].contains(zone)) continue;
+        const QImage& image = images_[k];
+        const QPoint o = zone.topLeft() - kPartiesFond[k].topLeft();
+        return QImage(image.constBits() + o.y() * image.bytesPerLine() + o.x() * 4, zone.width(),
+                      zone.height(), image.bytesPerLine(), image.format());
+    }
+    return {};
+}
 
 QString ressource::Son(const char* nom) {
     return QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(nom));
@@ -201,14 +249,12 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     Etape(etape);
 
     a.ImgRecord = Couper(skin, 172, 34, 152, 361, false);
+    a.FondFace = Fond(skin);
 }
 
 void AllegerAtlas(Atlas& a) {
-    a.ImgSkin = FaceNue(a.ImgSkin);
-    const QRect record(172, 34, 152, 361);
-    const qsizetype pas = a.ImgSkin.bytesPerLine();
-    a.ImgRecord = QImage(a.ImgSkin.constBits() + record.y() * pas + record.x() * 4, record.width(),
-                         record.height(), pas, a.ImgSkin.format());
+    a.ImgSkin = QImage();
+    a.ImgRecord = a.FondFace.Partie(QRect(172, 34, 152, 361));
     a.ImgMenu = QImage();
     // The menu's pictures are made when it is first drawn.
     a.BmpMenu = QImage();

@@ -44,6 +44,30 @@ QImage LireBmp24(const unsigned char* octets, std::size_t taille);
 // The same picture with its pure-red pixels made transparent.
 QImage Transparente(const QImage& image);
 
+// The ground every drawing of the face starts from: the skin's face, kept
+// only where the face changes (the well and the menu over it, the message
+// strip, the preview, the counters, the option panel, the gauge). Everywhere
+// else nothing is ever drawn: the face keeps the skin's pixels from its first
+// drawing on.
+class Fond {
+public:
+    Fond() = default;
+    explicit Fond(const QImage& skin);
+    // Copies the rectangle `source` of the ground to (x, y) of `dst`; false
+    // (and the parts it does not keep left as they were) when it does not
+    // keep the whole rectangle.
+    bool Copier(QImage& dst, int x, int y, const QRect& source) const;
+    // Puts the ground back under every changing part of the face.
+    void Restaurer(QImage& face) const;
+    // The rectangle `zone` as a picture that shares the ground's pixels; null
+    // when no kept part holds it whole.
+    QImage Partie(const QRect& zone) const;
+    bool isNull() const { return images_[0].isNull(); }
+
+private:
+    std::array<QImage, 6> images_;
+};
+
 struct Atlas {
     // The hidden pictures of the window, as loaded (pure red still red).
     QImage ImgSkin, ImgMenu, ImgMenuHaut, ImgDialogue, IconPanic1, IconPanic2;
@@ -65,6 +89,7 @@ struct Atlas {
     std::array<QImage, 16> TabYoupiDisparition;
     std::array<QImage, 43> TabYoupiMdr;
     QImage ImgRecord;  // the empty well under the record panel, opaque
+    Fond FondFace;     // the ground of the face's changing parts
 
     // Empty pictures the drawing operations fill.
     QImage BmpCase, BmpPiece, BmpOption, BmpJauge, BmpAnimationMenu;
@@ -87,11 +112,12 @@ bool ChargerImages(Atlas& atlas);
 // runs between the groups of cuts (the splash's cursor blinks there).
 void DecouperAtlas(Atlas& atlas, const std::function<void()>& etape = {});
 
-// For a program that keeps its atlas from then on: lets go of what the cuts
-// were made from. The skin keeps only its face part (the ground under every
-// drawing), the well under the record panel becomes a view onto those same
-// pixels, the menu's background is read again each time the menu pictures
-// are drawn and those are made when they are first drawn (see ChargerFondMenu).
+// For a program that keeps its atlas from then on, once its view has drawn
+// the face from the skin: lets go of what the cuts were made from. The skin
+// goes (the ground keeps what the drawings need), the well under the record
+// panel becomes a view onto the ground's pixels, the menu's background is
+// read again each time the menu pictures are drawn and those are made when
+// they are first drawn (see ChargerFondMenu).
 void AllegerAtlas(Atlas& atlas);
 // Before the menu pictures are drawn: makes them if AllegerAtlas let go of
 // them, and reads the menu's background back; true when it read it.

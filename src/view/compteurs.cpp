@@ -28,7 +28,7 @@ void VueQt::EcrireCentre(const QRect& boite, const QFont& police, const std::str
     const QString t = lang::VersQt(texte);
     // A text wider than its box starts left of it and is cut at both edges.
     const int x = (boite.width() - lang::LargeurTexte(police, t)) / 2;
-    Copier(face_, boite.x(), boite.y(), atlas_.ImgSkin, boite);
+    atlas_.FondFace.Copier(face_, boite.x(), boite.y(), boite);
     QPainter p(&face_);
     p.setClipRect(boite);
     p.setFont(police);

@@ -12,7 +12,7 @@ void VueQt::AffOption(int k) {
     if (k < 1 || k > engine::NbOptions) return;
     const QRect place = RectOption(k);
     QImage& bmp = atlas_.BmpOption;
-    Copier(bmp, 0, 0, atlas_.ImgSkin, place);
+    atlas_.FondFace.Copier(bmp, 0, 0, place);
     if (etat_.TabOptions[static_cast<std::size_t>(k)] == 1) {
         const QImage& icone = atlas_.TabIconesOptions[static_cast<std::size_t>(k)];
         const int debut = etat_.OptionClignotementDebutDuree;
@@ -30,7 +30,7 @@ void VueQt::AffOption(int k) {
 void VueQt::AffJauge() {
     QImage& bmp = atlas_.BmpJauge;
     const int h = PbxJauge.height();
-    Copier(bmp, 0, 0, atlas_.ImgSkin, PbxJauge);
+    atlas_.FondFace.Copier(bmp, 0, 0, PbxJauge);
     if (etat_.OptionTraitementDureeMax > 0) {
         // Past the maximum (the end announcement) the gauge is simply full. The
         // fill's transparent pixels, outside the tube, keep the face under them.

@@ -1,5 +1,5 @@
-// The record panel: a child control over the well, drawn over the screen
-// like the level banner, never into the face.
+// The record panel: a child control over the well, drawn over the face where
+// the window shows it, like the level banner, never into the face.
 
 #include "shell/panneau_record.h"
 
@@ -54,15 +54,19 @@ void VueQt::AffPanneauRecord(const shell::PanneauRecordVu& panneau) {
     decalageNom_ = panneau.visible ? Decalage(decalageNom_, lang::VersQt(panneau.nom),
                                               panneau.curseur, shell::EdtRecordNom.largeur)
                                    : 0;
-    Marquer(VersFace({0, 0, shell::PnlRecord.largeur, shell::PnlRecord.hauteur}));
+    Marquer(RectPanneauRecord());
 }
 
-void VueQt::PeindrePanneauRecord(const QRect& zone) {
-    const QRect panneau = VersFace({0, 0, shell::PnlRecord.largeur, shell::PnlRecord.hauteur});
+QRect VueQt::RectPanneauRecord() {
+    return VersFace({0, 0, shell::PnlRecord.largeur, shell::PnlRecord.hauteur});
+}
+
+void VueQt::PeindrePanneauRecord(QPainter& p, const QRect& zone) const {
+    const QRect panneau = RectPanneauRecord();
     const QRect dessin = zone & panneau;
     if (dessin.isEmpty()) return;
     const shell::PanneauRecordVu& v = panneauRecord_;
-    QPainter p(&ecran_);
+    p.save();
     p.setClipRect(dessin);
     // Its ground is the skin that lies under it: the panel looks like the face.
     p.drawImage(panneau.topLeft(), atlas_.ImgRecord);
@@ -109,6 +113,7 @@ void VueQt::PeindrePanneauRecord(const QRect& zone) {
         p.setClipRect(dessin & boite);
     }
     p.fillRect(QRect(x0 + curseur, boite.y() + 3, 1, boite.height() - 6), TexteBoite);
+    p.restore();
 }
 
 }  // namespace view

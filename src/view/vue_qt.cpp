@@ -20,8 +20,7 @@ VueQt::VueQt(shell::Contexte& jeu, Atlas& atlas)
     : jeu_(jeu),
       etat_(jeu.etat()),
       atlas_(atlas),
-      face_(FaceNue(atlas.ImgSkin)),
-      ecran_(Dupliquer(face_, face_.rect())) {
+      face_(FaceNue(atlas.ImgSkin)) {
     lang::EnregistrerPolices();
     policeCompteur_ = lang::Verdana(13, true);  // 10 points at 96 dpi
     policeMessage_ = lang::Verdana(11, false);  // 8 points
@@ -30,19 +29,32 @@ VueQt::VueQt(shell::Contexte& jeu, Atlas& atlas)
 
 void VueQt::Marquer(const QRect& r) {
     if (enPeinture_) return;
-    Copier(ecran_, r.x(), r.y(), face_, r);
+    if (rafraichir_) rafraichir_(r);
+}
+
+QRegion VueQt::Dessus() const {
+    QRegion dessus;
+    if (banniereVisible_) dessus += LblMessage;
+    if (panneauRecord_.visible) dessus += RectPanneauRecord();
+    return dessus;
+}
+
+QImage VueQt::Composer(const QRect& zone) const {
+    const QRect r = zone & face_.rect();
+    QImage image(r.size(), QImage::Format_RGB32);
+    Copier(image, 0, 0, face_, r);
+    QPainter p(&image);
+    p.translate(-r.topLeft());
     // The banner stays over whatever is drawn under it.
-    const QRect sous = r & LblMessage;
-    if (banniereVisible_ && !sous.isEmpty()) {
-        QPainter p(&ecran_);
-        p.setClipRect(sous);
+    if (banniereVisible_ && r.intersects(LblMessage)) {
+        p.setClipRect(r & LblMessage);
         p.fillRect(LblMessage, FondBanniere);
         p.setFont(policeBanniere_);
         p.setPen(Qt::white);
         p.drawText(LblMessage, Qt::AlignCenter | Qt::TextWordWrap, banniereTexte_);
     }
-    if (panneauRecord_.visible) PeindrePanneauRecord(r);
-    if (rafraichir_) rafraichir_(r);
+    if (panneauRecord_.visible) PeindrePanneauRecord(p, r);
+    return image;
 }
 
 void VueQt::AfficherBanniere(bool visible, const std::string& texte) {
@@ -53,7 +65,7 @@ void VueQt::AfficherBanniere(bool visible, const std::string& texte) {
 
 void VueQt::ComposerCase(int x, int y, int code) {
     QImage& bmp = atlas_.BmpCase;
-    Copier(bmp, 0, 0, atlas_.ImgSkin, RectCase(x, y));
+    atlas_.FondFace.Copier(bmp, 0, 0, RectCase(x, y));
     if (code >= 981 && code <= 999)
         Poser(bmp, 0, 0, atlas_.Obstacle(code));
     else if (code < engine::CaseVide)
@@ -74,7 +86,7 @@ void VueQt::AffSmilies(int x, int y, int code, bool redraw) {
 
 void VueQt::AffPieceSuivante() {
     QImage& bmp = atlas_.BmpPiece;
-    Copier(bmp, 0, 0, atlas_.ImgSkin, PbxPiece);
+    atlas_.FondFace.Copier(bmp, 0, 0, PbxPiece);
     Poser(bmp, 0, 0, atlas_.Sprite(etat_.PieceSuivanteCouleur1));
     Poser(bmp, 19, 0, atlas_.Sprite(etat_.PieceSuivanteCouleur2));
     Copier(face_, PbxPiece.x(), PbxPiece.y(), bmp);
@@ -96,8 +108,9 @@ void VueQt::FormPaint() {
         return;
     }
     ++etat_.NbRepaint;
+    atlas_.BmpAnimationMenu = QImage();  // no animation goes on
     enPeinture_ = true;
-    Copier(face_, 0, 0, atlas_.ImgSkin, face_.rect());
+    atlas_.FondFace.Restaurer(face_);
     if (etat_.MenuAffiche) {
         ImagesMenuAJour();
         Poser(face_, ZoneMenu.x(), ZoneMenu.y(), atlas_.BmpMenu);
@@ -133,11 +146,12 @@ void VueQt::PoserCaseDansCadre(QImage& cadre, int x, int y) {
 void VueQt::AffImageMenu(int hauteur, int premiereLigne, int derniereLigne, int yMenu) {
     QImage& cadre = atlas_.BmpAnimationMenu;
     const QRect zone(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), hauteur);
-    // One picture for every frame, as tall as the face below the menu's top:
-    // a frame is its first `hauteur` rows (no memory made and let go of per frame).
+    // One picture for every frame of an animation, as tall as the face below
+    // the menu's top: a frame is its first `hauteur` rows (no memory made and
+    // let go of per frame); it goes after the last frame.
     if (cadre.width() != zone.width() || cadre.height() < hauteur)
         cadre = QImage(zone.width(), std::max(hauteur, HauteurFace - zone.y()), QImage::Format_RGB32);
-    Copier(cadre, 0, 0, atlas_.ImgSkin, zone);
+    atlas_.FondFace.Copier(cadre, 0, 0, zone);
     for (int x = 1; x <= 8; ++x)
         for (int y = premiereLigne; y <= derniereLigne; ++y) PoserCaseDansCadre(cadre, x, y);
     ImagesMenuAJour();
@@ -147,11 +161,17 @@ void VueQt::AffImageMenu(int hauteur, int premiereLigne, int derniereLigne, int 
     Marquer(zone);
 }
 
-void VueQt::AffImageOuvertureMenu(int h) { AffImageMenu(h, h / 19 - 1, h / 19, h - ZoneMenu.height()); }
+void VueQt::AffImageOuvertureMenu(int h) {
+    AffImageMenu(h, h / 19 - 1, h / 19, h - ZoneMenu.height());
+    if (h >= ZoneMenu.height()) atlas_.BmpAnimationMenu = QImage();  // the last frame
+}
 
 // The first frame reaches 409 rows down, below the well: the rows the menu
 // uncovers are i to i + 2.
-void VueQt::AffImageFermetureMenu(int i) { AffImageMenu((i + 2) * 19 + 10, i, i + 2, i * 19 - 366); }
+void VueQt::AffImageFermetureMenu(int i) {
+    AffImageMenu((i + 2) * 19 + 10, i, i + 2, i * 19 - 366);
+    if (i <= -1) atlas_.BmpAnimationMenu = QImage();  // the last frame
+}
 
 void VueQt::AffZoneMenu(int zone, bool survol) {
     if (zone < 0 || zone >= static_cast<int>(shell::ZonesChaudes.size())) return;

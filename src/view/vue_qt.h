@@ -1,10 +1,10 @@
 #pragma once
 // The presentation of the main window. Every drawing operation of the game
 // draws into one off-screen picture, the window face (496 x 458, RGB32), as
-// onto the window's own canvas. The level banner is a child control over the
-// face: it is not drawn into the face, but over a copy of it, the screen,
-// which is what the window shows. Every change is reported as a rectangle of
-// the screen to bring to the display.
+// onto the window's own canvas. The level banner and the record panel are
+// child controls over the face: they are not drawn into it, but over the
+// parts of it the window shows under them, as it shows them. Every change is
+// reported as a rectangle of the screen to bring to the display.
 
 #include <QFont>
 #include <QImage>
@@ -17,12 +17,13 @@
 #include "engine/etat.h"
 #include "lang/langue.h"
 #include "shell/contexte.h"
+#include "shell/ecran.h"
 #include "shell/vue.h"
 #include "view/atlas.h"
 
 namespace view {
 
-class VueQt : public shell::Vue {
+class VueQt : public shell::Vue, public shell::Ecran {
 public:
     // The atlas must be cut (DecouperAtlas); the view writes its menu pictures.
     VueQt(shell::Contexte& jeu, Atlas& atlas);
@@ -35,7 +36,11 @@ public:
     // The window's canvas.
     const QImage& face() const { return face_; }
     // What the window shows: the face with the visible child controls over it.
-    const QImage& Ecran() const { return ecran_; }
+    QImage Ecran() const { return Composer(face_.rect()); }
+    // The same, for the window.
+    const QImage& Face() const override { return face_; }
+    QRegion Dessus() const override;
+    QImage Composer(const QRect& zone) const override;
 
     // Board and preview.
     void AffSmilies(int x, int y, int code, bool redraw) override;
@@ -79,7 +84,7 @@ private:
     shell::Contexte& jeu_;
     engine::EtatJeu& etat_;
     Atlas& atlas_;
-    QImage face_, ecran_;
+    QImage face_;
     QFont policeCompteur_, policeMessage_, policeBanniere_;
     std::function<void(const QRect&)> rafraichir_;
     bool enPeinture_ = false;  // a full repaint reports the whole face once, at its end
@@ -90,7 +95,8 @@ private:
     bool banniereVisible_ = false;
     QString banniereTexte_;
     // The record panel over the screen, inside `zone` (panneau_record.cpp).
-    void PeindrePanneauRecord(const QRect& zone);
+    void PeindrePanneauRecord(QPainter& p, const QRect& zone) const;
+    static QRect RectPanneauRecord();
     shell::PanneauRecordVu panneauRecord_;
     int decalageNom_ = 0;  // how far the name box's text is scrolled left, in pixels
 };

@@ -20,7 +20,7 @@ void Remplir(FaceBanc& b) {
 TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
     FaceBanc complet, allege;
     view::AllegerAtlas(allege.atlas);
-    EXPECT_EQ(allege.atlas.ImgSkin.size(), QSize(view::LargeurFace, view::HauteurFace));
+    EXPECT_TRUE(allege.atlas.ImgSkin.isNull());
     EXPECT_EQ(allege.atlas.ImgRecord, complet.atlas.ImgRecord);
     EXPECT_TRUE(allege.atlas.ImgMenu.isNull());
     EXPECT_TRUE(allege.atlas.BmpMenu.isNull());

@@ -169,6 +169,8 @@ TEST(Banniere, IsPaintedOverTheFaceWhileShownAndLeavesTheFaceAlone) {
     EXPECT_TRUE(view::LblMessage.contains(Difference(ecran, b.face())));
     EXPECT_EQ(ecran.pixel(view::LblMessage.topLeft()), qRgb(53, 62, 72));
     EXPECT_EQ(ecran.pixel(view::LblMessage.bottomRight()), qRgb(53, 62, 72));
+    for (const QRect r : {view::LblMessage.adjusted(-5, -5, 5, 5), view::LblMessage.adjusted(20, 10, -20, -10)})
+        EXPECT_EQ(b.vue.Composer(r), ecran.copy(r)) << r.x() << "," << r.y();
     QRect blanc;  // the white text, centred both ways
     for (int y = view::LblMessage.top(); y <= view::LblMessage.bottom(); ++y)
         for (int x = view::LblMessage.left(); x <= view::LblMessage.right(); ++x)
@@ -207,13 +209,18 @@ TEST(PnlRecord, ShowsOverTheWellWithItsBoxAndLinksAndLeavesTheFaceAlone) {
     // A cell drawn under the panel stays hidden.
     b.jeu.AffSmilies(4, 8, -125, true);
     EXPECT_EQ(b.vue.Ecran(), ecran);
+    // The window composes what it shows part by part: any part, across the
+    // panel's edge or inside it, is that part of the whole.
+    for (const QRect r : {QRect(160, 20, 40, 40), QRect(172 + 100, 34 + 130, 60, 30), QRect(0, 0, 496, 458)})
+        EXPECT_EQ(b.vue.Composer(r), ecran.copy(r)) << r.x() << "," << r.y();
 
     // The link under the mouse turns white.
     const QRect lienOK(172, 34 + 298, 152, 13);
     const auto blancs = [&b](const QRect& r) {
+        const QImage vu = b.vue.Ecran();
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) n += b.vue.Ecran().pixel(x, y) == qRgb(255, 255, 255);
+            for (int x = r.left(); x <= r.right(); ++x) n += vu.pixel(x, y) == qRgb(255, 255, 255);
         return n;
     };
     EXPECT_EQ(blancs(lienOK), 0);

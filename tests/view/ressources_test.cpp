@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QIcon>
 #include <QResource>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -13,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/ressources.h"
 #include "view/atlas.h"
+#include "view/icone_application.h"
 
 namespace {
 
@@ -113,6 +116,28 @@ TEST(Ressources, PicturesSoundsAndFontsAreStoredUncompressed) {
         ++vus;
     }
     EXPECT_GE(vus, 5 + 9 + 2);
+}
+
+// The window icon gives each embedded size, read from the files' headers,
+// and for a size the nearest larger one.
+TEST(Ressources, WindowIconOffersEveryEmbeddedSize) {
+    const QIcon icone = view::IconeApplication();
+    EXPECT_EQ(icone.availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {128, 128}, {256, 256}}));
+    EXPECT_EQ(icone.actualSize(QSize(40, 40)), QSize(48, 48));
+    EXPECT_EQ(icone.actualSize(QSize(512, 512)), QSize(256, 256));
+}
+
+// Letting go of the pages of the embedded files after start-up leaves every
+// one of them readable, byte for byte.
+TEST(Ressources, LettingGoOfTheEmbeddedFilesKeepsTheirBytes) {
+    std::vector<std::pair<QString, QByteArray>> avant;
+    for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString nom = it.next();
+        avant.emplace_back(nom, Lire(nom));
+    }
+    EXPECT_GE(platform::RelacherRessources(), 5 + 9 + 2);
+    for (const auto& [nom, octets] : avant) EXPECT_EQ(Lire(nom), octets) << nom.toStdString();
 }
 
 TEST(Ressources, KeyColourMarksTheOutsideOfTheMenuDialogAndTrayIcons) {

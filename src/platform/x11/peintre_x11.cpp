@@ -58,8 +58,13 @@ void PeintreX11::Lignes(const std::uint32_t* donnees, int x, int y, int largeur,
 
 void PeintreX11::Envoyer(const std::uint32_t* pixels, int pas, int x, int y, int largeur,
                          int hauteur, int facteur) {
-    if (!pixels || largeur <= 0 || hauteur <= 0 || facteur < 1) return;
-    const std::uint32_t* debut = pixels + static_cast<std::size_t>(y) * pas + x;
+    if (!pixels) return;
+    EnvoyerEn(pixels + static_cast<std::size_t>(y) * pas + x, pas, x, y, largeur, hauteur, facteur);
+}
+
+void PeintreX11::EnvoyerEn(const std::uint32_t* debut, int pas, int x, int y, int largeur,
+                           int hauteur, int facteur) {
+    if (!debut || largeur <= 0 || hauteur <= 0 || facteur < 1) return;
     if (facteur == 1 && largeur == pas) {
         // Whole rows follow each other in memory: sent as they are.
         Lignes(debut, x, y, largeur, hauteur);

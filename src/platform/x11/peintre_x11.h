@@ -27,6 +27,9 @@ public:
     // as a square of `facteur` screen pixels, and flushes the connection.
     void Envoyer(const std::uint32_t* pixels, int pas, int x, int y, int largeur, int hauteur,
                  int facteur);
+    // The same for a picture whose first pixel goes to (x, y) of the window.
+    void EnvoyerEn(const std::uint32_t* debut, int pas, int x, int y, int largeur, int hauteur,
+                   int facteur);
 
 private:
     PeintreX11(xcb_connection_t* connexion, std::uint32_t fenetre, std::uint32_t gc);

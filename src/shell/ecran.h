@@ -1,0 +1,24 @@
+#pragma once
+// What the main window shows: the face picture the game draws into, and the
+// child controls (the level banner, the record panel) drawn over parts of it
+// only when those parts are shown. No second copy of the face is kept.
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+namespace shell {
+
+class Ecran {
+public:
+    virtual ~Ecran() = default;
+    // The face, as drawn; where no control covers it, what the window shows.
+    virtual const QImage& Face() const = 0;
+    // The parts of the face the visible child controls cover.
+    virtual QRegion Dessus() const = 0;
+    // What the window shows in `zone` (face pixels): the face there with the
+    // controls over it, as a picture of the zone's size.
+    virtual QImage Composer(const QRect& zone) const = 0;
+};
+
+}  // namespace shell
