@@ -99,7 +99,7 @@ QString ressource::Son(const char* nom) {
     return QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(nom));
 }
 
-QImage LireBmp24(const unsigned char* octets, std::size_t taille) {
+QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& zone) {
     auto mot = [&](std::size_t i) { return static_cast<std::uint32_t>(octets[i] | octets[i + 1] << 8); };
     auto dword = [&](std::size_t i) { return mot(i) | mot(i + 2) << 16; };
     if (!octets || taille < 54 || octets[0] != 'B' || octets[1] != 'M') return {};
@@ -114,14 +114,17 @@ QImage LireBmp24(const unsigned char* octets, std::size_t taille) {
     if (debut < 14 + entete || debut > taille || (taille - debut) / pas < static_cast<std::size_t>(hauteur))
         return {};
 
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    const QRect r = zone.isNull() ? QRect(0, 0, largeur, hauteur) : zone;
+    if (r.isEmpty() || !QRect(0, 0, largeur, hauteur).contains(r)) return {};
+
+    QImage image(r.size(), QImage::Format_RGB32);
     platform::PrechargerEcriture(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
-    for (int y = 0; y < hauteur; ++y) {
+    for (int y = 0; y < r.height(); ++y) {
         // Rows are stored bottom-up unless the height is negative.
-        const int source = hauteurBrute > 0 ? hauteur - 1 - y : y;
-        const unsigned char* p = octets + debut + pas * static_cast<std::size_t>(source);
+        const int source = hauteurBrute > 0 ? hauteur - 1 - (r.y() + y) : r.y() + y;
+        const unsigned char* p = octets + debut + pas * static_cast<std::size_t>(source) + 3 * r.x();
         auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < largeur; ++x, p += 3) ligne[x] = qRgb(p[2], p[1], p[0]);
+        for (int x = 0; x < r.width(); ++x, p += 3) ligne[x] = qRgb(p[2], p[1], p[0]);
     }
     return image;
 }
@@ -158,6 +161,33 @@ QImage Transparente(const QImage& image) {
             if (ligne[x] == Rouge) ligne[x] = 0;
     }
     return t;
+}
+
+namespace {
+
+// Where frame `image` of a celebration phase lies on the skin; empty when there is none.
+QRect RectYoupi(int phase, int image) {
+    static constexpr int nombre[] = {11, 12, 42, 15};
+    if (phase < 0 || phase > 3 || image < 1 || image > nombre[phase]) return {};
+    if (phase == 2) return {image <= 21 ? 702 : 732, 24 * ((image - 1) % 21), 30, 24};
+    static constexpr int colonne[] = {612, 642, 0, 672};
+    return {colonne[phase], 24 * (image - 1), 30, 24};
+}
+
+}  // namespace
+
+QImage Atlas::CadreYoupi(int phase, int image) const {
+    const QRect r = RectYoupi(phase, image);
+    if (r.isEmpty()) return {};
+    const auto i = static_cast<std::size_t>(image);
+    const QImage& cadre = phase == 0   ? TabYoupiApparition[i]
+                          : phase == 1 ? TabYoupiJoie[i]
+                          : phase == 2 ? TabYoupiMdr[i]
+                                       : TabYoupiDisparition[i];
+    if (!cadre.isNull()) return cadre;
+    const QResource skin(QString::fromLatin1(ressource::Skin));
+    if (!skin.isValid() || skin.compressionAlgorithm() != QResource::NoCompression) return {};
+    return LireBmp24(skin.data(), static_cast<std::size_t>(skin.size()), r);
 }
 
 const QImage& Atlas::Sprite(int code) const {
@@ -236,16 +266,14 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     a.BmpAnimationMenu = QImage();  // sized per frame by the menu animation
     Etape(etape);
 
-    for (int i = 1; i <= 11; ++i)
-        a.TabYoupiApparition[i] = Couper(skin, 612, 24 * (i - 1), 30, 24, false);
-    for (int i = 1; i <= 12; ++i)
-        a.TabYoupiJoie[i] = Couper(skin, 642, 24 * (i - 1), 30, 24, false);
-    for (int i = 1; i <= 15; ++i)
-        a.TabYoupiDisparition[i] = Couper(skin, 672, 24 * (i - 1), 30, 24, false);
-    for (int i = 1; i <= 42; ++i) {
-        const int sx = i <= 21 ? 702 : 732;
-        a.TabYoupiMdr[i] = Couper(skin, sx, 24 * ((i - 1) % 21), 30, 24, false);
-    }
+    const auto couperYoupi = [&skin](auto& table, int phase) {
+        for (std::size_t i = 1; i < table.size(); ++i)
+            table[i] = skin.copy(RectYoupi(phase, static_cast<int>(i)));
+    };
+    couperYoupi(a.TabYoupiApparition, 0);
+    couperYoupi(a.TabYoupiJoie, 1);
+    couperYoupi(a.TabYoupiMdr, 2);
+    couperYoupi(a.TabYoupiDisparition, 3);
     Etape(etape);
 
     a.ImgRecord = Couper(skin, 172, 34, 152, 361, false);
@@ -254,6 +282,10 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
 
 void AllegerAtlas(Atlas& a) {
     a.ImgSkin = QImage();
+    a.TabYoupiApparition.fill(QImage());
+    a.TabYoupiJoie.fill(QImage());
+    a.TabYoupiMdr.fill(QImage());
+    a.TabYoupiDisparition.fill(QImage());
     a.ImgRecord = a.FondFace.Partie(QRect(172, 34, 152, 361));
     a.ImgMenu = QImage();
     // The menu's pictures are made when it is first drawn.

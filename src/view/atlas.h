@@ -40,7 +40,8 @@ QString Son(const char* nom);
 // when it is missing.
 QImage ChargerImage(const char* nom);
 // An uncompressed 24-bit BMP image as RGB32; null for any other content.
-QImage LireBmp24(const unsigned char* octets, std::size_t taille);
+// With a zone, only that rectangle of it (null when the image does not hold it).
+QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& zone = QRect());
 // The same picture with its pure-red pixels made transparent.
 QImage Transparente(const QImage& image);
 
@@ -99,6 +100,11 @@ struct Atlas {
     // Menu lines: new game, sound, records page, send record, pause, panic, quit.
     std::array<QImage, 7> BmpLignesMenu, BmpLignesMenuSurvol;
 
+    // Frame `image` of a celebration phase (0 appearing, 1 joy, 2 laughter,
+    // 3 vanishing), or a null picture; read from the embedded skin when the
+    // tables were let go of.
+    QImage CadreYoupi(int phase, int image) const;
+
     // The sprite of a cell code, or a null picture when the code has none.
     const QImage& Sprite(int code) const;
     // The tile of an obstacle code 981..999, or a null picture.
@@ -114,7 +120,8 @@ void DecouperAtlas(Atlas& atlas, const std::function<void()>& etape = {});
 
 // For a program that keeps its atlas from then on, once its view has drawn
 // the face from the skin: lets go of what the cuts were made from. The skin
-// goes (the ground keeps what the drawings need), the well under the record
+// goes (the ground keeps what the drawings need), the celebration frames are
+// read from the embedded skin as they are shown, the well under the record
 // panel becomes a view onto the ground's pixels, the menu's background is
 // read again each time the menu pictures are drawn and those are made when
 // they are first drawn (see ChargerFondMenu).

@@ -44,29 +44,9 @@ void VueQt::AffJauge() {
 }
 
 void VueQt::AffYoupiMdr(int phase, int image) {
-    const QImage* cadre = nullptr;
-    auto prendre = [&cadre, image](const auto& table) {
-        if (image >= 1 && image < static_cast<int>(table.size()))
-            cadre = &table[static_cast<std::size_t>(image)];
-    };
-    switch (phase) {
-        case 0:
-            prendre(atlas_.TabYoupiApparition);
-            break;
-        case 1:
-            prendre(atlas_.TabYoupiJoie);
-            break;
-        case 2:
-            prendre(atlas_.TabYoupiMdr);
-            break;
-        case 3:
-            prendre(atlas_.TabYoupiDisparition);
-            break;
-        default:
-            break;
-    }
-    if (!cadre) return;
-    Copier(face_, PbxYoupiMdr.x(), PbxYoupiMdr.y(), *cadre);
+    const QImage cadre = atlas_.CadreYoupi(phase, image);
+    if (cadre.isNull()) return;
+    Copier(face_, PbxYoupiMdr.x(), PbxYoupiMdr.y(), cadre);
     Marquer(PbxYoupiMdr);
 }
 

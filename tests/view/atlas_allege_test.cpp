@@ -59,4 +59,22 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
     }
 }
 
+// Let go of, the celebration's frames are read from the embedded skin as
+// they are shown: each is the frame the whole atlas cut.
+TEST(AtlasAllege, ReadsEachCelebrationFrameAsTheWholeAtlasCutIt) {
+    FaceBanc complet, allege;
+    view::AllegerAtlas(allege.atlas);
+    EXPECT_TRUE(allege.atlas.TabYoupiMdr[1].isNull());
+    const int nombre[] = {11, 12, 42, 15};
+    for (int phase = 0; phase < 4; ++phase) {
+        for (int image = 0; image <= nombre[phase] + 1; ++image) {
+            const QImage attendu = complet.atlas.CadreYoupi(phase, image);
+            EXPECT_EQ(attendu.isNull(), image < 1 || image > nombre[phase]);
+            EXPECT_EQ(allege.atlas.CadreYoupi(phase, image), attendu) << phase << " " << image;
+        }
+    }
+    EXPECT_TRUE(allege.atlas.CadreYoupi(4, 1).isNull());
+    EXPECT_EQ(complet.atlas.CadreYoupi(2, 22), complet.atlas.TabYoupiMdr[22]);
+}
+
 }  // namespace

@@ -65,6 +65,11 @@ TEST(Ressources, InPlaceBmpReaderMatchesQtAndRejectsDamagedHeaders) {
         const QImage attendu = QImage::fromData(o, "BMP").convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(view::LireBmp24(d, static_cast<std::size_t>(o.size())), attendu) << nom;
         EXPECT_EQ(view::ChargerImage(nom), attendu) << nom;
+        // A zone of it alone, and none outside it.
+        const QRect zone(3, 2, attendu.width() / 2, attendu.height() / 2);
+        EXPECT_EQ(view::LireBmp24(d, static_cast<std::size_t>(o.size()), zone), attendu.copy(zone)) << nom;
+        EXPECT_TRUE(view::LireBmp24(d, static_cast<std::size_t>(o.size()), zone.translated(attendu.width(), 0))
+                        .isNull());
     }
 
     const QByteArray menu = Lire(QString::fromLatin1(view::ressource::MenuHaut));
