@@ -175,6 +175,11 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     jeu.FormCreate(o.argument);
     Mesure("fenetre");
     splash.CloseSplash();
+    // What start-up left free goes back to the system, and the embedded files
+    // it read are let go of, before showing the window starts the desktop's
+    // own services (the accessibility bus, the notification area).
+    platform::RendreMemoireLibre();
+    platform::RelacherRessources();
     shell::Centrer(fenetre);
     fenetre.show();
     vue.FormPaint();  // the window's first paint
@@ -182,10 +187,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // The window's icon is for the desktop's task list: set once the window is
     // up, it costs nothing while the splash shows.
     QApplication::setWindowIcon(view::IconeApplication());
-    // What start-up left free goes back to the system, and the embedded files
-    // it read are let go of.
-    platform::RendreMemoireLibre();
-    platform::RelacherRessources();
+    platform::RendreMemoireLibre();  // and what showing it left free
     if (!fermer) QApplication::exec();
     // The window goes first, as when it is destroyed: no key reaches the game
     // while the shut-down waits for a settle to end.
