@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "view/images_menu.h"
+
 #include "view/face_banc.h"
 
 namespace {
@@ -96,5 +98,12 @@ void BM_ConstruireImagesMenu(benchmark::State& state) {
     for (auto _ : state) b.jeu.ConstruireImagesMenu();
 }
 BENCHMARK(BM_ConstruireImagesMenu)->Unit(benchmark::kMicrosecond);
+
+// Drawing the menu's pictures themselves: background, texts, lines.
+void BM_DessinerImagesMenu(benchmark::State& state) {
+    FaceBanc b;
+    for (auto _ : state) view::ConstruireImagesMenu(b.atlas, b.e(), b.jeu.langue());
+}
+BENCHMARK(BM_DessinerImagesMenu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRect>
+#include <QRegion>
 #include <QResource>
 #include <cstdint>
 
@@ -46,53 +47,61 @@ void CreerImagesMenu(Atlas& a) {
     }
 }
 
-// The parts of the face that drawings change, each whole: the well with the
-// menu's frames (down to the first closing frame's 409 rows), the message
-// strip, the preview, the three counters, the option panel and the gauge.
-// The buttons and the celebration box are drawn opaque over their whole box.
-const std::array<QRect, 6> kPartiesFond = {
-    QRect(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), 409),
-    PbxMessage,
-    PbxPiece,
-    PbxCptNiveau.united(PbxCptSmilies),
-    PbxOption,
-    PbxJauge,
-};
+// The parts of the face that drawings change: the well with the menu's
+// frames (down to the first closing frame's 409 rows), the message strip, the
+// preview, the three counters, the option panel and the gauge. The buttons
+// and the celebration box are drawn opaque over their whole box.
+const QRect kPuits(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), 409);
+const std::array<QRect, 5> kAutresParties = {PbxMessage, PbxPiece, PbxCptNiveau.united(PbxCptSmilies),
+                                             PbxOption, PbxJauge};
+// The cells of the well, which the record panel covers too.
+const QRect kCases = RectCase(1, 1).united(RectCase(8, 19));
 
 }  // namespace
 
 Fond::Fond(const QImage& skin) {
-    for (std::size_t k = 0; k < kPartiesFond.size(); ++k) images_[k] = Dupliquer(skin, kPartiesFond[k]);
+    for (const QRect& r : QRegion(kPuits) - kCases) parties_.push_back({r, Dupliquer(skin, r)});
+    for (const QRect& r : kAutresParties) parties_.push_back({r, Dupliquer(skin, r)});
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 19; ++y) {
+            QImage c = Dupliquer(skin, RectCase(x, y));
+            // A ground already kept is shared.
+            for (const QImage& deja : cases_)
+                if (!deja.isNull() && deja == c) c = deja;
+            cases_[static_cast<std::size_t>((x - 1) * 19 + y - 1)] = c;
+        }
+    }
 }
 
 bool Fond::Copier(QImage& dst, int x, int y, const QRect& source) const {
     long long couvert = 0;
-    for (std::size_t k = 0; k < kPartiesFond.size(); ++k) {
-        const QRect i = source & kPartiesFond[k];
-        if (i.isEmpty()) continue;
-        view::Copier(dst, x + i.x() - source.x(), y + i.y() - source.y(), images_[k],
-                     i.translated(-kPartiesFond[k].topLeft()));
+    const auto copier = [&](const QRect& place, const QImage& image) {
+        const QRect i = source & place;
+        if (i.isEmpty()) return;
+        view::Copier(dst, x + i.x() - source.x(), y + i.y() - source.y(), image, i.translated(-place.topLeft()));
         couvert += static_cast<long long>(i.width()) * i.height();
+    };
+    const QRect cases = source & kCases;
+    if (!cases.isEmpty()) {
+        const QPoint o = kCases.topLeft();
+        for (int cx = (cases.left() - o.x()) / 19; cx <= (cases.right() - o.x()) / 19; ++cx)
+            for (int cy = (cases.top() - o.y()) / 19; cy <= (cases.bottom() - o.y()) / 19; ++cy)
+                copier(RectCase(cx + 1, cy + 1), cases_[static_cast<std::size_t>(cx * 19 + cy)]);
     }
-    const bool entier = couvert == static_cast<long long>(source.width()) * source.height();
+    const long long aire = static_cast<long long>(source.width()) * source.height();
+    if (couvert < aire)
+        for (const Partie& p : parties_) copier(p.place, p.image);
+    const bool entier = couvert == aire;
     Q_ASSERT(entier);
     return entier;
 }
 
 void Fond::Restaurer(QImage& face) const {
-    for (std::size_t k = 0; k < kPartiesFond.size(); ++k)
-        view::Copier(face, kPartiesFond[k].x(), kPartiesFond[k].y(), images_[k]);
-}
-
-QImage Fond::Partie(const QRect& zone) const {
-    for (std::size_t k = 0; k < kPartiesFond.size(); ++k) {
-        if (!kPartiesFond[k].contains(zone)) continue;
-        const QImage& image = images_[k];
-        const QPoint o = zone.topLeft() - kPartiesFond[k].topLeft();
-        return QImage(image.constBits() + o.y() * image.bytesPerLine() + o.x() * 4, zone.width(),
-                      zone.height(), image.bytesPerLine(), image.format());
-    }
-    return {};
+    for (const Partie& p : parties_) view::Copier(face, p.place.x(), p.place.y(), p.image);
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 19; ++y)
+            view::Copier(face, RectCase(x, y).x(), RectCase(x, y).y(),
+                         cases_[static_cast<std::size_t>((x - 1) * 19 + y - 1)]);
 }
 
 QString ressource::Son(const char* nom) {
@@ -276,7 +285,6 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     couperYoupi(a.TabYoupiDisparition, 3);
     Etape(etape);
 
-    a.ImgRecord = Couper(skin, 172, 34, 152, 361, false);
     a.FondFace = Fond(skin);
 }
 
@@ -286,7 +294,6 @@ void AllegerAtlas(Atlas& a) {
     a.TabYoupiJoie.fill(QImage());
     a.TabYoupiMdr.fill(QImage());
     a.TabYoupiDisparition.fill(QImage());
-    a.ImgRecord = a.FondFace.Partie(QRect(172, 34, 152, 361));
     a.ImgMenu = QImage();
     // The menu's pictures are made when it is first drawn.
     a.BmpMenu = QImage();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace view {
 
@@ -29,9 +30,11 @@ inline constexpr const char* Dialogue = ":/dialogue.bmp";
 inline constexpr const char* Splash = ":/splash.bmp";
 inline constexpr const char* IconPanic1 = ":/icon-panic1.png";
 inline constexpr const char* IconPanic2 = ":/icon-panic2.png";
+// The window icon's sizes. The desktop finds the larger ones through the
+// installed desktop entry; each size here is converted and sent to the X
+// server whole when the window shows.
 inline constexpr const char* IconeApplication[] = {":/bouncelot3-16.png", ":/bouncelot3-32.png",
-                                                   ":/bouncelot3-48.png", ":/bouncelot3-128.png",
-                                                   ":/bouncelot3-256.png"};
+                                                   ":/bouncelot3-48.png", ":/bouncelot3-128.png"};
 // The WAVE resource of a sound name ("Pose", "Explosion", ...).
 QString Son(const char* nom);
 }  // namespace ressource
@@ -49,7 +52,8 @@ QImage Transparente(const QImage& image);
 // only where the face changes (the well and the menu over it, the message
 // strip, the preview, the counters, the option panel, the gauge). Everywhere
 // else nothing is ever drawn: the face keeps the skin's pixels from its first
-// drawing on.
+// drawing on. The well's cells have only a few different grounds: each is
+// kept once.
 class Fond {
 public:
     Fond() = default;
@@ -60,13 +64,15 @@ public:
     bool Copier(QImage& dst, int x, int y, const QRect& source) const;
     // Puts the ground back under every changing part of the face.
     void Restaurer(QImage& face) const;
-    // The rectangle `zone` as a picture that shares the ground's pixels; null
-    // when no kept part holds it whole.
-    QImage Partie(const QRect& zone) const;
-    bool isNull() const { return images_[0].isNull(); }
+    bool isNull() const { return parties_.empty(); }
 
 private:
-    std::array<QImage, 6> images_;
+    struct Partie {
+        QRect place;
+        QImage image;
+    };
+    std::vector<Partie> parties_;      // the changing parts around the cells
+    std::array<QImage, 8 * 19> cases_;  // cell (x, y) at (x - 1) * 19 + y - 1, shared when alike
 };
 
 struct Atlas {
@@ -89,8 +95,7 @@ struct Atlas {
     std::array<QImage, 13> TabYoupiJoie;
     std::array<QImage, 16> TabYoupiDisparition;
     std::array<QImage, 43> TabYoupiMdr;
-    QImage ImgRecord;  // the empty well under the record panel, opaque
-    Fond FondFace;     // the ground of the face's changing parts
+    Fond FondFace;  // the ground of the face's changing parts (the record panel's too)
 
     // Empty pictures the drawing operations fill.
     QImage BmpCase, BmpPiece, BmpOption, BmpJauge, BmpAnimationMenu;
@@ -121,8 +126,7 @@ void DecouperAtlas(Atlas& atlas, const std::function<void()>& etape = {});
 // For a program that keeps its atlas from then on, once its view has drawn
 // the face from the skin: lets go of what the cuts were made from. The skin
 // goes (the ground keeps what the drawings need), the celebration frames are
-// read from the embedded skin as they are shown, the well under the record
-// panel becomes a view onto the ground's pixels, the menu's background is
+// read from the embedded skin as they are shown, the menu's background is
 // read again each time the menu pictures are drawn and those are made when
 // they are first drawn (see ChargerFondMenu).
 void AllegerAtlas(Atlas& atlas);

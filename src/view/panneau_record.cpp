@@ -68,8 +68,6 @@ void VueQt::PeindrePanneauRecord(QPainter& p, const QRect& zone) const {
     const shell::PanneauRecordVu& v = panneauRecord_;
     p.save();
     p.setClipRect(dessin);
-    // Its ground is the skin that lies under it: the panel looks like the face.
-    p.drawImage(panneau.topLeft(), atlas_.ImgRecord);
 
     const auto texte = [&p](const char* controle, const QFont& police, const QColor& couleur,
                             int alignement, const QString& t) {

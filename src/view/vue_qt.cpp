@@ -53,7 +53,12 @@ QImage VueQt::Composer(const QRect& zone) const {
         p.setPen(Qt::white);
         p.drawText(LblMessage, Qt::AlignCenter | Qt::TextWordWrap, banniereTexte_);
     }
-    if (panneauRecord_.visible) PeindrePanneauRecord(p, r);
+    if (panneauRecord_.visible && r.intersects(RectPanneauRecord())) {
+        // The panel's ground is the empty well: it looks like the face.
+        const QRect sous = r & RectPanneauRecord();
+        atlas_.FondFace.Copier(image, sous.x() - r.x(), sous.y() - r.y(), sous);
+        PeindrePanneauRecord(p, r);
+    }
     return image;
 }
 

@@ -21,7 +21,6 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
     FaceBanc complet, allege;
     view::AllegerAtlas(allege.atlas);
     EXPECT_TRUE(allege.atlas.ImgSkin.isNull());
-    EXPECT_EQ(allege.atlas.ImgRecord, complet.atlas.ImgRecord);
     EXPECT_TRUE(allege.atlas.ImgMenu.isNull());
     EXPECT_TRUE(allege.atlas.BmpMenu.isNull());
 

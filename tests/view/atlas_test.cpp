@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "view/places.h"
 #include "view/region.h"
 
 namespace {
@@ -89,8 +90,31 @@ std::vector<Decoupe> Decoupes(const view::Atlas& a) {
     for (int i = 22; i <= 42; ++i)
         ajouter("laughter " + std::to_string(i), a.TabYoupiMdr[i], 732, 24 * (i - 22), 30, 24,
                 false);
-    ajouter("record background", a.ImgRecord, 172, 34, 152, 361, false);
     return d;
+}
+
+// The ground gives the skin's pixels under every part of the face that
+// changes (cells, the record panel over the well, the menu's frames, the
+// counters, an option slot, the gauge, across the well's edge), and puts
+// them all back over a face drawn on everywhere.
+TEST(Fond, GivesTheSkinUnderEveryChangingPart) {
+    const view::Atlas& a = AtlasCharge();
+    const QImage face = view::FaceNue(a.ImgSkin);
+    const QRect parties[] = {view::RectCase(1, 1), view::RectCase(8, 19), view::RectCase(4, 10),
+                             QRect(172, 34, 152, 361), QRect(167, 24, 162, 409), QRect(167, 24, 162, 40),
+                             view::PbxMessage, view::PbxPiece, view::PbxCptScore, view::RectOption(15),
+                             view::PbxJauge, QRect(170, 30, 40, 40), QRect(180, 41, 7, 30)};
+    QImage barbouillee = face.copy();
+    for (const QRect& r : parties) {
+        QImage copie(r.size() + QSize(2, 2), QImage::Format_RGB32);
+        copie.fill(Qt::black);
+        EXPECT_TRUE(a.FondFace.Copier(copie, 1, 1, r));
+        EXPECT_EQ(copie.copy(QRect(QPoint(1, 1), r.size())), face.copy(r)) << r.x() << "," << r.y();
+        EXPECT_EQ(copie.pixel(0, 0), qRgb(0, 0, 0));
+        QPainter(&barbouillee).fillRect(r, Qt::green);
+    }
+    a.FondFace.Restaurer(barbouillee);
+    EXPECT_EQ(barbouillee, face);
 }
 
 TEST(Face, IsOutsideAtTheCornerAndSlateInTheWell) {

@@ -46,8 +46,7 @@ TEST(Ressources, PicturesHaveTheirSizesAndTheSkinIs24Bit) {
                        {view::ressource::IconeApplication[0], 16, 16},
                        {view::ressource::IconeApplication[1], 32, 32},
                        {view::ressource::IconeApplication[2], 48, 48},
-                       {view::ressource::IconeApplication[3], 128, 128},
-                       {view::ressource::IconeApplication[4], 256, 256}};
+                       {view::ressource::IconeApplication[3], 128, 128}};
     for (const Cas& c : cas) EXPECT_EQ(view::ChargerImage(c.nom).size(), QSize(c.w, c.h)) << c.nom;
     const QByteArray skin = Lire(QString::fromLatin1(view::ressource::Skin));
     ASSERT_GT(skin.size(), 30);
@@ -127,10 +126,9 @@ TEST(Ressources, PicturesSoundsAndFontsAreStoredUncompressed) {
 // and for a size the nearest larger one.
 TEST(Ressources, WindowIconOffersEveryEmbeddedSize) {
     const QIcon icone = view::IconeApplication();
-    EXPECT_EQ(icone.availableSizes(),
-              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {128, 128}, {256, 256}}));
+    EXPECT_EQ(icone.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {128, 128}}));
     EXPECT_EQ(icone.actualSize(QSize(40, 40)), QSize(48, 48));
-    EXPECT_EQ(icone.actualSize(QSize(512, 512)), QSize(256, 256));
+    EXPECT_EQ(icone.actualSize(QSize(512, 512)), QSize(128, 128));
 }
 
 // Letting go of the pages of the embedded files after start-up leaves every
