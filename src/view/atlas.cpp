@@ -96,12 +96,15 @@ bool Fond::Copier(QImage& dst, int x, int y, const QRect& source) const {
     return entier;
 }
 
-void Fond::Restaurer(QImage& face) const {
-    for (const Partie& p : parties_) view::Copier(face, p.place.x(), p.place.y(), p.image);
+void Fond::Restaurer(QImage& face, const QRect& sauf) const {
+    for (const Partie& p : parties_)
+        for (const QRect& r : QRegion(p.place) - sauf)
+            view::Copier(face, r.x(), r.y(), p.image, r.translated(-p.place.topLeft()));
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 19; ++y)
-            view::Copier(face, RectCase(x, y).x(), RectCase(x, y).y(),
-                         cases_[static_cast<std::size_t>((x - 1) * 19 + y - 1)]);
+            if (!sauf.contains(RectCase(x, y)))
+                view::Copier(face, RectCase(x, y).x(), RectCase(x, y).y(),
+                             cases_[static_cast<std::size_t>((x - 1) * 19 + y - 1)]);
 }
 
 QString ressource::Son(const char* nom) {
@@ -163,7 +166,11 @@ QImage ChargerImage(const char* nom) {
 }
 
 QImage Transparente(const QImage& image) {
-    QImage t = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return Transparente(QImage(image));
+}
+
+QImage Transparente(QImage&& image) {
+    QImage t = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < t.height(); ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(t.scanLine(y));
         for (int x = 0; x < t.width(); ++x)
@@ -289,6 +296,7 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
 }
 
 void AllegerAtlas(Atlas& a) {
+    a.Allege = true;
     a.ImgSkin = QImage();
     a.TabYoupiApparition.fill(QImage());
     a.TabYoupiJoie.fill(QImage());

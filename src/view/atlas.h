@@ -45,8 +45,10 @@ QImage ChargerImage(const char* nom);
 // An uncompressed 24-bit BMP image as RGB32; null for any other content.
 // With a zone, only that rectangle of it (null when the image does not hold it).
 QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& zone = QRect());
-// The same picture with its pure-red pixels made transparent.
+// The same picture with its pure-red pixels made transparent (in place for
+// a picture given away).
 QImage Transparente(const QImage& image);
+QImage Transparente(QImage&& image);
 
 // The ground every drawing of the face starts from: the skin's face, kept
 // only where the face changes (the well and the menu over it, the message
@@ -62,8 +64,9 @@ public:
     // (and the parts it does not keep left as they were) when it does not
     // keep the whole rectangle.
     bool Copier(QImage& dst, int x, int y, const QRect& source) const;
-    // Puts the ground back under every changing part of the face.
-    void Restaurer(QImage& face) const;
+    // Puts the ground back under every changing part of the face, but for
+    // what lies inside `sauf`.
+    void Restaurer(QImage& face, const QRect& sauf = QRect()) const;
     bool isNull() const { return parties_.empty(); }
 
 private:
@@ -100,6 +103,9 @@ struct Atlas {
     // Empty pictures the drawing operations fill.
     QImage BmpCase, BmpPiece, BmpOption, BmpJauge, BmpAnimationMenu;
     QImage BmpMenu;
+    // Set for a program that let go of what it can make again (AllegerAtlas):
+    // the whole menu picture is then kept only while it is being drawn.
+    bool Allege = false;
     // Credit lines: programme, design, smilies; each plain and lit.
     std::array<QImage, 3> BmpCredits, BmpCreditsSurvol;
     // Menu lines: new game, sound, records page, send record, pause, panic, quit.

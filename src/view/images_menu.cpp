@@ -58,7 +58,8 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
     using namespace lang;
     EnregistrerPolices();
     auto txt = [&](Entree entree) -> const std::string& { return langue.Texte(entree, e.Langue); };
-    const QImage fond = Transparente(a.ImgMenu);
+    // A program that reads the background again each time turns it in place.
+    const QImage fond = a.Allege ? Transparente(std::move(a.ImgMenu)) : Transparente(a.ImgMenu);
 
     const Entree credits[3] = {TxtCreditsProg, TxtCreditsDesign, TxtCreditsSmilies};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -98,6 +99,21 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
     for (int l = 1; l <= NbLangues; ++l)
         Poser(menu, XDrapeau(l), YDrapeaux, a.BmpDrapeau[static_cast<std::size_t>(l)]);
     for (std::size_t i = 0; i < 7; ++i) Poser(menu, 0, ZonesLignes[i].y, a.BmpLignesMenu[i]);
+
+    // Posed, the plain pictures are exactly the menu's strips: from now on
+    // they are read-only views onto the menu's pixels rather than copies.
+    const auto bande = [&menu](BandeMenu z) {
+        return QImage(menu.constBits() + z.y * menu.bytesPerLine(), LargeurMenu, z.hauteur,
+                      menu.bytesPerLine(), menu.format());
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        Q_ASSERT(bande(ZonesCredits[i]) == a.BmpCredits[i]);
+        a.BmpCredits[i] = bande(ZonesCredits[i]);
+    }
+    for (std::size_t i = 0; i < 7; ++i) {
+        Q_ASSERT(bande(ZonesLignes[i]) == a.BmpLignesMenu[i]);
+        a.BmpLignesMenu[i] = bande(ZonesLignes[i]);
+    }
 }
 
 }  // namespace view

@@ -24,7 +24,9 @@ inline constexpr int XDrapeau(int l) {
 }
 inline constexpr int YDrapeaux = 105;
 
-// Rewrites BmpMenu, BmpCredits*, BmpLignesMenu* of the atlas.
+// Rewrites BmpMenu, BmpCredits*, BmpLignesMenu* of the atlas. The plain line
+// and credit pictures are views onto BmpMenu's pixels, valid until it is
+// drawn again or let go of (both make them anew).
 void ConstruireImagesMenu(Atlas& atlas, const engine::EtatJeu& etat, const lang::TabLangue& langue);
 
 }  // namespace view

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/core/memoire.h"
 #include "view/images_menu.h"
 #include "lang/polices.h"
 #include "view/dessin.h"
@@ -115,11 +116,15 @@ void VueQt::FormPaint() {
     ++etat_.NbRepaint;
     atlas_.BmpAnimationMenu = QImage();  // no animation goes on
     enPeinture_ = true;
-    atlas_.FondFace.Restaurer(face_);
-    if (etat_.MenuAffiche) {
-        ImagesMenuAJour();
-        Poser(face_, ZoneMenu.x(), ZoneMenu.y(), atlas_.BmpMenu);
+    if (etat_.MenuAffiche && menuDansFace_ && !imagesMenuDemandees_) {
+        // The whole menu is on the face already, as it is shown: it stays.
+        atlas_.FondFace.Restaurer(face_, ZoneMenu);
+    } else if (etat_.MenuAffiche) {
+        atlas_.FondFace.Restaurer(face_);
+        PoserMenu();
     } else {
+        atlas_.FondFace.Restaurer(face_);
+        menuDansFace_ = false;
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 19; ++y) AffSmilies(x, y, etat_.Case(x, y), true);
     }
@@ -151,6 +156,7 @@ void VueQt::PoserCaseDansCadre(QImage& cadre, int x, int y) {
 void VueQt::AffImageMenu(int hauteur, int premiereLigne, int derniereLigne, int yMenu) {
     QImage& cadre = atlas_.BmpAnimationMenu;
     const QRect zone(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), hauteur);
+    menuDansFace_ = false;
     // One picture for every frame of an animation, as tall as the face below
     // the menu's top: a frame is its first `hauteur` rows (no memory made and
     // let go of per frame); it goes after the last frame.
@@ -168,20 +174,26 @@ void VueQt::AffImageMenu(int hauteur, int premiereLigne, int derniereLigne, int 
 
 void VueQt::AffImageOuvertureMenu(int h) {
     AffImageMenu(h, h / 19 - 1, h / 19, h - ZoneMenu.height());
-    if (h >= ZoneMenu.height()) atlas_.BmpAnimationMenu = QImage();  // the last frame
+    if (h < ZoneMenu.height()) return;
+    // The last frame: the whole menu is on the face.
+    atlas_.BmpAnimationMenu = QImage();
+    menuDansFace_ = true;
+    LacherMenu();
 }
 
 // The first frame reaches 409 rows down, below the well: the rows the menu
 // uncovers are i to i + 2.
 void VueQt::AffImageFermetureMenu(int i) {
     AffImageMenu((i + 2) * 19 + 10, i, i + 2, i * 19 - 366);
-    if (i <= -1) atlas_.BmpAnimationMenu = QImage();  // the last frame
+    if (i > -1) return;
+    atlas_.BmpAnimationMenu = QImage();  // the last frame
+    LacherMenu();
 }
 
 void VueQt::AffZoneMenu(int zone, bool survol) {
     if (zone < 0 || zone >= static_cast<int>(shell::ZonesChaudes.size())) return;
     const shell::ZoneChaude& z = shell::ZonesChaudes[static_cast<std::size_t>(zone)];
-    ImagesMenuAJour();
+    ImagesMenuAJour(false);  // the line pictures alone
     const auto n = static_cast<std::size_t>(z.numero);
     const QImage* image = nullptr;
     switch (z.sorte) {
@@ -203,19 +215,43 @@ void VueQt::ConstruireImagesMenu() {
     imagesMenuDemandees_ = etat_;
     // An open menu shows the change at once.
     if (jeu_.FenetreVisible() && etat_.MenuAffiche) {
-        ImagesMenuAJour();
-        Poser(face_, ZoneMenu.x(), ZoneMenu.y(), atlas_.BmpMenu);
+        PoserMenu();
         Marquer(ZoneMenu);
         AffMessage();
     }
 }
 
-void VueQt::ImagesMenuAJour() {
+void VueQt::PoserMenu() {
+    ImagesMenuAJour();
+    Poser(face_, ZoneMenu.x(), ZoneMenu.y(), atlas_.BmpMenu);
+    menuDansFace_ = true;
+    LacherMenu();
+}
+
+void VueQt::LacherMenu() {
+    if (!atlas_.Allege || atlas_.BmpMenu.isNull()) return;
+    // The plain lines were views onto it: they become pictures of their own.
+    for (QImage& c : atlas_.BmpCredits) c = c.copy();
+    for (QImage& l : atlas_.BmpLignesMenu) l = l.copy();
+    atlas_.BmpMenu = QImage();
+}
+
+void VueQt::ImagesMenuAJour(bool menuEntier) {
+    // New pictures make the menu on the face out of date until it is drawn again.
+    if (imagesMenuDemandees_) menuDansFace_ = false;
+    // The whole menu picture let go of is made again from the game as it was
+    // when the pictures were asked for.
+    if (menuEntier && !imagesMenuDemandees_ && atlas_.BmpMenu.isNull() && imagesMenuFaites_)
+        imagesMenuDemandees_ = imagesMenuFaites_;
     if (!imagesMenuDemandees_) return;
     const bool relu = ChargerFondMenu(atlas_);
     view::ConstruireImagesMenu(atlas_, *imagesMenuDemandees_, jeu_.langue());
     if (relu) atlas_.ImgMenu = QImage();  // read again next time
+    imagesMenuFaites_ = std::move(imagesMenuDemandees_);
     imagesMenuDemandees_.reset();
+    if (!menuEntier) LacherMenu();
+    // Laying out the texts leaves free memory behind: it goes back at once.
+    platform::RendreMemoireLibre();
 }
 
 }  // namespace view

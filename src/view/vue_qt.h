@@ -91,7 +91,17 @@ private:
     // The game as it was when the menu pictures were last asked for, until
     // they are drawn: drawing them costs text layout the start need not wait for.
     std::optional<engine::EtatJeu> imagesMenuDemandees_;
-    void ImagesMenuAJour();
+    // The game as it was when the current menu pictures were made, to make
+    // the whole menu picture again once it was let go of.
+    std::optional<engine::EtatJeu> imagesMenuFaites_;
+    // Draws the menu pictures asked for; with `menuEntier`, also the whole
+    // menu picture if it was let go of.
+    void ImagesMenuAJour(bool menuEntier = true);
+    // Draws the whole menu, plain, onto the face.
+    void PoserMenu();
+    // Lets go of the whole menu picture when the atlas keeps only what it must.
+    void LacherMenu();
+    bool menuDansFace_ = false;  // the face shows the whole menu (lines lit or not)
     bool banniereVisible_ = false;
     QString banniereTexte_;
     // The record panel over the screen, inside `zone` (panneau_record.cpp).

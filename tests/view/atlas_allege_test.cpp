@@ -39,13 +39,22 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
             b->vue.FormPaint();
         }
         EXPECT_EQ(allege.face(), complet.face()) << "language " << langue;
-        EXPECT_EQ(allege.atlas.BmpMenu, complet.atlas.BmpMenu);
+        // Once on the face, the whole menu picture is let go of.
+        EXPECT_TRUE(allege.atlas.BmpMenu.isNull());
         for (std::size_t i = 0; i < 7; ++i) {
             EXPECT_EQ(allege.atlas.BmpLignesMenu[i], complet.atlas.BmpLignesMenu[i]);
             EXPECT_EQ(allege.atlas.BmpLignesMenuSurvol[i], complet.atlas.BmpLignesMenuSurvol[i]);
         }
         EXPECT_TRUE(allege.atlas.ImgMenu.isNull());
     }
+
+    // A lit line, then a repaint: the menu on the face stays as it is shown.
+    for (FaceBanc* b : {&complet, &allege}) {
+        b->vue.AffZoneMenu(11, true);
+        b->vue.FormPaint();
+    }
+    EXPECT_EQ(allege.face(), complet.face());
+    EXPECT_TRUE(allege.atlas.BmpMenu.isNull());
 
     // Frames of the menu's animation, closing and opening.
     for (int image : {1, 9, 17}) {

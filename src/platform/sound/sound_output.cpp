@@ -2,6 +2,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <atomic>
 #include <iterator>
 #include <list>
 
@@ -16,6 +17,8 @@ struct SoundOutput::Impl {
     pa_sample_spec spec{};
     bool specKnown = false;
     bool ready = false;
+    // No server answered: nothing is ever played (the game does not reconnect).
+    std::atomic<bool> silent{false};
     std::uint64_t generation = 0;  // which sound a drain belongs to
 
     struct Drain {
@@ -27,7 +30,9 @@ struct SoundOutput::Impl {
 
     static void onContext(pa_context* c, void* self) {
         auto* impl = static_cast<Impl*>(self);
-        impl->ready = pa_context_get_state(c) == PA_CONTEXT_READY;
+        const pa_context_state_t etat = pa_context_get_state(c);
+        impl->ready = etat == PA_CONTEXT_READY;
+        if (etat == PA_CONTEXT_FAILED || etat == PA_CONTEXT_TERMINATED) impl->silent = true;
         if (impl->ready) impl->openStream();
     }
 
@@ -107,7 +112,8 @@ void SoundOutput::setFormat(std::string_view bytes) {
 
 void SoundOutput::play(std::string_view bytes) {
     Impl& i = *impl_;
-    if (!i.loop || !i.context) return;
+    // Without a server the sound's bytes are not even read.
+    if (!i.loop || !i.context || i.silent) return;
     const auto wave = parseWave(bytes);
     if (!wave) return;
     pa_threaded_mainloop_lock(i.loop);
