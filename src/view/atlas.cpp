@@ -34,9 +34,9 @@ void Etape(const std::function<void()>& etape) {
     if (etape) etape();
 }
 
-// The empty pictures the menu is drawn into.
+// The empty pictures the menu's lines are drawn into (the whole menu is
+// drawn over its background, read for the purpose).
 void CreerImagesMenu(Atlas& a) {
-    a.BmpMenu = Vide(162, 376);
     for (std::size_t i = 0; i < a.BmpCredits.size(); ++i) {
         a.BmpCredits[i] = Vide(162, 12);
         a.BmpCreditsSurvol[i] = Vide(162, 12);
@@ -97,9 +97,14 @@ bool Fond::Copier(QImage& dst, int x, int y, const QRect& source) const {
 }
 
 void Fond::Restaurer(QImage& face, const QRect& sauf) const {
-    for (const Partie& p : parties_)
+    for (const Partie& p : parties_) {
+        if (!p.place.intersects(sauf)) {
+            view::Copier(face, p.place.x(), p.place.y(), p.image);
+            continue;
+        }
         for (const QRect& r : QRegion(p.place) - sauf)
             view::Copier(face, r.x(), r.y(), p.image, r.translated(-p.place.topLeft()));
+    }
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 19; ++y)
             if (!sauf.contains(RectCase(x, y)))
@@ -310,7 +315,7 @@ void AllegerAtlas(Atlas& a) {
 }
 
 bool ChargerFondMenu(Atlas& a) {
-    if (a.BmpMenu.isNull()) CreerImagesMenu(a);
+    if (a.BmpMenu.isNull() || a.BmpLignesMenu[0].isNull()) CreerImagesMenu(a);
     if (!a.ImgMenu.isNull()) return false;
     a.ImgMenu = ChargerImage(ressource::Menu);
     return true;

@@ -59,7 +59,7 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
     EnregistrerPolices();
     auto txt = [&](Entree entree) -> const std::string& { return langue.Texte(entree, e.Langue); };
     // A program that reads the background again each time turns it in place.
-    const QImage fond = a.Allege ? Transparente(std::move(a.ImgMenu)) : Transparente(a.ImgMenu);
+    QImage fond = a.Allege ? Transparente(std::move(a.ImgMenu)) : Transparente(a.ImgMenu);
 
     const Entree credits[3] = {TxtCreditsProg, TxtCreditsDesign, TxtCreditsSmilies};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -76,8 +76,9 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
         Ligne(a.BmpLignesMenu[i], fond, ZonesLignes[i], txt(lignes[i]), FonteMenu123456);
     }
 
+    // The background, once the lines are cut from it, becomes the menu itself.
     QImage& menu = a.BmpMenu;
-    Copier(menu, 0, 0, fond);
+    menu = std::move(fond);
     const std::string record =
         std::to_string(e.RecordNiveau / 3) + " \x95 " + std::to_string(e.RecordScore / 5);
     const struct {
