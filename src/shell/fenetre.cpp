@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "lang/cp1252.h"
 #include "platform/qt/keys.h"
@@ -19,6 +20,18 @@ namespace shell {
 namespace {
 constexpr int LargeurFace = 496;
 constexpr int HauteurFace = 458;
+
+// The rectangles of a region cut into bands a few rows high: each is composed
+// in a small picture of its own, never in one as large as the panel.
+std::vector<QRect> Bandes(const QRegion& region) {
+    constexpr int Hauteur = 32;
+    std::vector<QRect> bandes;
+    for (const QRect& r : region)
+        for (int y = r.top(); y <= r.bottom(); y += Hauteur)
+            bandes.emplace_back(r.left(), y, r.width(), std::min(Hauteur, r.bottom() + 1 - y));
+    return bandes;
+}
+
 }  // namespace
 
 void Centrer(QWidget& w) {
@@ -95,7 +108,7 @@ bool Fenetre::PeindreDirect(const QRegion& zones) {
             peintre_->Envoyer(reinterpret_cast<const std::uint32_t*>(face.constBits()),
                               static_cast<int>(face.bytesPerLine() / 4), r.x(), r.y(), r.width(), r.height(),
                               ecran);
-        for (const QRect& r : couvert) {
+        for (const QRect& r : Bandes(couvert)) {
             const QImage image = ecran_->Composer(r);
             peintre_->EnvoyerEn(reinterpret_cast<const std::uint32_t*>(image.constBits()),
                                 static_cast<int>(image.bytesPerLine() / 4), r.x(), r.y(), r.width(),
@@ -153,7 +166,7 @@ void Fenetre::paintEvent(QPaintEvent* event) {
                       source.height() * facteur_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(cible, ecran_->Face(), source);
-    for (const QRect& r : ecran_->Dessus() & source)
+    for (const QRect& r : Bandes(ecran_->Dessus() & source))
         p.drawImage(QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_),
                     ecran_->Composer(r));
 }

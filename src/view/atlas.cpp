@@ -208,7 +208,10 @@ QImage Atlas::CadreYoupi(int phase, int image) const {
     if (!cadre.isNull()) return cadre;
     const QResource skin(QString::fromLatin1(ressource::Skin));
     if (!skin.isValid() || skin.compressionAlgorithm() != QResource::NoCompression) return {};
-    return LireBmp24(skin.data(), static_cast<std::size_t>(skin.size()), r);
+    QImage lu = LireBmp24(skin.data(), static_cast<std::size_t>(skin.size()), r);
+    // The rows read (and their neighbours) need not stay in memory.
+    platform::RelacherLecture(skin.data(), static_cast<std::size_t>(skin.size()));
+    return lu;
 }
 
 const QImage& Atlas::Sprite(int code) const {
@@ -284,7 +287,6 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     a.BmpPiece = Vide(38, 19);
     a.BmpOption = Vide(32, 32);
     a.BmpJauge = Vide(15, 130);
-    a.BmpAnimationMenu = QImage();  // sized per frame by the menu animation
     Etape(etape);
 
     const auto couperYoupi = [&skin](auto& table, int phase) {

@@ -101,7 +101,7 @@ struct Atlas {
     Fond FondFace;  // the ground of the face's changing parts (the record panel's too)
 
     // Empty pictures the drawing operations fill.
-    QImage BmpCase, BmpPiece, BmpOption, BmpJauge, BmpAnimationMenu;
+    QImage BmpCase, BmpPiece, BmpOption, BmpJauge;
     QImage BmpMenu;
     // Set for a program that let go of what it can make again (AllegerAtlas):
     // the whole menu picture is then kept only while it is being drawn.

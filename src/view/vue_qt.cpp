@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/core/memoire.h"
+#include "platform/qt/ressources.h"
 #include "view/images_menu.h"
 #include "lang/polices.h"
 #include "view/dessin.h"
@@ -114,7 +115,6 @@ void VueQt::FormPaint() {
         return;
     }
     ++etat_.NbRepaint;
-    atlas_.BmpAnimationMenu = QImage();  // no animation goes on
     enPeinture_ = true;
     if (etat_.MenuAffiche && menuDansFace_ && !imagesMenuDemandees_) {
         // The whole menu is on the face already, as it is shown: it stays.
@@ -154,21 +154,18 @@ void VueQt::PoserCaseDansCadre(QImage& cadre, int x, int y) {
 // top: the bare well, the cells of the given rows (they show through the
 // menu's notch), the menu with its lower edge at `yMenu`, its top edge.
 void VueQt::AffImageMenu(int hauteur, int premiereLigne, int derniereLigne, int yMenu) {
-    QImage& cadre = atlas_.BmpAnimationMenu;
     const QRect zone(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), hauteur);
     menuDansFace_ = false;
-    // One picture for every frame of an animation, as tall as the face below
-    // the menu's top: a frame is its first `hauteur` rows (no memory made and
-    // let go of per frame); it goes after the last frame.
-    if (cadre.width() != zone.width() || cadre.height() < hauteur)
-        cadre = QImage(zone.width(), std::max(hauteur, HauteurFace - zone.y()), QImage::Format_RGB32);
+    // The frame is drawn in place, through a picture that is a view onto the
+    // face's rectangle it covers: whatever falls outside it is left out.
+    QImage cadre(face_.bits() + zone.y() * face_.bytesPerLine() + zone.x() * 4, zone.width(), zone.height(),
+                 face_.bytesPerLine(), face_.format());
     atlas_.FondFace.Copier(cadre, 0, 0, zone);
     for (int x = 1; x <= 8; ++x)
         for (int y = premiereLigne; y <= derniereLigne; ++y) PoserCaseDansCadre(cadre, x, y);
     ImagesMenuAJour();
     Poser(cadre, 0, yMenu, atlas_.BmpMenu);
     Poser(cadre, 0, 0, atlas_.BmpMenuHaut);
-    Copier(face_, zone.x(), zone.y(), cadre, QRect(QPoint(0, 0), zone.size()));
     Marquer(zone);
 }
 
@@ -176,7 +173,6 @@ void VueQt::AffImageOuvertureMenu(int h) {
     AffImageMenu(h, h / 19 - 1, h / 19, h - ZoneMenu.height());
     if (h < ZoneMenu.height()) return;
     // The last frame: the whole menu is on the face.
-    atlas_.BmpAnimationMenu = QImage();
     menuDansFace_ = true;
     LacherMenu();
 }
@@ -186,8 +182,7 @@ void VueQt::AffImageOuvertureMenu(int h) {
 void VueQt::AffImageFermetureMenu(int i) {
     AffImageMenu((i + 2) * 19 + 10, i, i + 2, i * 19 - 366);
     if (i > -1) return;
-    atlas_.BmpAnimationMenu = QImage();  // the last frame
-    LacherMenu();
+    LacherMenu();  // the last frame
 }
 
 void VueQt::AffZoneMenu(int zone, bool survol) {
@@ -246,7 +241,11 @@ void VueQt::ImagesMenuAJour(bool menuEntier) {
     if (!imagesMenuDemandees_) return;
     const bool relu = ChargerFondMenu(atlas_);
     view::ConstruireImagesMenu(atlas_, *imagesMenuDemandees_, jeu_.langue());
-    if (relu) atlas_.ImgMenu = QImage();  // read again next time
+    if (relu) {
+        atlas_.ImgMenu = QImage();  // read again next time
+        // Reading it brought the program file's pages around it in: they go.
+        platform::RelacherRessources();
+    }
     imagesMenuFaites_ = std::move(imagesMenuDemandees_);
     imagesMenuDemandees_.reset();
     if (!menuEntier) LacherMenu();
