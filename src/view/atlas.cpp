@@ -10,6 +10,8 @@
 #include <QRegion>
 #include <QResource>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace view {
 
@@ -197,6 +199,43 @@ QRect RectYoupi(int phase, int image) {
 
 }  // namespace
 
+namespace {
+
+// The rectangle `zone` of an embedded bottom-up 24-bit BMP, read through the
+// program file (see platform::LireDepuisFichier): only the rows it spans,
+// given a header of their own. Null when that cannot be done.
+QImage LireZoneParFichier(const QResource& r, const QRect& zone) {
+    constexpr std::size_t Entete = 54;
+    const auto* bmp = r.data();
+    const auto taille = static_cast<std::size_t>(r.size());
+    unsigned char entete[Entete];
+    if (taille < Entete || !platform::LireDepuisFichier(bmp, Entete, entete)) return {};
+    const auto dword = [](const unsigned char* o, std::size_t i) {
+        return static_cast<std::uint32_t>(o[i] | o[i + 1] << 8 | o[i + 2] << 16 | o[i + 3] << 24);
+    };
+    const auto largeur = static_cast<std::int32_t>(dword(entete, 18));
+    const auto hauteur = static_cast<std::int32_t>(dword(entete, 22));
+    const std::uint32_t debut = dword(entete, 10);
+    if (dword(entete, 14) != 40 || largeur <= 0 || hauteur <= 0 ||
+        !QRect(0, 0, largeur, hauteur).contains(zone))
+        return {};
+    const std::size_t pas = (static_cast<std::size_t>(largeur) * 3 + 3) & ~std::size_t{3};
+    const auto premiere = static_cast<std::size_t>(hauteur - 1 - zone.bottom());  // rows are bottom-up
+    const auto n = static_cast<std::size_t>(zone.height());
+    if (debut > taille || (taille - debut) / pas < premiere + n) return {};
+    std::vector<unsigned char> bloc(Entete + pas * n);
+    std::memcpy(bloc.data(), entete, Entete);
+    const auto ecrire = [&bloc](std::size_t i, std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) bloc[i + static_cast<std::size_t>(k)] = static_cast<unsigned char>(v >> (8 * k));
+    };
+    ecrire(10, Entete);
+    ecrire(22, static_cast<std::uint32_t>(n));
+    if (!platform::LireDepuisFichier(bmp + debut + pas * premiere, pas * n, bloc.data() + Entete)) return {};
+    return LireBmp24(bloc.data(), bloc.size(), QRect(zone.x(), 0, zone.width(), zone.height()));
+}
+
+}  // namespace
+
 QImage Atlas::CadreYoupi(int phase, int image) const {
     const QRect r = RectYoupi(phase, image);
     if (r.isEmpty()) return {};
@@ -208,7 +247,9 @@ QImage Atlas::CadreYoupi(int phase, int image) const {
     if (!cadre.isNull()) return cadre;
     const QResource skin(QString::fromLatin1(ressource::Skin));
     if (!skin.isValid() || skin.compressionAlgorithm() != QResource::NoCompression) return {};
-    QImage lu = LireBmp24(skin.data(), static_cast<std::size_t>(skin.size()), r);
+    QImage lu = LireZoneParFichier(skin, r);
+    if (!lu.isNull()) return lu;
+    lu = LireBmp24(skin.data(), static_cast<std::size_t>(skin.size()), r);
     // The rows read (and their neighbours) need not stay in memory.
     platform::RelacherLecture(skin.data(), static_cast<std::size_t>(skin.size()));
     return lu;
@@ -319,7 +360,14 @@ void AllegerAtlas(Atlas& a) {
 bool ChargerFondMenu(Atlas& a) {
     if (a.BmpMenu.isNull() || a.BmpLignesMenu[0].isNull()) CreerImagesMenu(a);
     if (!a.ImgMenu.isNull()) return false;
-    a.ImgMenu = ChargerImage(ressource::Menu);
+    // After start-up the background is read through the program file.
+    const QResource r(QString::fromLatin1(ressource::Menu));
+    if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression) {
+        std::vector<unsigned char> octets(static_cast<std::size_t>(r.size()));
+        if (platform::LireDepuisFichier(r.data(), octets.size(), octets.data()))
+            a.ImgMenu = LireBmp24(octets.data(), octets.size());
+    }
+    if (a.ImgMenu.isNull()) a.ImgMenu = ChargerImage(ressource::Menu);
     return true;
 }
 

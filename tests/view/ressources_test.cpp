@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/memoire.h"
 #include "platform/qt/ressources.h"
 #include "view/atlas.h"
 #include "view/icone_application.h"
@@ -141,6 +142,23 @@ TEST(Ressources, LettingGoOfTheEmbeddedFilesKeepsTheirBytes) {
     }
     EXPECT_GE(platform::RelacherRessources(), 5 + 9 + 2);
     for (const auto& [nom, octets] : avant) EXPECT_EQ(Lire(nom), octets) << nom.toStdString();
+}
+
+// Embedded bytes read through the program file are the bytes in memory, at
+// any place and length; what is not in a mapped file is refused.
+TEST(Ressources, ReadThroughTheProgramFileTheyAreTheBytesInMemory) {
+    const QResource skin(QString::fromLatin1(view::ressource::Skin));
+    ASSERT_TRUE(skin.isValid());
+    const auto* o = skin.data();
+    for (const auto& [debut, taille] : std::vector<std::pair<std::size_t, std::size_t>>{
+             {0, 54}, {1, 1}, {4093, 10}, {100000, 70000}, {0, static_cast<std::size_t>(skin.size())}}) {
+        std::vector<unsigned char> lu(taille);
+        ASSERT_TRUE(platform::LireDepuisFichier(o + debut, taille, lu.data())) << debut;
+        EXPECT_EQ(std::memcmp(lu.data(), o + debut, taille), 0) << debut << " " << taille;
+    }
+    int local = 0;
+    unsigned char x = 0;
+    EXPECT_FALSE(platform::LireDepuisFichier(&local, 1, &x));
 }
 
 TEST(Ressources, KeyColourMarksTheOutsideOfTheMenuDialogAndTrayIcons) {

@@ -18,6 +18,13 @@ bool PrechargerEcriture(void* debut, std::size_t taille);
 // simply be read again if touched. Returns whether it did.
 bool RelacherLecture(const void* debut, std::size_t taille);
 
+// Copies `taille` bytes of the program's own read-only file mapping, from
+// `debut`, by reading the file rather than the memory: touching a mapping
+// brings whole blocks of the file around it into the process (large folios),
+// reading it brings nothing. False (nothing copied) when the range is not in
+// a mapping of a file still in place; the caller then reads the memory.
+bool LireDepuisFichier(const void* debut, std::size_t taille, void* vers);
+
 // Settings of the memory allocator for a long-running program with a few
 // threads: one pool for all of them (a thread's pool keeps its free memory
 // for itself), and large blocks (pictures) taken from and given back to the
