@@ -201,37 +201,47 @@ QRect RectYoupi(int phase, int image) {
 
 namespace {
 
-// The rectangle `zone` of an embedded bottom-up 24-bit BMP, read through the
-// program file (see platform::LireDepuisFichier): only the rows it spans,
-// given a header of their own. Null when that cannot be done.
-QImage LireZoneParFichier(const QResource& r, const QRect& zone) {
+// The rectangle `zone` (the whole picture when null) of an embedded
+// bottom-up 24-bit BMP, read through the program file (see
+// platform::LireDepuisFichier) a band of rows at a time: nothing of the file
+// comes into the process's memory but one band. Null when that cannot be done.
+QImage LireZoneParFichier(const QResource& r, QRect zone) {
     constexpr std::size_t Entete = 54;
+    constexpr int Bande = 32;
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression) return {};
     const auto* bmp = r.data();
     const auto taille = static_cast<std::size_t>(r.size());
-    unsigned char entete[Entete];
-    if (taille < Entete || !platform::LireDepuisFichier(bmp, Entete, entete)) return {};
-    const auto dword = [](const unsigned char* o, std::size_t i) {
-        return static_cast<std::uint32_t>(o[i] | o[i + 1] << 8 | o[i + 2] << 16 | o[i + 3] << 24);
-    };
-    const auto largeur = static_cast<std::int32_t>(dword(entete, 18));
-    const auto hauteur = static_cast<std::int32_t>(dword(entete, 22));
-    const std::uint32_t debut = dword(entete, 10);
-    if (dword(entete, 14) != 40 || largeur <= 0 || hauteur <= 0 ||
-        !QRect(0, 0, largeur, hauteur).contains(zone))
+    unsigned char e[Entete];
+    if (taille < Entete || !platform::LireDepuisFichier(bmp, Entete, e)) return {};
+    const auto mot = [&e](std::size_t i) { return static_cast<std::uint32_t>(e[i] | e[i + 1] << 8); };
+    const auto dword = [&mot](std::size_t i) { return mot(i) | mot(i + 2) << 16; };
+    const auto largeur = static_cast<std::int32_t>(dword(18));
+    const auto hauteur = static_cast<std::int32_t>(dword(22));
+    const std::uint32_t debut = dword(10);
+    if (e[0] != 'B' || e[1] != 'M' || dword(14) < 40 || mot(26) != 1 || mot(28) != 24 || dword(30) != 0 ||
+        largeur <= 0 || largeur > 16384 || hauteur <= 0 || hauteur > 16384)
         return {};
+    if (zone.isNull()) zone = QRect(0, 0, largeur, hauteur);
+    if (zone.isEmpty() || !QRect(0, 0, largeur, hauteur).contains(zone)) return {};
     const std::size_t pas = (static_cast<std::size_t>(largeur) * 3 + 3) & ~std::size_t{3};
-    const auto premiere = static_cast<std::size_t>(hauteur - 1 - zone.bottom());  // rows are bottom-up
-    const auto n = static_cast<std::size_t>(zone.height());
-    if (debut > taille || (taille - debut) / pas < premiere + n) return {};
-    std::vector<unsigned char> bloc(Entete + pas * n);
-    std::memcpy(bloc.data(), entete, Entete);
-    const auto ecrire = [&bloc](std::size_t i, std::uint32_t v) {
-        for (int k = 0; k < 4; ++k) bloc[i + static_cast<std::size_t>(k)] = static_cast<unsigned char>(v >> (8 * k));
-    };
-    ecrire(10, Entete);
-    ecrire(22, static_cast<std::uint32_t>(n));
-    if (!platform::LireDepuisFichier(bmp + debut + pas * premiere, pas * n, bloc.data() + Entete)) return {};
-    return LireBmp24(bloc.data(), bloc.size(), QRect(zone.x(), 0, zone.width(), zone.height()));
+    if (debut > taille || (taille - debut) / pas < static_cast<std::size_t>(hauteur)) return {};
+
+    QImage image(zone.size(), QImage::Format_RGB32);
+    std::vector<unsigned char> bande(pas * Bande);
+    for (int y0 = 0; y0 < zone.height(); y0 += Bande) {
+        const int n = std::min(Bande, zone.height() - y0);
+        // Rows are stored bottom-up: the band's last row comes first in the file.
+        const auto premiere = static_cast<std::size_t>(hauteur - (zone.y() + y0 + n));
+        if (!platform::LireDepuisFichier(bmp + debut + pas * premiere, pas * static_cast<std::size_t>(n),
+                                         bande.data()))
+            return {};
+        for (int k = 0; k < n; ++k) {
+            const unsigned char* p = bande.data() + pas * static_cast<std::size_t>(n - 1 - k) + 3 * zone.x();
+            auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y0 + k));
+            for (int x = 0; x < zone.width(); ++x, p += 3) ligne[x] = qRgb(p[2], p[1], p[0]);
+        }
+    }
+    return image;
 }
 
 }  // namespace
@@ -361,12 +371,7 @@ bool ChargerFondMenu(Atlas& a) {
     if (a.BmpMenu.isNull() || a.BmpLignesMenu[0].isNull()) CreerImagesMenu(a);
     if (!a.ImgMenu.isNull()) return false;
     // After start-up the background is read through the program file.
-    const QResource r(QString::fromLatin1(ressource::Menu));
-    if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression) {
-        std::vector<unsigned char> octets(static_cast<std::size_t>(r.size()));
-        if (platform::LireDepuisFichier(r.data(), octets.size(), octets.data()))
-            a.ImgMenu = LireBmp24(octets.data(), octets.size());
-    }
+    a.ImgMenu = LireZoneParFichier(QResource(QString::fromLatin1(ressource::Menu)), QRect());
     if (a.ImgMenu.isNull()) a.ImgMenu = ChargerImage(ressource::Menu);
     return true;
 }
