@@ -376,6 +376,12 @@ bool ChargerFondMenu(Atlas& a) {
     return true;
 }
 
+QImage ChargerBandeMenu(int y, int hauteur) {
+    const QRect bande(0, y, 162, hauteur);
+    QImage b = LireZoneParFichier(QResource(QString::fromLatin1(ressource::Menu)), bande);
+    return b.isNull() ? ChargerImage(ressource::Menu).copy(bande) : b;
+}
+
 QImage FaceNue(const QImage& skin) {
     return Dupliquer(skin, QRect(0, 0, LargeurFace, HauteurFace));
 }

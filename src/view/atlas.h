@@ -140,6 +140,10 @@ void AllegerAtlas(Atlas& atlas);
 // them, and reads the menu's background back; true when it read it.
 bool ChargerFondMenu(Atlas& atlas);
 
+// Rows y .. y + hauteur - 1 of the menu's background, as loaded (pure red
+// still red), read alone.
+QImage ChargerBandeMenu(int y, int hauteur);
+
 // The window face as the skin holds it: the window with an empty well.
 QImage FaceNue(const QImage& skin);
 

@@ -52,7 +52,34 @@ void Ligne(QImage& image, const QImage& fond, BandeMenu zone, const std::string&
     EcrireCentre(image, 0, texte, police);
 }
 
+// The texts of the credit lines and of the menu lines, in the game's state.
+const std::string& TexteCredit(std::size_t i, const engine::EtatJeu& e, const lang::TabLangue& langue) {
+    const lang::Entree credits[3] = {lang::TxtCreditsProg, lang::TxtCreditsDesign, lang::TxtCreditsSmilies};
+    return langue.Texte(credits[i], e.Langue);
+}
+const std::string& TexteLigne(std::size_t i, const engine::EtatJeu& e, const lang::TabLangue& langue) {
+    using namespace lang;
+    const Entree lignes[7] = {TxtMenuNouveauJeu, e.Son == 1 ? TxtMenuSonOn : TxtMenuSonOff,
+                              TxtMenuHallOfFame, TxtMenuEnvoyerRecord,
+                              TxtMenuPause,      TxtMenuPanic,
+                              TxtMenuQuitter};
+    return langue.Texte(lignes[i], e.Langue);
+}
+
 }  // namespace
+
+QImage ImageLigneMenu(bool credit, std::size_t i, bool survol, const engine::EtatJeu& e,
+                      const lang::TabLangue& langue) {
+    if (i >= (credit ? 3u : 7u)) return {};
+    lang::EnregistrerPolices();
+    const BandeMenu zone = credit ? ZonesCredits[i] : ZonesLignes[i];
+    QImage image = Transparente(ChargerBandeMenu(zone.y, zone.hauteur));
+    if (image.isNull()) return image;
+    const Police& police = credit ? FonteCred123 : FonteMenu123456;
+    EcrireCentre(image, 0, credit ? TexteCredit(i, e, langue) : TexteLigne(i, e, langue),
+                 survol ? Survol(police) : police);
+    return image;
+}
 
 void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLangue& langue) {
     using namespace lang;
@@ -61,19 +88,14 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
     // A program that reads the background again each time turns it in place.
     QImage fond = a.Allege ? Transparente(std::move(a.ImgMenu)) : Transparente(a.ImgMenu);
 
-    const Entree credits[3] = {TxtCreditsProg, TxtCreditsDesign, TxtCreditsSmilies};
     for (std::size_t i = 0; i < 3; ++i) {
-        Ligne(a.BmpCreditsSurvol[i], fond, ZonesCredits[i], txt(credits[i]), Survol(FonteCred123));
-        Ligne(a.BmpCredits[i], fond, ZonesCredits[i], txt(credits[i]), FonteCred123);
+        Ligne(a.BmpCreditsSurvol[i], fond, ZonesCredits[i], TexteCredit(i, e, langue), Survol(FonteCred123));
+        Ligne(a.BmpCredits[i], fond, ZonesCredits[i], TexteCredit(i, e, langue), FonteCred123);
     }
-    const Entree lignes[7] = {TxtMenuNouveauJeu, e.Son == 1 ? TxtMenuSonOn : TxtMenuSonOff,
-                              TxtMenuHallOfFame, TxtMenuEnvoyerRecord,
-                              TxtMenuPause,      TxtMenuPanic,
-                              TxtMenuQuitter};
     for (std::size_t i = 0; i < 7; ++i) {
-        Ligne(a.BmpLignesMenuSurvol[i], fond, ZonesLignes[i], txt(lignes[i]),
+        Ligne(a.BmpLignesMenuSurvol[i], fond, ZonesLignes[i], TexteLigne(i, e, langue),
               Survol(FonteMenu123456));
-        Ligne(a.BmpLignesMenu[i], fond, ZonesLignes[i], txt(lignes[i]), FonteMenu123456);
+        Ligne(a.BmpLignesMenu[i], fond, ZonesLignes[i], TexteLigne(i, e, langue), FonteMenu123456);
     }
 
     // The background, once the lines are cut from it, becomes the menu itself.

@@ -24,6 +24,12 @@ inline constexpr int XDrapeau(int l) {
 }
 inline constexpr int YDrapeaux = 105;
 
+// The picture of credit line i (0..2) or menu line i (0..6), plain or lit,
+// made alone, its strip of the menu's background read again; for a program
+// that keeps only the pictures it needs at rest.
+QImage ImageLigneMenu(bool credit, std::size_t i, bool survol, const engine::EtatJeu& etat,
+                      const lang::TabLangue& langue);
+
 // Rewrites BmpMenu, BmpCredits*, BmpLignesMenu* of the atlas. The plain line
 // and credit pictures are views onto BmpMenu's pixels, valid until it is
 // drawn again or let go of (both make them anew).

@@ -202,6 +202,13 @@ void VueQt::AffZoneMenu(int zone, bool survol) {
             image = survol ? &atlas_.BmpLignesMenuSurvol[n - 1] : &atlas_.BmpLignesMenu[n - 1];
             break;
     }
+    // A line whose picture was let go of is made for the occasion.
+    QImage faite;
+    if (image->isNull() && z.sorte != shell::SorteZone::Drapeau && imagesMenuFaites_) {
+        faite = ImageLigneMenu(z.sorte == shell::SorteZone::Credit, n - 1, survol, *imagesMenuFaites_,
+                               jeu_.langue());
+        image = &faite;
+    }
     Poser(face_, z.plage.x1, z.plage.y1, *image);
     Marquer(QRect(QPoint(z.plage.x1, z.plage.y1), image->size()));
 }
@@ -225,9 +232,16 @@ void VueQt::PoserMenu() {
 
 void VueQt::LacherMenu() {
     if (!atlas_.Allege || atlas_.BmpMenu.isNull()) return;
-    // The plain lines were views onto it: they become pictures of their own.
-    for (QImage& c : atlas_.BmpCredits) c = c.copy();
-    for (QImage& l : atlas_.BmpLignesMenu) l = l.copy();
+    // Kept: the two lines that blink at rest ("Menu1" after a lost game,
+    // "Menu5" otherwise), plain and lit; the others are made when hovered.
+    for (std::size_t i = 0; i < atlas_.BmpLignesMenu.size(); ++i) {
+        const bool clignote = i == 0 || i == 4;
+        // The plain lines were views onto the menu picture.
+        atlas_.BmpLignesMenu[i] = clignote ? atlas_.BmpLignesMenu[i].copy() : QImage();
+        if (!clignote) atlas_.BmpLignesMenuSurvol[i] = QImage();
+    }
+    atlas_.BmpCredits.fill(QImage());
+    atlas_.BmpCreditsSurvol.fill(QImage());
     atlas_.BmpMenu = QImage();
 }
 

@@ -41,12 +41,24 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
         EXPECT_EQ(allege.face(), complet.face()) << "language " << langue;
         // Once on the face, the whole menu picture is let go of.
         EXPECT_TRUE(allege.atlas.BmpMenu.isNull());
-        for (std::size_t i = 0; i < 7; ++i) {
+        // Only the two lines that blink at rest keep their pictures.
+        for (std::size_t i : {0u, 4u}) {
             EXPECT_EQ(allege.atlas.BmpLignesMenu[i], complet.atlas.BmpLignesMenu[i]);
             EXPECT_EQ(allege.atlas.BmpLignesMenuSurvol[i], complet.atlas.BmpLignesMenuSurvol[i]);
         }
+        EXPECT_TRUE(allege.atlas.BmpLignesMenu[2].isNull());
         EXPECT_TRUE(allege.atlas.ImgMenu.isNull());
     }
+
+    // Every line and credit lit then plain again, whether its pictures were
+    // kept or are made when hovered.
+    for (int zone = 0; zone < static_cast<int>(shell::ZonesChaudes.size()); ++zone) {
+        for (bool survol : {true, false}) {
+            for (FaceBanc* b : {&complet, &allege}) b->vue.AffZoneMenu(zone, survol);
+            EXPECT_EQ(allege.face(), complet.face()) << "zone " << zone << (survol ? " lit" : " plain");
+        }
+    }
+    EXPECT_TRUE(allege.atlas.BmpLignesMenuSurvol[1].isNull());
 
     // A lit line, then a repaint: the menu on the face stays as it is shown.
     for (FaceBanc* b : {&complet, &allege}) {
