@@ -12,8 +12,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <cinttypes>
-#include <cstdio>
+#include <mutex>
+#include <string>
 #endif
 
 namespace platform {
@@ -59,40 +59,100 @@ bool RelacherLecture(const void* debut, std::size_t taille) {
 #endif
 }
 
+#if defined(__linux__)
+namespace {
+
+// One line of /proc/self/maps: a mapping and the file behind it.
+struct Carte {
+    std::uintptr_t de = 0, a = 0;
+    std::uintmax_t decalage = 0, inode = 0;
+    unsigned majeur = 0, mineur = 0;
+    bool lecture = false;  // read-only
+    std::string chemin;
+};
+
+// Reads a number in base `base` from `p` on; `p` ends past it.
+std::uintmax_t Nombre(const char*& p, const char* fin, unsigned base) {
+    std::uintmax_t v = 0;
+    for (; p < fin; ++p) {
+        const char c = *p;
+        unsigned d = 0;
+        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
+        else break;
+        v = v * base + d;
+    }
+    return v;
+}
+
+// The mapping holding [adresse, adresse + taille), read from the system's list
+// with plain reads (nothing of the C library's formatted input).
+bool TrouverCarte(std::uintptr_t adresse, std::size_t taille, Carte& carte) {
+    const int fd = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string texte;
+    char morceau[4096];
+    for (ssize_t n; (n = read(fd, morceau, sizeof morceau)) > 0;) texte.append(morceau, static_cast<std::size_t>(n));
+    close(fd);
+    for (std::size_t debut = 0; debut < texte.size();) {
+        std::size_t fin = texte.find('\n', debut);
+        if (fin == std::string::npos) fin = texte.size();
+        const char* p = texte.data() + debut;
+        const char* e = texte.data() + fin;
+        debut = fin + 1;
+        Carte c;
+        c.de = Nombre(p, e, 16);
+        if (p >= e || *p++ != '-') continue;
+        c.a = Nombre(p, e, 16);
+        if (adresse < c.de || adresse + taille > c.a) continue;
+        // "r--p 0006b000 fe:00 5308996    /path"
+        if (e - p < 6) return false;
+        c.lecture = p[1] == 'r' && p[2] == '-';
+        p += 6;
+        c.decalage = Nombre(p, e, 16);
+        ++p;
+        c.majeur = static_cast<unsigned>(Nombre(p, e, 16));
+        ++p;
+        c.mineur = static_cast<unsigned>(Nombre(p, e, 16));
+        ++p;
+        c.inode = Nombre(p, e, 10);
+        while (p < e && *p == ' ') ++p;
+        c.chemin.assign(p, e);
+        carte = std::move(c);
+        return carte.lecture && !carte.chemin.empty() && carte.chemin[0] == '/' && carte.inode != 0;
+    }
+    return false;
+}
+
+}  // namespace
+#endif
+
 bool LireDepuisFichier([[maybe_unused]] const void* debut, [[maybe_unused]] std::size_t taille,
                        [[maybe_unused]] void* vers) {
 #if defined(__linux__)
     if (!debut || !vers) return false;
     if (taille == 0) return true;
     const auto adresse = reinterpret_cast<std::uintptr_t>(debut);
-    // The mapping that holds the range, as the system lists it.
-    std::FILE* cartes = std::fopen("/proc/self/maps", "re");
-    if (!cartes) return false;
-    char ligne[4096];
-    std::uintmax_t de = 0, a = 0, decalage = 0, inode = 0;
-    unsigned majeur = 0, mineur = 0;
-    char droits[8] = {};
-    char chemin[4096] = {};
-    bool trouve = false;
-    while (std::fgets(ligne, sizeof ligne, cartes)) {
-        chemin[0] = '\0';
-        if (std::sscanf(ligne, "%" SCNxMAX "-%" SCNxMAX " %7s %" SCNxMAX " %x:%x %" SCNuMAX " %4095[^\n]", &de, &a,
-                        droits, &decalage, &majeur, &mineur, &inode, chemin) < 7)
-            continue;
-        if (adresse >= de && adresse + taille <= a) {
-            trouve = droits[1] == '-' && chemin[0] == '/' && inode != 0;
-            break;
+    // The program's mappings do not move: the last one found is asked first.
+    static std::mutex garde;
+    static Carte derniere;
+    Carte carte;
+    {
+        const std::lock_guard<std::mutex> verrou(garde);
+        if (adresse >= derniere.de && adresse + taille <= derniere.a && !derniere.chemin.empty()) {
+            carte = derniere;
+        } else {
+            if (!TrouverCarte(adresse, taille, carte)) return false;
+            derniere = carte;
         }
     }
-    std::fclose(cartes);
-    if (!trouve) return false;
-    const int fd = open(chemin, O_RDONLY | O_CLOEXEC);
+    const int fd = open(carte.chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     // The file at that name must still be the one mapped (not replaced since).
     struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && static_cast<std::uintmax_t>(st.st_ino) == inode &&
-              major(st.st_dev) == majeur && minor(st.st_dev) == mineur;
-    auto position = static_cast<off_t>(decalage + (adresse - de));
+    bool ok = fstat(fd, &st) == 0 && static_cast<std::uintmax_t>(st.st_ino) == carte.inode &&
+              major(st.st_dev) == carte.majeur && minor(st.st_dev) == carte.mineur;
+    auto position = static_cast<off_t>(carte.decalage + (adresse - carte.de));
     auto* cible = static_cast<unsigned char*>(vers);
     std::size_t reste = taille;
     while (ok && reste > 0) {
