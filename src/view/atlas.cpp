@@ -51,11 +51,11 @@ void CreerImagesMenu(Atlas& a) {
 
 // The parts of the face that drawings change: the well with the menu's
 // frames (down to the first closing frame's 409 rows), the message strip, the
-// preview, the three counters, the option panel and the gauge. The buttons
+// preview, the three counters, the gauge and the option slots. The buttons
 // and the celebration box are drawn opaque over their whole box.
 const QRect kPuits(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), 409);
-const std::array<QRect, 5> kAutresParties = {PbxMessage, PbxPiece, PbxCptNiveau.united(PbxCptSmilies),
-                                             PbxOption, PbxJauge};
+const std::array<QRect, 4> kAutresParties = {PbxMessage, PbxPiece, PbxCptNiveau.united(PbxCptSmilies),
+                                             PbxJauge};
 // The cells of the well, which the record panel covers too.
 const QRect kCases = RectCase(1, 1).united(RectCase(8, 19));
 
@@ -64,6 +64,14 @@ const QRect kCases = RectCase(1, 1).united(RectCase(8, 19));
 Fond::Fond(const QImage& skin) {
     for (const QRect& r : QRegion(kPuits) - kCases) parties_.push_back({r, Dupliquer(skin, r)});
     for (const QRect& r : kAutresParties) parties_.push_back({r, Dupliquer(skin, r)});
+    // The option slots (only they are drawn in the option panel) share their
+    // ground when it is the same.
+    for (int k = 1; k <= 15; ++k) {
+        QImage c = Dupliquer(skin, RectOption(k));
+        for (const Partie& p : parties_)
+            if (p.image.size() == c.size() && p.image == c) c = p.image;
+        parties_.push_back({RectOption(k), c});
+    }
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 19; ++y) {
             QImage c = Dupliquer(skin, RectCase(x, y));

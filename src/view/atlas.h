@@ -52,10 +52,10 @@ QImage Transparente(QImage&& image);
 
 // The ground every drawing of the face starts from: the skin's face, kept
 // only where the face changes (the well and the menu over it, the message
-// strip, the preview, the counters, the option panel, the gauge). Everywhere
+// strip, the preview, the counters, the option slots, the gauge). Everywhere
 // else nothing is ever drawn: the face keeps the skin's pixels from its first
-// drawing on. The well's cells have only a few different grounds: each is
-// kept once.
+// drawing on. The well's cells and the option slots have only a few
+// different grounds: each is kept once.
 class Fond {
 public:
     Fond() = default;
@@ -74,7 +74,7 @@ private:
         QRect place;
         QImage image;
     };
-    std::vector<Partie> parties_;      // the changing parts around the cells
+    std::vector<Partie> parties_;      // the changing parts around the cells, the option slots
     std::array<QImage, 8 * 19> cases_;  // cell (x, y) at (x - 1) * 19 + y - 1, shared when alike
 };
 

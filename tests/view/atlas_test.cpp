@@ -102,7 +102,8 @@ TEST(Fond, GivesTheSkinUnderEveryChangingPart) {
     const QImage face = view::FaceNue(a.ImgSkin);
     const QRect parties[] = {view::RectCase(1, 1), view::RectCase(8, 19), view::RectCase(4, 10),
                              QRect(172, 34, 152, 361), QRect(167, 24, 162, 409), QRect(167, 24, 162, 40),
-                             view::PbxMessage, view::PbxPiece, view::PbxCptScore, view::RectOption(15),
+                             view::PbxMessage, view::PbxPiece, view::PbxCptScore, view::RectOption(1),
+                             view::RectOption(15),
                              view::PbxJauge, QRect(170, 30, 40, 40), QRect(180, 41, 7, 30)};
     QImage barbouillee = face.copy();
     for (const QRect& r : parties) {
