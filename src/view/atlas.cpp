@@ -10,7 +10,8 @@
 #include <QRegion>
 #include <QResource>
 #include <cstdint>
-#include <cstring>
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace view {
@@ -68,16 +69,24 @@ Fond::Fond(const QImage& skin) {
     // ground when it is the same.
     for (int k = 1; k <= 15; ++k) {
         QImage c = Dupliquer(skin, RectOption(k));
-        for (const Partie& p : parties_)
-            if (p.image.size() == c.size() && p.image == c) c = p.image;
+        for (const Partie& p : parties_) {
+            if (p.image == c) {
+                c = p.image;
+                break;
+            }
+        }
         parties_.push_back({RectOption(k), c});
     }
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 19; ++y) {
             QImage c = Dupliquer(skin, RectCase(x, y));
             // A ground already kept is shared.
-            for (const QImage& deja : cases_)
-                if (!deja.isNull() && deja == c) c = deja;
+            for (const QImage& deja : cases_) {
+                if (!deja.isNull() && deja == c) {
+                    c = deja;
+                    break;
+                }
+            }
             cases_[static_cast<std::size_t>((x - 1) * 19 + y - 1)] = c;
         }
     }
@@ -126,33 +135,63 @@ QString ressource::Son(const char* nom) {
     return QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(nom));
 }
 
-QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& zone) {
+namespace {
+
+// What the header of an uncompressed 24-bit BMP file of `taille` bytes says
+// (its first 54 bytes are given); nothing for any other content.
+struct EnteteBmp {
+    int largeur = 0, hauteur = 0;
+    bool basEnHaut = true;  // rows stored bottom-up (a positive height)
+    std::size_t debut = 0, pas = 0;
+    // Where row y of the picture, counted from the top, starts in the file.
+    std::size_t Ligne(int y) const {
+        return debut + pas * static_cast<std::size_t>(basEnHaut ? hauteur - 1 - y : y);
+    }
+    // The zone asked for (the whole picture when null) if the picture holds it; empty otherwise.
+    QRect Zone(const QRect& zone) const {
+        const QRect tout(0, 0, largeur, hauteur);
+        const QRect r = zone.isNull() ? tout : zone;
+        return tout.contains(r) ? r : QRect();
+    }
+};
+
+std::optional<EnteteBmp> LireEntete(const unsigned char* octets, std::size_t taille) {
     auto mot = [&](std::size_t i) { return static_cast<std::uint32_t>(octets[i] | octets[i + 1] << 8); };
     auto dword = [&](std::size_t i) { return mot(i) | mot(i + 2) << 16; };
-    if (!octets || taille < 54 || octets[0] != 'B' || octets[1] != 'M') return {};
+    if (!octets || taille < 54 || octets[0] != 'B' || octets[1] != 'M') return std::nullopt;
     const std::uint32_t debut = dword(10), entete = dword(14);
     const auto largeur = static_cast<std::int32_t>(dword(18));
     const auto hauteurBrute = static_cast<std::int32_t>(dword(22));
-    if (entete < 40 || mot(26) != 1 || mot(28) != 24 || dword(30) != 0) return {};
+    if (entete < 40 || mot(26) != 1 || mot(28) != 24 || dword(30) != 0) return std::nullopt;
     if (largeur <= 0 || largeur > 16384 || hauteurBrute == 0 || hauteurBrute < -16384 || hauteurBrute > 16384)
-        return {};
-    const int hauteur = hauteurBrute < 0 ? -hauteurBrute : hauteurBrute;
-    const std::size_t pas = (static_cast<std::size_t>(largeur) * 3 + 3) & ~std::size_t{3};
-    if (debut < 14 + entete || debut > taille || (taille - debut) / pas < static_cast<std::size_t>(hauteur))
-        return {};
+        return std::nullopt;
+    EnteteBmp e;
+    e.largeur = largeur;
+    e.hauteur = hauteurBrute < 0 ? -hauteurBrute : hauteurBrute;
+    e.basEnHaut = hauteurBrute > 0;
+    e.debut = debut;
+    e.pas = (static_cast<std::size_t>(largeur) * 3 + 3) & ~std::size_t{3};
+    if (debut < 14 + entete || debut > taille || (taille - debut) / e.pas < static_cast<std::size_t>(e.hauteur))
+        return std::nullopt;
+    return e;
+}
 
-    const QRect r = zone.isNull() ? QRect(0, 0, largeur, hauteur) : zone;
-    if (r.isEmpty() || !QRect(0, 0, largeur, hauteur).contains(r)) return {};
+// One row of `n` BGR pixels as RGB32.
+void LigneRgb(const unsigned char* p, QRgb* ligne, int n) {
+    for (int x = 0; x < n; ++x, p += 3) ligne[x] = qRgb(p[2], p[1], p[0]);
+}
 
+}  // namespace
+
+QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& zone) {
+    const std::optional<EnteteBmp> e = LireEntete(octets, taille);
+    if (!e) return {};
+    const QRect r = e->Zone(zone);
+    if (r.isEmpty()) return {};
     QImage image(r.size(), QImage::Format_RGB32);
     platform::PrechargerEcriture(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
-    for (int y = 0; y < r.height(); ++y) {
-        // Rows are stored bottom-up unless the height is negative.
-        const int source = hauteurBrute > 0 ? hauteur - 1 - (r.y() + y) : r.y() + y;
-        const unsigned char* p = octets + debut + pas * static_cast<std::size_t>(source) + 3 * r.x();
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < r.width(); ++x, p += 3) ligne[x] = qRgb(p[2], p[1], p[0]);
-    }
+    for (int y = 0; y < r.height(); ++y)
+        LigneRgb(octets + e->Ligne(r.y() + y) + 3 * r.x(), reinterpret_cast<QRgb*>(image.scanLine(y)), r.width());
     return image;
 }
 
@@ -205,49 +244,34 @@ QRect RectYoupi(int phase, int image) {
     return {colonne[phase], 24 * (image - 1), 30, 24};
 }
 
-}  // namespace
-
-namespace {
-
 // The rectangle `zone` (the whole picture when null) of an embedded
 // bottom-up 24-bit BMP, read through the program file (see
 // platform::LireDepuisFichier) a band of rows at a time: nothing of the file
 // comes into the process's memory but one band. Null when that cannot be done.
-QImage LireZoneParFichier(const QResource& r, QRect zone) {
-    constexpr std::size_t Entete = 54;
+QImage LireZoneParFichier(const QResource& r, const QRect& zone) {
     constexpr int Bande = 32;
     if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression) return {};
     const auto* bmp = r.data();
     const auto taille = static_cast<std::size_t>(r.size());
-    unsigned char e[Entete];
-    if (taille < Entete || !platform::LireDepuisFichier(bmp, Entete, e)) return {};
-    const auto mot = [&e](std::size_t i) { return static_cast<std::uint32_t>(e[i] | e[i + 1] << 8); };
-    const auto dword = [&mot](std::size_t i) { return mot(i) | mot(i + 2) << 16; };
-    const auto largeur = static_cast<std::int32_t>(dword(18));
-    const auto hauteur = static_cast<std::int32_t>(dword(22));
-    const std::uint32_t debut = dword(10);
-    if (e[0] != 'B' || e[1] != 'M' || dword(14) < 40 || mot(26) != 1 || mot(28) != 24 || dword(30) != 0 ||
-        largeur <= 0 || largeur > 16384 || hauteur <= 0 || hauteur > 16384)
-        return {};
-    if (zone.isNull()) zone = QRect(0, 0, largeur, hauteur);
-    if (zone.isEmpty() || !QRect(0, 0, largeur, hauteur).contains(zone)) return {};
-    const std::size_t pas = (static_cast<std::size_t>(largeur) * 3 + 3) & ~std::size_t{3};
-    if (debut > taille || (taille - debut) / pas < static_cast<std::size_t>(hauteur)) return {};
+    unsigned char entete[54];
+    if (taille < sizeof entete || !platform::LireDepuisFichier(bmp, sizeof entete, entete)) return {};
+    const std::optional<EnteteBmp> e = LireEntete(entete, taille);
+    if (!e) return {};
+    const QRect z = e->Zone(zone);
+    if (z.isEmpty()) return {};
 
-    QImage image(zone.size(), QImage::Format_RGB32);
-    std::vector<unsigned char> bande(pas * Bande);
-    for (int y0 = 0; y0 < zone.height(); y0 += Bande) {
-        const int n = std::min(Bande, zone.height() - y0);
-        // Rows are stored bottom-up: the band's last row comes first in the file.
-        const auto premiere = static_cast<std::size_t>(hauteur - (zone.y() + y0 + n));
-        if (!platform::LireDepuisFichier(bmp + debut + pas * premiere, pas * static_cast<std::size_t>(n),
-                                         bande.data()))
+    QImage image(z.size(), QImage::Format_RGB32);
+    std::vector<unsigned char> bande(e->pas * Bande);
+    for (int y0 = 0; y0 < z.height(); y0 += Bande) {
+        const int n = std::min(Bande, z.height() - y0);
+        // The band's rows follow each other in the file, from its last row up
+        // when they are stored bottom-up.
+        const std::size_t debut = std::min(e->Ligne(z.y() + y0), e->Ligne(z.y() + y0 + n - 1));
+        if (!platform::LireDepuisFichier(bmp + debut, e->pas * static_cast<std::size_t>(n), bande.data()))
             return {};
-        for (int k = 0; k < n; ++k) {
-            const unsigned char* p = bande.data() + pas * static_cast<std::size_t>(n - 1 - k) + 3 * zone.x();
-            auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y0 + k));
-            for (int x = 0; x < zone.width(); ++x, p += 3) ligne[x] = qRgb(p[2], p[1], p[0]);
-        }
+        for (int k = 0; k < n; ++k)
+            LigneRgb(bande.data() + (e->Ligne(z.y() + y0 + k) - debut) + 3 * z.x(),
+                     reinterpret_cast<QRgb*>(image.scanLine(y0 + k)), z.width());
     }
     return image;
 }
