@@ -8,17 +8,10 @@ set -euo pipefail
 set -E
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 BIN="$(realpath "$1")"
-T=$(mktemp -d)
-export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" HOME="$T"
-mkdir -m 700 "$T/run"
-unset QT_QPA_PLATFORM
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
 # Under the sanitizers the leak checker reports its suppressions at exit:
 # only a real report counts as printing.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
-[ "${IN_XVFB:-}" = 1 ] || exec env IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-cleanup() { kill "${GAME:-}" "${WM:-}" 2>/dev/null || true; rm -rf "$T"; }
-trap cleanup EXIT
 
 # Waits for the game's window, with a generous limit, and checks that the
 # 224 x 154 splash was on screen before it and is gone once it is there. The

@@ -6,14 +6,7 @@
 set -euo pipefail
 BIN="$(realpath "$1")"
 HERE="$(cd "$(dirname "$0")" && pwd)"
-T=$(mktemp -d)
-export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" HOME="$T"
-mkdir -m 700 "$T/run"
-unset QT_QPA_PLATFORM
-fail() { echo "FAIL: $*"; exit 1; }
-[ "${IN_XVFB:-}" = 1 ] || exec env IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-cleanup() { kill "${GAME:-}" "${WM:-}" 2>/dev/null || true; rm -rf "$T"; }
-trap cleanup EXIT
+source "$HERE/../support/xvfb.sh" "$@"
 
 # A rectangle of the window as plain pixels (face pixels: the window is not scaled on this screen).
 # The screen is read, so what shows is what the player sees.

@@ -6,14 +6,7 @@
 set -euo pipefail
 BIN="$(realpath "$1")"
 PIXEL="$(dirname "$(realpath "$0")")/../support/pixel.py"
-T=$(mktemp -d)
-export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" HOME="$T"
-mkdir -m 700 "$T/run"
-unset QT_QPA_PLATFORM
-fail() { echo "FAIL: $*"; exit 1; }
-[ "${IN_XVFB:-}" = 1 ] || exec env IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-cleanup() { kill "${GAME:-}" "${WM:-}" 2>/dev/null || true; rm -rf "$T"; }
-trap cleanup EXIT
+source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
 
 # Waits, with a generous limit, until the command succeeds.
 attendre() {

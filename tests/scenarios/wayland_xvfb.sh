@@ -12,17 +12,11 @@ set -E
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 BIN="$(realpath "$1")"
 ID=io.github.bouncelot3.Bouncelot3
-[ "${IN_XVFB:-}" = 1 ] || exec env IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-T=$(mktemp -d)
-mkdir -m 700 "$T/run"
-export XDG_RUNTIME_DIR="$T/run" XDG_CONFIG_HOME="$T/config" HOME="$T"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
+unset WAYLAND_DISPLAY
 # Under the sanitizers the leak checker reports its suppressions at exit:
 # only a real report counts as printing.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
-cleanup() { kill "${GAME:-}" "${WESTON:-}" 2> /dev/null || true; rm -rf "$T"; }
-trap cleanup EXIT
 
 # Starts weston with backend $1 on its own socket and waits for the socket.
 weston_demarre() {
