@@ -12,6 +12,7 @@
 
 #include "debug/invariants.h"
 #include "harnais.h"
+#include "support/programme.h"
 #include "platform/core/headless_desktop.h"
 #include "shell/jeu.h"
 #include "store/bdr.h"
@@ -24,22 +25,9 @@ void Echec(const char* quoi, const std::string& detail) {
     __builtin_trap();
 }
 
-// One run of the program on the store, as the headless driver wires it.
-struct Programme {
-    explicit Programme(platform::SettingsStore& bdr) : hasard(11), loop(scheduler) {
-        bureau.setSettingsStore(&bdr);
-        // A message box or a dialog is closed with OK as soon as it opens.
-        bureau.setModalWait([this](const std::function<bool()>& fini) {
-            bureau.answer(platform::ModalResult::Ok);
-            loop.run(loop.now() + 1000, fini);
-        });
-        jeu = std::make_unique<shell::Jeu>(scheduler, hasard, bureau);
-        stockage = std::make_unique<store::StockageBdr>(*jeu);
-        jeu->setStockage(stockage.get());
-        jeu->setDemandeFermeture([this] { fermeture = true; });
-        jeu->FormCreate("");
-        bureau.setVisible(true);
-    }
+// One run of the program on the store, checked after every timer event.
+struct Programme : banc::Programme {
+    explicit Programme(platform::SettingsStore& bdr) : banc::Programme(bdr, 11) {}
 
     void Verifier(const char* quand) {
         if (loop.depth() > 0) return;
@@ -56,14 +44,6 @@ struct Programme {
             Verifier("during play");
         }
     }
-
-    platform::Scheduler scheduler;
-    platform::Random hasard;
-    platform::VirtualLoop loop;
-    platform::HeadlessDesktop bureau;
-    std::unique_ptr<shell::Jeu> jeu;
-    std::unique_ptr<store::StockageBdr> stockage;
-    bool fermeture = false;
 };
 
 }  // namespace

@@ -30,24 +30,13 @@
 #include "store/crypter.h"
 #include "store/sauvegarde.h"
 #include "store/stockage.h"
+#include "support/programme.h"
 
 namespace {
 
 // One run of the program on a settings store: started at construction.
-struct Programme {
-    explicit Programme(platform::SettingsStore& bdr, unsigned graine = 5) : hasard(graine), loop(scheduler) {
-        bureau.setSettingsStore(&bdr);
-        bureau.setModalWait([this](const std::function<bool()>& fini) {
-            bureau.answer(platform::ModalResult::Ok);
-            loop.run(loop.now() + 1000, fini);
-        });
-        jeu = std::make_unique<shell::Jeu>(scheduler, hasard, bureau);
-        stockage = std::make_unique<store::StockageBdr>(*jeu);
-        jeu->setStockage(stockage.get());
-        jeu->setDemandeFermeture([this] { fermeture = true; });
-        jeu->FormCreate("");
-        bureau.setVisible(true);
-    }
+struct Programme : banc::Programme {
+    explicit Programme(platform::SettingsStore& bdr, unsigned graine = 5) : banc::Programme(bdr, graine) {}
     // Resumes and plays for ms of virtual time: drops now and then, moves.
     void Jouer(int ms, unsigned graine) {
         std::mt19937 r(graine);
@@ -64,14 +53,6 @@ struct Programme {
         for (const std::string& ev : bureau.takeEvents()) n += ev.rfind("message ", 0) == 0;
         return n;
     }
-
-    platform::Scheduler scheduler;
-    platform::Random hasard;
-    platform::VirtualLoop loop;
-    platform::HeadlessDesktop bureau;
-    std::unique_ptr<shell::Jeu> jeu;
-    std::unique_ptr<store::StockageBdr> stockage;
-    bool fermeture = false;
 };
 
 // The stored value as the file holds it, read by a fresh store.
