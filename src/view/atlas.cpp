@@ -37,19 +37,6 @@ void Etape(const std::function<void()>& etape) {
     if (etape) etape();
 }
 
-// The empty pictures the menu's lines are drawn into (the whole menu is
-// drawn over its background, read for the purpose).
-void CreerImagesMenu(Atlas& a) {
-    for (std::size_t i = 0; i < a.BmpCredits.size(); ++i) {
-        a.BmpCredits[i] = Vide(162, 12);
-        a.BmpCreditsSurvol[i] = Vide(162, 12);
-    }
-    for (std::size_t i = 0; i < a.BmpLignesMenu.size(); ++i) {
-        a.BmpLignesMenu[i] = Vide(162, 13);
-        a.BmpLignesMenuSurvol[i] = Vide(162, 13);
-    }
-}
-
 // The parts of the face that drawings change: the well with the menu's
 // frames (down to the first closing frame's 409 rows), the message strip, the
 // preview, the three counters, the gauge and the option slots. The buttons
@@ -363,9 +350,6 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     a.BmpMenuHaut = Transparente(a.ImgMenuHaut);
     Etape(etape);
 
-    CreerImagesMenu(a);
-    Etape(etape);
-
     a.BmpCase = Vide(19, 19);
     a.BmpPiece = Vide(38, 19);
     a.BmpOption = Vide(32, 32);
@@ -400,7 +384,6 @@ void AllegerAtlas(Atlas& a) {
 }
 
 bool ChargerFondMenu(Atlas& a) {
-    if (a.BmpMenu.isNull() || a.BmpLignesMenu[0].isNull()) CreerImagesMenu(a);
     if (!a.ImgMenu.isNull()) return false;
     // After start-up the background is read through the program file.
     a.ImgMenu = LireZoneParFichier(QResource(QString::fromLatin1(ressource::Menu)), QRect());

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QRegion>
 #include <string>
 
 #include "lang/polices.h"
@@ -33,11 +34,14 @@ Police Survol(const Police& p) {
     return {QColor(255, 255, 255), p.hauteur, true};
 }
 
-// Writes the text centred across the menu's width with the top of its cell at y.
-void EcrireCentre(QImage& image, int y, const std::string& texte, const Police& police) {
+// Writes the text centred across the menu's width with the top of its cell at
+// y; nothing is drawn outside `dans` when it is given.
+void EcrireCentre(QImage& image, int y, const std::string& texte, const Police& police,
+                  const QRegion& dans = {}) {
     const QFont f = lang::Verdana(police.hauteur, police.gras);
     const QString t = lang::VersQt(texte);
     QPainter p(&image);
+    if (!dans.isEmpty()) p.setClipRegion(dans);
     // Text never covers the transparent pixels: they stay transparent, exactly.
     p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     p.setFont(f);
@@ -45,11 +49,15 @@ void EcrireCentre(QImage& image, int y, const std::string& texte, const Police& 
     lang::EcrireTexte(p, (LargeurMenu - lang::LargeurTexte(f, t)) / 2, y, t);
 }
 
-// One clickable line: the strip of the menu background it covers, and its text.
-void Ligne(QImage& image, const QImage& fond, BandeMenu zone, const std::string& texte,
-           const Police& police) {
-    Copier(image, 0, 0, fond, QRect(0, zone.y, LargeurMenu, zone.hauteur));
+QRect Rect(BandeMenu zone) {
+    return {0, zone.y, LargeurMenu, zone.hauteur};
+}
+
+// A lit line: its strip of the background, and its text.
+QImage Ligne(const QImage& fond, BandeMenu zone, const std::string& texte, const Police& police) {
+    QImage image = fond.copy(Rect(zone));
     EcrireCentre(image, 0, texte, police);
+    return image;
 }
 
 // The texts of the credit lines and of the menu lines, in the game's state.
@@ -88,19 +96,26 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
     // A program that reads the background again each time turns it in place.
     QImage fond = a.Allege ? Transparente(std::move(a.ImgMenu)) : Transparente(a.ImgMenu);
 
-    for (std::size_t i = 0; i < 3; ++i) {
-        Ligne(a.BmpCreditsSurvol[i], fond, ZonesCredits[i], TexteCredit(i, e, langue), Survol(FonteCred123));
-        Ligne(a.BmpCredits[i], fond, ZonesCredits[i], TexteCredit(i, e, langue), FonteCred123);
-    }
-    for (std::size_t i = 0; i < 7; ++i) {
-        Ligne(a.BmpLignesMenuSurvol[i], fond, ZonesLignes[i], TexteLigne(i, e, langue),
-              Survol(FonteMenu123456));
-        Ligne(a.BmpLignesMenu[i], fond, ZonesLignes[i], TexteLigne(i, e, langue), FonteMenu123456);
-    }
+    // The lit pictures, from the bare background. A program that keeps only
+    // what it needs at rest makes those of the blinking lines alone: the
+    // others are made when hovered.
+    for (std::size_t i = 0; i < 3; ++i)
+        a.BmpCreditsSurvol[i] =
+            a.Allege ? QImage() : Ligne(fond, ZonesCredits[i], TexteCredit(i, e, langue), Survol(FonteCred123));
+    for (std::size_t i = 0; i < 7; ++i)
+        a.BmpLignesMenuSurvol[i] = a.Allege && !LigneClignotante(i)
+                                       ? QImage()
+                                       : Ligne(fond, ZonesLignes[i], TexteLigne(i, e, langue), Survol(FonteMenu123456));
 
-    // The background, once the lines are cut from it, becomes the menu itself.
+    // The background becomes the menu itself: the texts are written into it,
+    // each line's text within its strip and the other texts outside the strips
+    // (the fourth line's strip covers the top of the second ornament).
     QImage& menu = a.BmpMenu;
     menu = std::move(fond);
+    QRegion bandes;
+    for (const BandeMenu z : ZonesCredits) bandes += Rect(z);
+    for (const BandeMenu z : ZonesLignes) bandes += Rect(z);
+    const QRegion horsBandes = QRegion(menu.rect()) - bandes;
     const std::string record =
         std::to_string(e.RecordNiveau / 3) + " \x95 " + std::to_string(e.RecordScore / 5);
     const struct {
@@ -115,28 +130,21 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
         {230, txt(TxtOrnement2), FonteAide56}, {300, txt(TxtRecord), FonteReco1},
         {313, e.RecordNom, FonteReco23},       {326, record, FonteReco23},
     };
-    for (const auto& t : textes) EcrireCentre(menu, t.y, t.texte, t.police);
-
-    // The plain pictures over the texts: the fourth line covers the top of the second ornament.
-    for (std::size_t i = 0; i < 3; ++i) Poser(menu, 0, ZonesCredits[i].y, a.BmpCredits[i]);
+    for (const auto& t : textes) EcrireCentre(menu, t.y, t.texte, t.police, horsBandes);
+    for (std::size_t i = 0; i < 3; ++i)
+        EcrireCentre(menu, ZonesCredits[i].y, TexteCredit(i, e, langue), FonteCred123, Rect(ZonesCredits[i]));
+    for (std::size_t i = 0; i < 7; ++i)
+        EcrireCentre(menu, ZonesLignes[i].y, TexteLigne(i, e, langue), FonteMenu123456, Rect(ZonesLignes[i]));
     for (int l = 1; l <= NbLangues; ++l)
         Poser(menu, XDrapeau(l), YDrapeaux, a.BmpDrapeau[static_cast<std::size_t>(l)]);
-    for (std::size_t i = 0; i < 7; ++i) Poser(menu, 0, ZonesLignes[i].y, a.BmpLignesMenu[i]);
 
-    // Posed, the plain pictures are exactly the menu's strips: from now on
-    // they are read-only views onto the menu's pixels rather than copies.
+    // The plain pictures are the menu's strips: read-only views onto its pixels.
     const auto bande = [&menu](BandeMenu z) {
         return QImage(menu.constBits() + z.y * menu.bytesPerLine(), LargeurMenu, z.hauteur,
                       menu.bytesPerLine(), menu.format());
     };
-    for (std::size_t i = 0; i < 3; ++i) {
-        Q_ASSERT(bande(ZonesCredits[i]) == a.BmpCredits[i]);
-        a.BmpCredits[i] = bande(ZonesCredits[i]);
-    }
-    for (std::size_t i = 0; i < 7; ++i) {
-        Q_ASSERT(bande(ZonesLignes[i]) == a.BmpLignesMenu[i]);
-        a.BmpLignesMenu[i] = bande(ZonesLignes[i]);
-    }
+    for (std::size_t i = 0; i < 3; ++i) a.BmpCredits[i] = bande(ZonesCredits[i]);
+    for (std::size_t i = 0; i < 7; ++i) a.BmpLignesMenu[i] = bande(ZonesLignes[i]);
 }
 
 }  // namespace view

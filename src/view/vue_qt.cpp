@@ -232,17 +232,15 @@ void VueQt::PoserMenu() {
 
 void VueQt::LacherMenu() {
     if (!atlas_.Allege || atlas_.BmpMenu.isNull()) return;
-    // Kept: the two lines that blink at rest ("Menu1" after a lost game,
-    // "Menu5" otherwise), plain and lit; the others are made when hovered.
-    for (std::size_t i = 0; i < atlas_.BmpLignesMenu.size(); ++i) {
-        const bool clignote = i == 0 || i == 4;
-        // The plain lines were views onto the menu picture.
-        atlas_.BmpLignesMenu[i] = clignote ? atlas_.BmpLignesMenu[i].copy() : QImage();
-        if (!clignote) atlas_.BmpLignesMenuSurvol[i] = QImage();
-    }
+    // Kept: the two lines that blink at rest, plain and lit (only they were
+    // made lit); the others are made when hovered. The plain lines were views
+    // onto the menu picture.
+    for (std::size_t i = 0; i < atlas_.BmpLignesMenu.size(); ++i)
+        atlas_.BmpLignesMenu[i] = LigneClignotante(i) ? atlas_.BmpLignesMenu[i].copy() : QImage();
     atlas_.BmpCredits.fill(QImage());
-    atlas_.BmpCreditsSurvol.fill(QImage());
     atlas_.BmpMenu = QImage();
+    // What the pictures took is given back at once.
+    platform::RendreMemoireLibre();
 }
 
 void VueQt::ImagesMenuAJour(bool menuEntier) {
