@@ -2,7 +2,8 @@
 // Sound output over the desktop's sound server (PulseAudio, or PipeWire's
 // PulseAudio service). One stream, corked while silent so that nothing runs
 // between sounds; a new sound flushes what plays and starts at once. Without
-// a server every call is silently ignored.
+// a server every call is silently ignored (and when none can answer, the
+// server's client library is not even loaded).
 
 #include <cstdint>
 #include <memory>

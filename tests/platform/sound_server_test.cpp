@@ -1,0 +1,88 @@
+// Finding whether a sound server may answer, before loading its client
+// library: every place the library looks, and what does not count.
+
+#include "platform/sound/sound_server.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+struct Systeme {
+    std::map<std::string, std::string> env{
+        {"XDG_RUNTIME_DIR", "/run/user/1"}, {"HOME", "/home/p"}, {"DISPLAY", ":0"}};
+    std::set<std::string> chemins;                // what exists (sockets)
+    std::map<std::string, std::string> fichiers;  // configurations, by path
+
+    bool Repond() const {
+        platform::SoundServerClues c;
+        c.env = [this](const char* nom) -> std::optional<std::string> {
+            const auto i = env.find(nom);
+            return i == env.end() ? std::nullopt : std::optional<std::string>(i->second);
+        };
+        c.exists = [this](const std::string& p) { return chemins.count(p) > 0 || fichiers.count(p) > 0; };
+        c.readFile = [this](const std::string& p) -> std::optional<std::string> {
+            const auto i = fichiers.find(p);
+            return i == fichiers.end() ? std::nullopt : std::optional<std::string>(i->second);
+        };
+        c.files = [this](const std::string& dossier) {
+            std::vector<std::string> noms;
+            for (const auto& [p, texte] : fichiers)
+                if (p.starts_with(dossier + "/")) noms.push_back(p.substr(dossier.size() + 1));
+            return noms;
+        };
+        return platform::soundServerMayAnswer(c);
+    }
+};
+
+TEST(SoundServer, IsLookedForWhereverTheClientLibraryWouldFindOne) {
+    const struct {
+        const char* cas;
+        std::map<std::string, std::string> env;  // set over the defaults; "" removes
+        std::set<std::string> chemins;
+        std::map<std::string, std::string> fichiers;
+        bool repond;
+    } cas[] = {
+        {"nothing anywhere", {}, {}, {}, false},
+        {"a server named in the environment", {{"PULSE_SERVER", "tcp:salon"}}, {}, {}, true},
+        {"an empty name is none", {{"PULSE_SERVER", ""}}, {}, {}, false},
+        {"a configuration of its own", {{"PULSE_CLIENTCONFIG", "/home/p/pa.conf"}}, {}, {}, true},
+        {"the user's socket", {}, {"/run/user/1/pulse/native"}, {}, true},
+        {"a runtime path moves the socket", {{"PULSE_RUNTIME_PATH", "/tmp/pa"}}, {"/tmp/pa/native"}, {}, true},
+        {"and the usual one no longer counts", {{"PULSE_RUNTIME_PATH", "/tmp/pa"}}, {"/run/user/1/pulse/native"}, {},
+         false},
+        {"no runtime folder: the library looks on its own", {{"XDG_RUNTIME_DIR", ""}}, {}, {}, true},
+        {"the system-wide socket", {}, {"/run/pulse/native"}, {}, true},
+        {"the system-wide socket, old path", {}, {"/var/run/pulse/native"}, {}, true},
+        {"commented and other settings", {}, {},
+         {{"/etc/pulse/client.conf", "; default-server =\n# auto-connect-localhost = yes\nautospawn = no\n"}}, false},
+        {"a server in the system configuration", {}, {},
+         {{"/etc/pulse/client.conf", "autospawn = no\n  default-server = unix:/srv/pa\n"}}, true},
+        {"in a configuration snippet", {}, {},
+         {{"/etc/pulse/client.conf.d/01-reseau.conf", "auto-connect-localhost=yes\n"}}, true},
+        {"a snippet not named .conf is not read", {}, {},
+         {{"/etc/pulse/client.conf.d/01-reseau.conf.bak", "default-server = salon\n"}}, false},
+        {"in the user's configuration", {}, {},
+         {{"/home/p/.config/pulse/client.conf", "auto-connect-display = yes\n"}}, true},
+        {"in the user's configuration folder of choice", {{"XDG_CONFIG_HOME", "/home/p/conf"}}, {},
+         {{"/home/p/conf/pulse/client.conf", "default-server = salon\n"}}, true},
+        {"in the old user configuration", {}, {}, {{"/home/p/.pulse/client.conf", "default-server = salon\n"}}, true},
+        {"a display on another machine", {{"DISPLAY", "localhost:10.0"}}, {}, {}, true},
+        {"a local display, named", {{"DISPLAY", "unix:0"}}, {}, {}, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Systeme s;
+        for (const auto& [nom, valeur] : c.env) {
+            if (valeur.empty() && nom != "PULSE_SERVER") s.env.erase(nom);
+            else s.env[nom] = valeur;
+        }
+        s.chemins = c.chemins;
+        s.fichiers = c.fichiers;
+        EXPECT_EQ(s.Repond(), c.repond);
+    }
+}
+
+}  // namespace
