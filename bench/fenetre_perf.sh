@@ -92,7 +92,8 @@ awk '{ print $1 }' "$T/demarrages" | mediane "exec to splash on screen"
 awk '{ print $2 }' "$T/demarrages" | mediane "window creation work"
 
 echo "(aims: private memory <= 5 MB and resident peak <= 32 MB in each state; with the menu open only"
-echo " the game's own timers wake it, the one-second clock and the 450 ms blink: about 3.2 a second)"
+echo " the game's own timers wake it, the one-second clock and the 450 ms blink: about 3.2 a second."
+echo " No sound server runs but in the state that says so: only there is the sound library loaded.)"
 echo "state                          CPU        wake-ups   private memory        resident          resident peak"
 measure "paused at the level banner" 1 10 "$T/c1"
 measure "paused with the menu open" 1 10 "$T/c2" Return
@@ -100,6 +101,20 @@ measure "playing level 1" 1 10 "$T/c3" a
 # Level 45 is lost within a second or two: measured from the first tick.
 "$BUILD/bench/preparer_partie" "$T/c4" 45
 measure "playing level 45 (1 ms tick)" 0 0.5 "$T/c4" Return
+
+# With a sound server (a PulseAudio null sink, when installed) the sound
+# library is loaded and the sounds play: what a player with sound pays.
+if command -v pulseaudio > /dev/null; then
+    mkdir -m 700 "$T/pa"
+    PULSE_RUNTIME_PATH="$T/pa" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --load="module-null-sink sink_name=banc" --load="module-native-protocol-unix" > /dev/null 2>&1 & PA=$!
+    for _ in $(seq 200); do [ -S "$T/pa/native" ] && break; sleep 0.05; done
+    PULSE_RUNTIME_PATH="$T/pa" measure "menu open, with a sound server" 1 10 "$T/c6" Return
+    PULSE_RUNTIME_PATH="$T/pa" measure "level 1, with a sound server" 1 10 "$T/c7" a
+    kill $PA 2> /dev/null; wait $PA 2> /dev/null || true
+else
+    echo "(pulseaudio not installed: no figures with a sound server)"
+fi
 
 # The toolkit's floor: a bare program showing one window of the face's size
 # with one picture in it, as the game's toolkit draws it.
