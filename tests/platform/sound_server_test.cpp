@@ -3,10 +3,15 @@
 
 #include "platform/sound/sound_server.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <QTemporaryDir>
 #include <map>
 #include <set>
+
+#include "platform/sound/sound_output.h"
 
 namespace {
 
@@ -83,6 +88,25 @@ TEST(SoundServer, IsLookedForWhereverTheClientLibraryWouldFindOne) {
         s.fichiers = c.fichiers;
         EXPECT_EQ(s.Repond(), c.repond);
     }
+}
+
+TEST(SoundServer, WithNoneTheOutputStaysSilentWithoutLoadingTheLibrary) {
+    // This process's own environment, pointing at an empty runtime folder and home.
+    const QTemporaryDir vide;
+    ASSERT_TRUE(vide.isValid());
+    const std::string dossier = vide.path().toStdString();
+    for (const char* nom : {"PULSE_SERVER", "PULSE_CLIENTCONFIG", "XDG_CONFIG_HOME"}) unsetenv(nom);
+    setenv("PULSE_RUNTIME_PATH", dossier.c_str(), 1);
+    setenv("HOME", dossier.c_str(), 1);
+    setenv("DISPLAY", ":99", 1);
+    if (platform::soundServerMayAnswer(platform::SoundServerClues::system()))
+        GTEST_SKIP() << "this machine has a system-wide sound server or client configuration";
+
+    platform::SoundOutput sortie;
+    EXPECT_FALSE(sortie.connected());
+    sortie.setFormat("not a wave");
+    sortie.play("not a wave");
+    EXPECT_EQ(dlopen("libpulse.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 }  // namespace
