@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: start-up times, and for each state (paused at
-# the level banner, the menu open, playing) the CPU, the wake-ups a second,
-# the private memory (RssAnon), the resident memory (VmRSS) and its peak. The
+# the level banner, the menu open, playing; without a sound server, then with
+# one when PulseAudio is installed) the CPU, the wake-ups a second, the private
+# memory (RssAnon), the resident memory (VmRSS) and its peak. The
 # peers (ltris, flobopuyo, amoebax: SDL; quadrapassel: GTK) are measured the
 # same way on their first screen, installed from Debian when missing and allowed
 # (root or password-less sudo; BENCH_PEERS=0 leaves them out).
