@@ -4,7 +4,9 @@
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <iostream>
+#include <istream>
+#include <ostream>
+#include <streambuf>
 
 #include "app/headless.h"
 #include "app/ligne_commande.h"
@@ -18,6 +20,36 @@ int Afficher(const char* texte) {
     std::fputs(texte, stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
+
+// A stream buffer straight over a C stream, for the headless run's script and
+// replies. The standard C++ streams are not used: <iostream> sets up the C++
+// library's locales at every start (a quarter of a megabyte of its pages
+// resident), for a window that never writes a line.
+class TamponC : public std::streambuf {
+public:
+    explicit TamponC(std::FILE* f) : f_(f) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        return std::fputc(c, f_) == EOF ? traits_type::eof() : c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        return static_cast<std::streamsize>(std::fwrite(s, 1, static_cast<std::size_t>(n), f_));
+    }
+    int sync() override { return std::fflush(f_) == 0 ? 0 : -1; }
+    int_type underflow() override {
+        const int c = std::getc(f_);
+        if (c == EOF) return traits_type::eof();
+        lu_ = static_cast<char>(c);
+        setg(&lu_, &lu_, &lu_ + 1);
+        return traits_type::to_int_type(lu_);
+    }
+
+private:
+    std::FILE* f_;
+    char lu_ = 0;
+};
 
 }  // namespace
 
@@ -51,5 +83,10 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argcQt, argvQt);
-    return app::ExecuterHeadless(l.options, std::cin, std::cout, std::cerr);
+    TamponC entree(stdin), sortie(stdout), erreurs(stderr);
+    std::istream in(&entree);
+    std::ostream out(&sortie), err(&erreurs);
+    in.tie(&out);  // the replies so far go out before the next line is waited for
+    err.setf(std::ios::unitbuf);
+    return app::ExecuterHeadless(l.options, in, out, err);
 }

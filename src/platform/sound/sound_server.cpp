@@ -1,10 +1,10 @@
 #include "platform/sound/sound_server.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string_view>
 
 namespace platform {
@@ -14,11 +14,14 @@ namespace {
 // A client configuration that names a server or lets the library look for
 // one over the network (whatever the value: a "no" costs only the loading).
 bool ConfigurationMayName(std::string_view texte) {
-    std::istringstream lignes{std::string(texte)};
-    for (std::string ligne; std::getline(lignes, ligne);) {
+    while (!texte.empty()) {
+        const auto finLigne = texte.find('\n');
+        std::string_view ligne = texte.substr(0, finLigne);
+        texte = finLigne == std::string_view::npos ? std::string_view() : texte.substr(finLigne + 1);
         const auto debut = ligne.find_first_not_of(" \t");
-        if (debut == std::string::npos || ligne[debut] == ';' || ligne[debut] == '#') continue;
-        const std::string_view cle = std::string_view(ligne).substr(debut, ligne.find_first_of(" \t=", debut) - debut);
+        if (debut == std::string_view::npos || ligne[debut] == ';' || ligne[debut] == '#') continue;
+        ligne.remove_prefix(debut);
+        const std::string_view cle = ligne.substr(0, ligne.find_first_of(" \t="));
         if (cle == "default-server" || cle == "auto-connect-localhost" || cle == "auto-connect-display") return true;
     }
     return false;
@@ -70,24 +73,24 @@ SoundServerClues SoundServerClues::system() {
         const char* v = std::getenv(nom);
         return v ? std::optional<std::string>(v) : std::nullopt;
     };
-    c.exists = [](const std::string& chemin) {
-        std::error_code e;
-        return std::filesystem::exists(chemin, e);
-    };
+    c.exists = [](const std::string& chemin) { return access(chemin.c_str(), F_OK) == 0; };
+    // Read with the C library: the C++ streams would set up their locales
+    // (more than 100 KB of the C++ library's pages) for a few lines of text.
     c.readFile = [](const std::string& chemin) -> std::optional<std::string> {
-        std::ifstream f(chemin, std::ios::binary);
+        std::FILE* f = std::fopen(chemin.c_str(), "rbe");
         if (!f) return std::nullopt;
         // A configuration is a few lines: more than 64 KB is not read further.
         std::string texte(64 * 1024, '\0');
-        f.read(texte.data(), static_cast<std::streamsize>(texte.size()));
-        texte.resize(static_cast<std::size_t>(f.gcount()));
+        texte.resize(std::fread(texte.data(), 1, texte.size(), f));
+        std::fclose(f);
         return texte;
     };
     c.files = [](const std::string& dossier) {
         std::vector<std::string> noms;
-        std::error_code e;
-        for (std::filesystem::directory_iterator i(dossier, e), fin; !e && i != fin; i.increment(e))
-            noms.push_back(i->path().filename().string());
+        if (DIR* d = opendir(dossier.c_str())) {
+            while (const dirent* e = readdir(d)) noms.emplace_back(e->d_name);
+            closedir(d);
+        }
         return noms;
     };
     return c;
