@@ -10,6 +10,10 @@
 #include <QRegion>
 #include <QResource>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <utility>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -182,6 +186,28 @@ QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& z
     return image;
 }
 
+FichierEmbarque Embarque(const char* nom) {
+    static std::mutex garde;
+    static std::vector<std::pair<std::string, FichierEmbarque>> trouves;
+    const std::lock_guard<std::mutex> verrou(garde);
+    for (const auto& [n, f] : trouves)
+        if (n == nom) return f;
+    const QResource r(QString::fromLatin1(nom));
+    FichierEmbarque f;
+    if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression)
+        f = {r.data(), static_cast<std::size_t>(r.size())};
+    trouves.emplace_back(nom, f);
+    return f;
+}
+
+QByteArray LireEmbarque(const FichierEmbarque& f, std::size_t debut, std::size_t taille) {
+    if (!f || debut > f.taille || taille > f.taille - debut) return {};
+    QByteArray octets(static_cast<qsizetype>(taille), Qt::Uninitialized);
+    if (!platform::LireDepuisFichier(f.octets + debut, taille, octets.data()))
+        std::memcpy(octets.data(), f.octets + debut, taille);
+    return octets;
+}
+
 QImage ChargerImage(const char* nom) {
     // The embedded 24-bit pictures are stored uncompressed and read in place,
     // in one pass: this is most of the window's start-up picture work.
@@ -235,11 +261,11 @@ QRect RectYoupi(int phase, int image) {
 // bottom-up 24-bit BMP, read through the program file (see
 // platform::LireDepuisFichier) a band of rows at a time: nothing of the file
 // comes into the process's memory but one band. Null when that cannot be done.
-QImage LireZoneParFichier(const QResource& r, const QRect& zone) {
+QImage LireZoneParFichier(const FichierEmbarque& f, const QRect& zone) {
     constexpr int Bande = 32;
-    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression) return {};
-    const auto* bmp = r.data();
-    const auto taille = static_cast<std::size_t>(r.size());
+    if (!f) return {};
+    const unsigned char* bmp = f.octets;
+    const std::size_t taille = f.taille;
     unsigned char entete[54];
     if (taille < sizeof entete || !platform::LireDepuisFichier(bmp, sizeof entete, entete)) return {};
     const std::optional<EnteteBmp> e = LireEntete(entete, taille);
@@ -274,13 +300,13 @@ QImage Atlas::CadreYoupi(int phase, int image) const {
                           : phase == 2 ? TabYoupiMdr[i]
                                        : TabYoupiDisparition[i];
     if (!cadre.isNull()) return cadre;
-    const QResource skin(QString::fromLatin1(ressource::Skin));
-    if (!skin.isValid() || skin.compressionAlgorithm() != QResource::NoCompression) return {};
+    const FichierEmbarque skin = Embarque(ressource::Skin);
+    if (!skin) return {};
     QImage lu = LireZoneParFichier(skin, r);
     if (!lu.isNull()) return lu;
-    lu = LireBmp24(skin.data(), static_cast<std::size_t>(skin.size()), r);
+    lu = LireBmp24(skin.octets, skin.taille, r);
     // The rows read (and their neighbours) need not stay in memory.
-    platform::RelacherLecture(skin.data(), static_cast<std::size_t>(skin.size()));
+    platform::RelacherLecture(skin.octets, skin.taille);
     return lu;
 }
 
@@ -295,6 +321,9 @@ const QImage& Atlas::Obstacle(int code) const {
 }
 
 bool ChargerImages(Atlas& a) {
+    // The files read again once the window is up, found now (see Embarque).
+    for (const char* nom : {ressource::Skin, ressource::Menu}) Embarque(nom);
+    for (const char* nom : ressource::IconeApplication) Embarque(nom);
     a.ImgSkin = ChargerImage(ressource::Skin);
     a.ImgMenu = ChargerImage(ressource::Menu);
     a.ImgMenuHaut = ChargerImage(ressource::MenuHaut);
@@ -386,14 +415,14 @@ void AllegerAtlas(Atlas& a) {
 bool ChargerFondMenu(Atlas& a) {
     if (!a.ImgMenu.isNull()) return false;
     // After start-up the background is read through the program file.
-    a.ImgMenu = LireZoneParFichier(QResource(QString::fromLatin1(ressource::Menu)), QRect());
+    a.ImgMenu = LireZoneParFichier(Embarque(ressource::Menu), QRect());
     if (a.ImgMenu.isNull()) a.ImgMenu = ChargerImage(ressource::Menu);
     return true;
 }
 
 QImage ChargerBandeMenu(int y, int hauteur) {
     const QRect bande(0, y, 162, hauteur);
-    QImage b = LireZoneParFichier(QResource(QString::fromLatin1(ressource::Menu)), bande);
+    QImage b = LireZoneParFichier(Embarque(ressource::Menu), bande);
     return b.isNull() ? ChargerImage(ressource::Menu).copy(bande) : b;
 }
 

@@ -7,9 +7,11 @@
 // (premultiplied ARGB), so an ordinary QPainter draw leaves out exactly those
 // pixels and copies every other one unchanged. Opaque pictures are RGB32.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -38,6 +40,21 @@ inline constexpr const char* IconeApplication[] = {":/bouncelot3-16.png", ":/bou
 // The WAVE resource of a sound name ("Pose", "Explosion", ...).
 QString Son(const char* nom);
 }  // namespace ressource
+
+// An embedded, uncompressed file's bytes where the program maps them; none
+// when the file is missing or compressed. Found once per name: a look-up
+// touches the resource tree, and after start-up touching the program's file
+// maps whole blocks of it into the process. The files read after start-up are
+// found during it (ChargerImages does it).
+struct FichierEmbarque {
+    const unsigned char* octets = nullptr;
+    std::size_t taille = 0;
+    explicit operator bool() const { return octets != nullptr; }
+};
+FichierEmbarque Embarque(const char* nom);
+// `taille` bytes of an embedded file from `debut`, read through the program's
+// file (nothing of it mapped), else from memory; empty when out of its bounds.
+QByteArray LireEmbarque(const FichierEmbarque& fichier, std::size_t debut, std::size_t taille);
 
 // An embedded picture as RGB32 (as ARGB32 when it has an alpha channel); null
 // when it is missing.

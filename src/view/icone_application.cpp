@@ -1,7 +1,8 @@
 #include "view/icone_application.h"
 
+#include <QBuffer>
 #include <QIconEngine>
-#include <QResource>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <cstring>
@@ -26,7 +27,14 @@ public:
     QPixmap pixmap(const QSize& taille, QIcon::Mode, QIcon::State) override {
         const auto [nom, c] = Choisie(taille);
         if (!nom) return {};
-        QImage image = ChargerImage(nom);
+        // Asked once the window is up: the file is read through the program's
+        // file rather than touched in memory (see Embarque).
+        const FichierEmbarque f = Embarque(nom);
+        QByteArray octets = LireEmbarque(f, 0, f.taille);
+        QBuffer tampon(&octets);
+        QImageReader lecteur(&tampon, "png");
+        lecteur.setAutoDetectImageFormat(false);
+        QImage image = octets.isEmpty() ? ChargerImage(nom) : lecteur.read();
         if (image.size() != taille && !taille.isEmpty())
             image = image.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return QPixmap::fromImage(std::move(image));
@@ -42,11 +50,9 @@ private:
     // The size a PNG file's header gives. Read here: asking the toolkit's
     // reader loads every image plugin of the system to find who knows the file.
     static QSize Taille(const char* nom) {
-        const QResource r(QString::fromLatin1(nom));
-        const auto* o = r.data();
-        if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression || r.size() < 24 ||
-            std::memcmp(o + 12, "IHDR", 4) != 0)
-            return {};
+        const QByteArray entete = LireEmbarque(Embarque(nom), 0, 24);
+        const auto* o = reinterpret_cast<const unsigned char*>(entete.constData());
+        if (entete.size() < 24 || std::memcmp(o + 12, "IHDR", 4) != 0) return {};
         const auto entier = [o](int i) {
             return static_cast<int>(static_cast<unsigned>(o[i]) << 24 | static_cast<unsigned>(o[i + 1]) << 16 |
                                     static_cast<unsigned>(o[i + 2]) << 8 | static_cast<unsigned>(o[i + 3]));

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "platform/core/memoire.h"
-#include "platform/qt/ressources.h"
 #include "view/images_menu.h"
 #include "lang/polices.h"
 #include "view/dessin.h"
@@ -253,11 +252,7 @@ void VueQt::ImagesMenuAJour(bool menuEntier) {
     if (!imagesMenuDemandees_) return;
     const bool relu = ChargerFondMenu(atlas_);
     view::ConstruireImagesMenu(atlas_, *imagesMenuDemandees_, jeu_.langue());
-    if (relu) {
-        atlas_.ImgMenu = QImage();  // read again next time
-        // Reading it brought the program file's pages around it in: they go.
-        platform::RelacherRessources();
-    }
+    if (relu) atlas_.ImgMenu = QImage();  // read again next time
     imagesMenuFaites_ = std::move(imagesMenuDemandees_);
     imagesMenuDemandees_.reset();
     if (!menuEntier) LacherMenu();

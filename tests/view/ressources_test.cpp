@@ -161,6 +161,21 @@ TEST(Ressources, ReadThroughTheProgramFileTheyAreTheBytesInMemory) {
     EXPECT_FALSE(platform::LireDepuisFichier(&local, 1, &x));
 }
 
+// An embedded file found once is the file as the toolkit gives it; a part
+// read from it is those bytes, and a part out of its bounds is nothing.
+TEST(Ressources, AnEmbeddedFileFoundOnceReadsAsItsBytes) {
+    const view::FichierEmbarque menu = view::Embarque(view::ressource::Menu);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(view::Embarque(view::ressource::Menu).octets, menu.octets);
+    const QByteArray entier = Lire(QString::fromLatin1(view::ressource::Menu));
+    EXPECT_EQ(view::LireEmbarque(menu, 0, menu.taille), entier);
+    EXPECT_EQ(view::LireEmbarque(menu, 4000, 5000), entier.mid(4000, 5000));
+    EXPECT_EQ(view::LireEmbarque(menu, menu.taille, 0), QByteArray());
+    EXPECT_TRUE(view::LireEmbarque(menu, menu.taille - 10, 11).isEmpty());
+    EXPECT_TRUE(view::LireEmbarque(menu, menu.taille + 1, 0).isEmpty());
+    EXPECT_FALSE(view::Embarque(":/nothing-here.bmp"));
+}
+
 TEST(Ressources, KeyColourMarksTheOutsideOfTheMenuDialogAndTrayIcons) {
     const QImage menu = view::ChargerImage(view::ressource::Menu);
     EXPECT_EQ(menu.pixel(0, 375), view::Rouge) << "rounded lower corner";

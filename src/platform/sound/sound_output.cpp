@@ -6,7 +6,9 @@
 #include <atomic>
 #include <iterator>
 #include <list>
+#include <memory>
 
+#include "platform/core/memoire.h"
 #include "platform/sound/sound_server.h"
 #include "platform/sound/wave.h"
 
@@ -189,6 +191,10 @@ void SoundOutput::play(std::string_view bytes) {
     if (!impl_ || !impl_->loop || !impl_->context || impl_->silent) return;
     Impl& i = *impl_;
     const Pulse& pa = i.pa;
+    // A sound embedded in the program is read through its file: touching it
+    // in memory maps whole blocks of the file around it into the process.
+    const auto copie = std::make_unique_for_overwrite<char[]>(bytes.size());
+    if (LireDepuisFichier(bytes.data(), bytes.size(), copie.get())) bytes = {copie.get(), bytes.size()};
     const auto wave = parseWave(bytes);
     if (!wave) return;
     pa.threaded_mainloop_lock(i.loop);
