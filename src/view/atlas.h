@@ -150,11 +150,11 @@ void DecouperAtlas(Atlas& atlas, const std::function<void()>& etape = {});
 // the face from the skin: lets go of what the cuts were made from. The skin
 // goes (the ground keeps what the drawings need), the celebration frames are
 // read from the embedded skin as they are shown, the menu's background is
-// read again each time the menu pictures are drawn and those are made when
-// they are first drawn (see ChargerFondMenu).
+// read again each time the menu pictures are drawn, and those are made only
+// then (see ConstruireImagesMenu).
 void AllegerAtlas(Atlas& atlas);
-// Before the menu pictures are drawn: makes them if AllegerAtlas let go of
-// them, and reads the menu's background back; true when it read it.
+// Before the menu pictures are drawn: reads the menu's background back when
+// AllegerAtlas let go of it; true when it read it.
 bool ChargerFondMenu(Atlas& atlas);
 
 // Rows y .. y + hauteur - 1 of the menu's background, as loaded (pure red
