@@ -2,57 +2,33 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/core/headless_desktop.h"
-#include "platform/core/random.h"
-#include "platform/core/scheduler.h"
 #include "platform/core/settings_store.h"
 #include "shell/jeu.h"
 #include "store/bdr.h"
 #include "store/crypter.h"
 #include "store/sauvegarde.h"
-#include "store/stockage.h"
+#include "support/programme.h"
 
 namespace {
 
 using engine::CaseVide;
 using engine::EtatJeu;
 
-// One run of the program on a settings store that outlives it: start-up at
+// One run of the program on a settings store that outlives it, in French
+// unless told otherwise, its dialogs left to the game: start-up at
 // construction, shut-down with Fermer().
-class Programme {
-public:
+struct Programme : banc::Programme {
     explicit Programme(platform::SettingsStore& bdr, const std::string& argument = "",
                        std::uint16_t langueSysteme = 0x040C)
-        : hasard_(7), loop_(scheduler_) {
-        bureau_.setSettingsStore(&bdr);
-        bureau_.setSystemLanguageId(langueSysteme);
-        jeu_ = std::make_unique<shell::Jeu>(scheduler_, hasard_, bureau_);
-        stockage_ = std::make_unique<store::StockageBdr>(*jeu_);
-        jeu_->setStockage(stockage_.get());
-        jeu_->setDemandeFermeture([this] { fermetureDemandee = true; });
-        jeu_->FormCreate(argument);
-        bureau_.setVisible(true);
-    }
+        : banc::Programme(bdr, {.graine = 7, .argument = argument, .langueSysteme = langueSysteme,
+                                .dialoguesOk = false}) {}
 
-    void Fermer() { jeu_->FormDestroy(); }
-
-    shell::Jeu& jeu() { return *jeu_; }
-    EtatJeu& e() { return jeu_->etat(); }
-    platform::VirtualLoop& loop() { return loop_; }
-    std::vector<std::string> evenements() { return bureau_.takeEvents(); }
-    bool fermetureDemandee = false;
-
-private:
-    platform::Scheduler scheduler_;
-    platform::Random hasard_;
-    platform::VirtualLoop loop_;
-    platform::HeadlessDesktop bureau_;
-    std::unique_ptr<shell::Jeu> jeu_;
-    std::unique_ptr<store::StockageBdr> stockage_;
+    void Fermer() { jeu->FormDestroy(); }
+    EtatJeu& e() { return jeu->etat(); }
+    std::vector<std::string> evenements() { return bureau.takeEvents(); }
 };
 
 // Every field the saved game holds, by name, for a readable comparison.
@@ -159,14 +135,14 @@ TEST(Sauvegarde, AGameComesBackWithEveryFieldAsItWasClosed) {
         EXPECT_EQ(e.LgAlignement, 4);
         EXPECT_EQ(e.Pause, 1);
         EXPECT_EQ(e.MenuAffiche, s.menu);
-        EXPECT_EQ(p.jeu().BanniereVisible(), s.banniere);
+        EXPECT_EQ(p.jeu->BanniereVisible(), s.banniere);
         EXPECT_EQ(e.Perdu, s.perdu);
-        EXPECT_EQ(p.jeu().minuteries().TmrYoupiMdr.enabled(), s.perdu);
-        EXPECT_FALSE(p.jeu().minuteries().TmrJeu.enabled());
+        EXPECT_EQ(p.jeu->minuteries().TmrYoupiMdr.enabled(), s.perdu);
+        EXPECT_FALSE(p.jeu->minuteries().TmrJeu.enabled());
         EXPECT_EQ(e.IntervalleJeu, 650 - 15 * (avant.Niveau / 3 - 1));
         if (s.banniere) {
-            EXPECT_EQ(p.jeu().BanniereTexte(),
-                      p.jeu().Txt(lang::TxtNiveau) + " " + std::to_string(avant.Niveau / 3));
+            EXPECT_EQ(p.jeu->BanniereTexte(),
+                      p.jeu->Txt(lang::TxtNiveau) + " " + std::to_string(avant.Niveau / 3));
         }
     }
 }
@@ -207,11 +183,11 @@ TEST(Sauvegarde, ClosingDuringAnEraseSavesOnlyTheSettledBoard) {
     e.Case(3, 19) = 111;
     e.Case(8, 19) = -131;  // a smiley, so the level goes on
     e.NbSmilies = 1;
-    p.jeu().moteur().MarquagePuisSuppression(true);
-    ASSERT_TRUE(p.jeu().minuteries().TmrEffacement.enabled());
+    p.jeu->moteur().MarquagePuisSuppression(true);
+    ASSERT_TRUE(p.jeu->minuteries().TmrEffacement.enabled());
     p.Fermer();
-    EXPECT_FALSE(p.jeu().minuteries().TmrEffacement.enabled());
-    EXPECT_FALSE(p.jeu().minuteries().TmrDescente.enabled());
+    EXPECT_FALSE(p.jeu->minuteries().TmrEffacement.enabled());
+    EXPECT_FALSE(p.jeu->minuteries().TmrDescente.enabled());
 
     EtatJeu lu;
     ASSERT_TRUE(store::LireChaineSauvegarde(
@@ -229,8 +205,8 @@ TEST(Sauvegarde, ClosingWithTheRecordPanelOpenKeepsTheNameTypedSoFar) {
         p.e().Score = 5 * 500;
         p.e().Niveau = 3 * 4;
         p.e().Chrono = 99;
-        p.jeu().OuvrirPanneauRecord();
-        p.jeu().setEdtRecordNom("Lou");
+        p.jeu->OuvrirPanneauRecord();
+        p.jeu->setEdtRecordNom("Lou");
         p.Fermer();
     }
     Programme p(bdr);
@@ -266,7 +242,7 @@ TEST(Sauvegarde, ADamagedSavedGameTakesTheErrorPath) {
             Programme p(bdr, "", id);
             const auto ev = p.evenements();
             EXPECT_NE(std::find(ev.begin(), ev.end(), std::string("message ") + message), ev.end());
-            EXPECT_TRUE(p.fermetureDemandee);
+            EXPECT_TRUE(p.fermeture);
             EXPECT_EQ(p.e().NePasSauvegarder, 1);
             EXPECT_EQ(bdr.read(store::CleBdr, "Sauvegarde"), std::string());
             // Nothing of a new level was set up, and nothing is written at exit.
@@ -285,7 +261,7 @@ TEST(Sauvegarde, NoSavedGameOrAnErasedOneStartsLevelOne) {
         Programme p(bdr);
         EXPECT_EQ(p.e().Niveau, 3);
         EXPECT_EQ(p.e().NbSmilies, 5);
-        EXPECT_FALSE(p.fermetureDemandee);
+        EXPECT_FALSE(p.fermeture);
         EXPECT_EQ(p.e().NePasSauvegarder, 0);
     }
 }

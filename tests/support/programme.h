@@ -1,10 +1,14 @@
 #pragma once
 // One run of the whole program on a settings store that outlives it, wired
 // as the headless driver wires it (no toolkit): started at construction,
-// every message box and dialog answered OK as soon as it opens.
+// every message box and dialog answered OK as soon as it opens unless told
+// otherwise.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/core/headless_desktop.h"
 #include "platform/core/random.h"
@@ -15,17 +19,29 @@
 namespace banc {
 
 struct Programme {
-    explicit Programme(platform::SettingsStore& bdr, unsigned graine) : hasard(graine), loop(scheduler) {
+    // How a run starts.
+    struct Depart {
+        unsigned graine = 1;
+        std::string argument;                         // a saved game's name, as on the command line
+        std::optional<std::uint16_t> langueSysteme;   // the desktop's own when none
+        bool dialoguesOk = true;                      // answered OK as soon as they open
+    };
+
+    explicit Programme(platform::SettingsStore& bdr, unsigned graine)
+        : Programme(bdr, {.graine = graine, .argument = {}, .langueSysteme = {}, .dialoguesOk = true}) {}
+    Programme(platform::SettingsStore& bdr, const Depart& d) : hasard(d.graine), loop(scheduler) {
         bureau.setSettingsStore(&bdr);
-        bureau.setModalWait([this](const std::function<bool()>& fini) {
-            bureau.answer(platform::ModalResult::Ok);
-            loop.run(loop.now() + 1000, fini);
-        });
+        if (d.langueSysteme) bureau.setSystemLanguageId(*d.langueSysteme);
+        if (d.dialoguesOk)
+            bureau.setModalWait([this](const std::function<bool()>& fini) {
+                bureau.answer(platform::ModalResult::Ok);
+                loop.run(loop.now() + 1000, fini);
+            });
         jeu = std::make_unique<shell::Jeu>(scheduler, hasard, bureau);
         stockage = std::make_unique<store::StockageBdr>(*jeu);
         jeu->setStockage(stockage.get());
         jeu->setDemandeFermeture([this] { fermeture = true; });
-        jeu->FormCreate("");
+        jeu->FormCreate(d.argument);
         bureau.setVisible(true);
     }
 
