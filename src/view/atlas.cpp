@@ -4,7 +4,7 @@
 #include "view/dessin.h"
 #include "view/places.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 #include <QRect>
 #include <QRegion>
@@ -209,22 +209,33 @@ QByteArray LireEmbarque(const FichierEmbarque& f, std::size_t debut, std::size_t
 }
 
 QImage ChargerImage(const char* nom) {
+    // The format from the name alone: asking the file's information of an
+    // embedded file looks it up in the resource tree again.
+    const QByteArray nomOctets(nom);
+    const QByteArray format = nomOctets.mid(nomOctets.lastIndexOf('.') + 1);
+    const FichierEmbarque f = Embarque(nom);
     // The embedded 24-bit pictures are stored uncompressed and read in place,
     // in one pass: this is most of the window's start-up picture work.
-    const QResource r(QString::fromLatin1(nom));
-    if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression) {
-        platform::PrechargerLecture(r.data(), static_cast<std::size_t>(r.size()));
-        QImage rapide = LireBmp24(r.data(), static_cast<std::size_t>(r.size()));
+    if (f && format == "bmp") {
+        platform::PrechargerLecture(f.octets, f.taille);
+        QImage rapide = LireBmp24(f.octets, f.taille);
         if (!rapide.isNull()) {
             // Decoded, the file's bytes are not needed in memory any more.
-            platform::RelacherLecture(r.data(), static_cast<std::size_t>(r.size()));
+            platform::RelacherLecture(f.octets, f.taille);
             return rapide;
         }
     }
-    // Other pictures by the format their name gives, without asking every
-    // image plugin of the system whether it knows the file (that loads them all).
-    const QString chemin = QString::fromLatin1(nom);
-    QImageReader lecteur(chemin, QFileInfo(chemin).suffix().toLatin1());
+    // Other pictures (the icons) by their format, without asking every image
+    // plugin of the system whether it knows the file (that loads them all).
+    // Their bytes are read through the program's file: the window's icon is
+    // read once the window is up, when touching them in memory would map
+    // whole blocks of the file around them.
+    QByteArray octets = LireEmbarque(f, 0, f.taille);
+    QBuffer tampon(&octets);
+    QImageReader lecteur;
+    if (octets.isEmpty()) lecteur.setFileName(QString::fromLatin1(nom));
+    else lecteur.setDevice(&tampon);
+    lecteur.setFormat(format);
     lecteur.setAutoDetectImageFormat(false);
     QImage image = lecteur.read();
     if (image.isNull()) return image;
@@ -321,8 +332,8 @@ const QImage& Atlas::Obstacle(int code) const {
 }
 
 bool ChargerImages(Atlas& a) {
-    // The files read again once the window is up, found now (see Embarque).
-    for (const char* nom : {ressource::Skin, ressource::Menu}) Embarque(nom);
+    // The window's icons are read once the window is up: found now (see
+    // Embarque), as every picture loaded here is.
     for (const char* nom : ressource::IconeApplication) Embarque(nom);
     a.ImgSkin = ChargerImage(ressource::Skin);
     a.ImgMenu = ChargerImage(ressource::Menu);

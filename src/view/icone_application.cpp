@@ -1,8 +1,6 @@
 #include "view/icone_application.h"
 
-#include <QBuffer>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <cstring>
@@ -27,14 +25,7 @@ public:
     QPixmap pixmap(const QSize& taille, QIcon::Mode, QIcon::State) override {
         const auto [nom, c] = Choisie(taille);
         if (!nom) return {};
-        // Asked once the window is up: the file is read through the program's
-        // file rather than touched in memory (see Embarque).
-        const FichierEmbarque f = Embarque(nom);
-        QByteArray octets = LireEmbarque(f, 0, f.taille);
-        QBuffer tampon(&octets);
-        QImageReader lecteur(&tampon, "png");
-        lecteur.setAutoDetectImageFormat(false);
-        QImage image = octets.isEmpty() ? ChargerImage(nom) : lecteur.read();
+        QImage image = ChargerImage(nom);
         if (image.size() != taille && !taille.isEmpty())
             image = image.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return QPixmap::fromImage(std::move(image));

@@ -255,9 +255,12 @@ void VueQt::ImagesMenuAJour(bool menuEntier) {
     if (relu) atlas_.ImgMenu = QImage();  // read again next time
     imagesMenuFaites_ = std::move(imagesMenuDemandees_);
     imagesMenuDemandees_.reset();
-    if (!menuEntier) LacherMenu();
-    // Laying out the texts leaves free memory behind: it goes back at once.
-    platform::RendreMemoireLibre();
+    // Laying out the texts leaves free memory behind: it goes back at once
+    // (with the menu picture when only the lines were wanted).
+    if (menuEntier)
+        platform::RendreMemoireLibre();
+    else
+        LacherMenu();
 }
 
 }  // namespace view
