@@ -133,7 +133,8 @@ public:
             jeu_.reset();
             vue_.reset();
             stockage_.reset();
-            if (suite_ != Suite::Redemarrer && suite_ != Suite::RedemarrerSansEcrire) return 0;
+            if (suite_ != Suite::Redemarrer && suite_ != Suite::RedemarrerSansEcrire)
+                return invariantCasse_ ? kStatutInvariantCasse : 0;
         }
     }
 
@@ -148,7 +149,9 @@ public:
 #ifndef NDEBUG
         if (!jeu_ || loop_.depth() != 1) return;
         const std::string faute = debug::VerifierInvariants(jeu_->etat(), jeu_->minuteries());
-        if (!faute.empty()) err_ << "invariant broken: " << faute << '\n';
+        if (faute.empty()) return;
+        err_ << "invariant broken: " << faute << '\n';
+        invariantCasse_ = true;
 #endif
     }
 
@@ -183,6 +186,7 @@ private:
     std::unique_ptr<view::VueQt> vue_;
     std::unique_ptr<store::StockageBdr> stockage_;
     Suite suite_ = Suite::Continuer;
+    bool invariantCasse_ = false;  // once, in the whole run: the exit status tells it
 };
 
 void Script::dispatchInput() {

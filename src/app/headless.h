@@ -23,7 +23,13 @@ struct OptionsHeadless {
     bool mailProbe = false;    // answer yes to the mail-client probe
 };
 
-// Runs the script to its end; returns the process exit status.
+// The exit status of a run, in a debug build, during which the game's
+// invariants broke at least once (each break is also reported on the error
+// stream as it happens). The script still runs to its end first.
+inline constexpr int kStatutInvariantCasse = 3;
+
+// Runs the script to its end; returns the process exit status: 0, or
+// kStatutInvariantCasse.
 int ExecuterHeadless(const OptionsHeadless& options, std::istream& in, std::ostream& out,
                      std::ostream& err);
 
@@ -39,6 +45,8 @@ public:
                                                      bool hautNiveau) = 0;
 };
 
+// The same with the script written by `auteur`; the same exit status, for
+// the whole run (restarts included).
 int ExecuterHeadless(const OptionsHeadless& options, Auteur& auteur, std::ostream& out,
                      std::ostream& err);
 

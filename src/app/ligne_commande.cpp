@@ -49,6 +49,12 @@ Keys:
 
 Mouse: drag the window by its face; the buttons on the face open the menu,
 minimise the window and close the game.
+
+Exit status:
+  0                 the game ended normally
+  2                 a command line it does not understand
+  3                 with --headless, the game's state broke its own rules
+                    during the script (builds with debugging checks only)
 )";
 }
 
