@@ -4,10 +4,9 @@
 # there, so a game started by mistake would fail); `--` lets a saved game's
 # name begin with a dash, and the option forms with '=' work.
 set -euo pipefail
-jeu="$(realpath "$1")"
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+BIN="$(realpath "$1")"
+jeu="$BIN"
+source "$(dirname "$0")/../support/scenario_programme.sh"
 mkdir -m 700 "$T/run"
 export HOME="$T/home" XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -21,20 +20,20 @@ while IFS='|' read -r args statut sortie erreur; do
     eval "set -- $args"
     rc=0
     timeout 20 "$jeu" "$@" > "$T/out" 2> "$T/err" < /dev/null || rc=$?
-    [ "$rc" = "$statut" ] || fail "'$args': status $rc, expected $statut"
+    [ "$rc" = "$statut" ] || echoue "'$args': status $rc, expected $statut"
     if [ -n "$sortie" ]; then
-        head -1 "$T/out" | grep -qE -- "$sortie" || fail "'$args': output $(head -3 "$T/out")"
+        head -1 "$T/out" | grep -qE -- "$sortie" || echoue "'$args': output $(head -3 "$T/out")"
     else
-        [ ! -s "$T/out" ] || fail "'$args' printed on standard output"
+        [ ! -s "$T/out" ] || echoue "'$args' printed on standard output"
     fi
     if [ -n "$erreur" ]; then
         [ "$(wc -l < "$T/err")" = 2 ] && [ "$(head -1 "$T/err")" = "bouncelot3: $erreur" ] &&
-            [ "$(tail -1 "$T/err")" = "$essai" ] || fail "'$args': error text $(cat "$T/err")"
+            [ "$(tail -1 "$T/err")" = "$essai" ] || echoue "'$args': error text $(cat "$T/err")"
     else
-        [ ! -s "$T/err" ] || fail "'$args' printed on standard error: $(cat "$T/err")"
+        [ ! -s "$T/err" ] || echoue "'$args' printed on standard error: $(cat "$T/err")"
     fi
-    ls -A "$T/run" | grep -q . && fail "'$args' wrote into the runtime folder"
-    [ ! -e "$T/home" ] && [ ! -e "$T/config" ] && [ ! -e "$T/cfg" ] || fail "'$args' wrote a file"
+    ls -A "$T/run" | grep -q . && echoue "'$args' wrote into the runtime folder"
+    [ ! -e "$T/home" ] && [ ! -e "$T/config" ] && [ ! -e "$T/cfg" ] || echoue "'$args' wrote a file"
 done << TABLE
 --help                  |0|$usage|
 -h                      |0|$usage|
@@ -47,6 +46,8 @@ NAME --frob             |2||unknown option '--frob'
 --headless --frob=1     |2||unknown option '--frob'
 -platform offscreen     |2||unknown option '-platform'
 --help=1                |2||option '--help' takes no value
+--mail-probe=yes        |2||option '--mail-probe' takes no value
+--mail-probe --help     |0|$usage|
 --headless=yes          |2||option '--headless' takes no value
 --seed                  |2||option '--seed' needs a whole number
 --seed -5               |2||option '--seed' needs a whole number
@@ -57,25 +58,25 @@ NAME --frob             |2||unknown option '--frob'
 --config-dir "\$T/cfg" --bad |2||unknown option '--bad'
 TABLE
 # Help and version end with the line they print: nothing else is written.
-[ "$("$jeu" --version | wc -l)" = 1 ] || fail "--version prints one line"
-"$jeu" --help | grep -q -- '--config-dir DIR' || fail "--help names --config-dir"
-"$jeu" --help | grep -q -- '--headless' || fail "--help names --headless"
-"$jeu" --help | grep -q '^Keys:' || fail "--help lists the keys"
+[ "$("$jeu" --version | wc -l)" = 1 ] || echoue "--version prints one line"
+"$jeu" --help | grep -q -- '--config-dir DIR' || echoue "--help names --config-dir"
+"$jeu" --help | grep -q -- '--headless' || echoue "--help names --headless"
+"$jeu" --help | grep -q '^Keys:' || echoue "--help lists the keys"
+[ "$("$jeu" --help | sed -n '/^Exit status:/,$p' | grep -cE '^  [023] ')" = 3 ] || echoue "--help gives the exit statuses"
 
 # Games that start: each name keeps its saved game under its own value name.
-joue() { echo quit | "$jeu" --headless "$@" > /dev/null 2> "$T/err" || fail "'$*' status $?"
-         [ ! -s "$T/err" ] || fail "'$*' printed: $(cat "$T/err")"; }
+joue() { echo quit | lance --headless "$@" > /dev/null; }
 joue --config-dir "$T/cfg" -- -x
 joue --config-dir="$T/cfg" -- --help
 joue --config-dir "$T/cfg" -
 joue --config-dir "$T/cfg" premier second
-joue --config-dir "$T/cfg" --seed=3
+joue --config-dir "$T/cfg" --seed=3 --mail-probe
 cles=$(sed -n 's/^Bouncelot3\\\(Sauvegarde[^=]*\)=.*/\1/p' "$T/cfg/Bouncelot3.ini" | sort | tr '\n' ' ')
 [ "$cles" = "Sauvegarde Sauvegarde%20- Sauvegarde%20--help Sauvegarde%20-x Sauvegarde%20premier " ] ||
-    fail "saved-game value names: $cles"
+    echoue "saved-game value names: $cles"
 
 # The two forms of an option with a value are the same option.
-a=$(printf 'wait 2000\ndump\n' | "$jeu" --headless --seed 42 --config-dir "$T/a")
-b=$(printf 'wait 2000\ndump\n' | "$jeu" --headless --seed=42 --config-dir="$T/b")
-[ "$a" = "$b" ] || fail "--seed=42 and --seed 42 differ"
+a=$(printf 'wait 2000\ndump\n' | lance --headless --seed 42 --config-dir "$T/a")
+b=$(printf 'wait 2000\ndump\n' | lance --headless --seed=42 --config-dir="$T/b")
+[ "$a" = "$b" ] || echoue "--seed=42 and --seed 42 differ"
 echo OK

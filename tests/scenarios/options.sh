@@ -10,19 +10,20 @@
 # and the checks read that log.
 set -euo pipefail
 BIN="$1"
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
+source "$(dirname "$0")/../support/scenario_programme.sh"
 export XDG_RUNTIME_DIR="$T" XDG_CONFIG_HOME="$T/config"
 # mawk reads a pipe a block at a time unless asked to read it line by line.
 AWK_LIGNES=()
 [[ $(awk -W version 2>&1 || true) == *mawk* ]] && AWK_LIGNES=(-W interactive)
 
-# Plays with option $1 forced until it has ended and two more seconds have passed.
+# Plays with option $1 forced until it has ended and two more seconds have
+# passed. The debug build checks the game's invariants between commands: a
+# broken one, like any complaint on standard error, fails the run.
 jouer() {
     local k=$1
     rm -f "$T/cmd"
     mkfifo "$T/cmd"
-    "$BIN" --headless --seed "$k" --config-dir "$T/c$k" < "$T/cmd" 2> "$T/$k.err" |
+    lance --headless --seed "$k" --config-dir "$T/c$k" < "$T/cmd" |
         awk "${AWK_LIGNES[@]}" -v K="$k" -v CMD="$T/cmd" -v LOG="$T/$k.log" '
         function envoyer(s) { print s > CMD; fflush(CMD) }
         function sonder() { envoyer("wait 50\nstatus\ndump") }
@@ -194,11 +195,5 @@ verifier() {
 for k in $(seq 1 15); do
     jouer "$k"
     verifier "$k"
-    # Debug builds check the game's invariants between commands.
-    if [[ -s "$T/$k.err" ]]; then
-        echo "FAIL option $k: the game complained"
-        cat "$T/$k.err"
-        exit 1
-    fi
 done
 echo OK

@@ -4,11 +4,10 @@
 # the links act, and the panel is on the screenshot.
 set -euo pipefail
 BIN="$1"
-DIR="$(mktemp -d)"
-trap 'rm -rf "$DIR"' EXIT
 HERE="$(dirname "$0")"
-joue() { "$BIN" --headless --seed 5 --config-dir "$DIR" "$@" 2>/dev/null; }
-echoue() { echo "FAIL: $*"; exit 1; }
+source "$HERE/../support/scenario_programme.sh"
+DIR="$T"
+joue() { lance --headless --seed 5 --config-dir "$DIR" "$@"; }
 partie="setstore $(bash "$HERE/../support/partie_presque_perdue.sh" 123 0 "" 2)"
 
 # The level starts with a key, the next landing loses it.
@@ -35,8 +34,19 @@ grep -aqx "cursor hand" <<<"$out" || echoue "no hand on a link: $out"
 grep -aq "^window move " <<<"$out" || echoue "a label does not drag the window: $out"
 grep -aq "PnlRecord=0 EdtRecordNom=Your name RecordNom=Your name$" <<<"$out" || echoue "OK by the mouse: $out"
 
-# The record comes back after a restart; F5 mails it, without a panel.
-out=$(printf 'status\nkey F5\nevents\n' | joue)
-grep -aq "RecordScore=615 .*PnlRecord=0 EdtRecordNom= RecordNom=&body=x#%20$" <<<"$out" || echoue "restored: $out"
-grep -aq "^open mailto:.*My name : %26body%3Dx%23%2520 %0D%0A" <<<"$out" || echoue "F5: $out"
+# The record comes back after a restart; F5 mails it, without a panel. With
+# --mail-probe the program finds a mail client that drops line breaks: the
+# same request then has none of them.
+declare -A mail
+for probe in "" --mail-probe; do
+    out=$(printf 'status\nkey F5\nevents\n' | joue $probe)
+    grep -aq "RecordScore=615 .*PnlRecord=0 EdtRecordNom= RecordNom=&body=x#%20$" <<<"$out" || echoue "restored: $out"
+    mail[${probe:-plain}]=$(grep -a "^open " <<<"$out") || echoue "F5 $probe: $out"
+done
+case "${mail[plain]}" in
+    "open mailto:records@bouncelot3.example.org?subject=Bouncelot3&body=Hello. %0D%0A"*"My name : %26body%3Dx%23%2520 %0D%0AMy score (encrypted) : "*" %0D%0A") ;;
+    *) echoue "F5: ${mail[plain]}" ;;
+esac
+[ "${mail[--mail-probe]}" = "${mail[plain]//%0D%0A/}" ] ||
+    echoue "--mail-probe: ${mail[--mail-probe]}, for ${mail[plain]}"
 echo "1 passed, 0 failed"

@@ -4,12 +4,11 @@
 # erased and replaced by a fresh game at the next start.
 set -euo pipefail
 BIN="$1"
-DIR="$(mktemp -d)"
-trap 'rm -rf "$DIR"' EXIT
+source "$(dirname "$0")/../support/scenario_programme.sh"
+DIR="$T/config"
 
 # French, so that the error message is the French one.
-joue() { LC_ALL=fr_FR.UTF-8 "$BIN" --headless --seed 5 --config-dir "$DIR" "$@" 2>/dev/null; }
-echoue() { echo "FAIL: $*"; exit 1; }
+joue() { lance LC_ALL=fr_FR.UTF-8 --headless --seed 5 --config-dir "$DIR" "$@"; }
 # The status without the pause fields, which a restored game sets anew.
 sans_pause() { sed -E 's/ (Pause|MenuAffiche)=[01]//g'; }
 

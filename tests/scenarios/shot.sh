@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# `shot FILE` writes the window face, 496 x 458, as a PNG; without a file it
-# reports an error and the script goes on.
+# `shot FILE` writes the window face, 496 x 458, as a PNG: transparent outside
+# the window's outline, each cell of the well (from a `dump` of the same
+# moment) and the preview drawn from the skin's sprites over their ground.
+# Without a file it can write it reports an error and the script goes on.
 set -euo pipefail
-jeu="$1"
-dossier=$(mktemp -d)
-trap 'rm -rf "$dossier"' EXIT
+BIN="$1"
+SUPPORT="$(dirname "$0")/../support"
+source "$SUPPORT/scenario_programme.sh"
 
-printf 'shot %s/face.png\nshot\nstatus\n' "$dossier" |
-    "$jeu" --headless --seed 1 --config-dir "$dossier" >"$dossier/out" 2>"$dossier/err"
+mauvais=("shot" "shot $T/missing/face.png" "shot $T/a.png $T/b.png")
+{
+    printf 'key a\nwait 1500\nshot %s/face.png\ndump\n' "$T"
+    printf '%s\n' "${mauvais[@]}"
+    echo status
+} | lance_avec_erreurs --headless --seed 1 --config-dir "$T/config" > "$T/out"
 
-[ "$(head -c 8 "$dossier/face.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-    { echo "not a PNG"; exit 1; }
-taille=$(od -An -tu1 -j16 -N8 "$dossier/face.png" | tr -s ' ' | sed 's/^ //')
-[ "$taille" = "0 0 1 240 0 0 1 202" ] || { echo "size bytes: $taille"; exit 1; }
-grep -q '^error: shot needs a file' "$dossier/err" || { echo "no error for a bare shot"; cat "$dossier/err"; exit 1; }
-grep -q 'Niveau=' "$dossier/out" || { echo "the script stopped after the error"; exit 1; }
+python3 "$SUPPORT/scenario_face.py" "$T/face.png" "$SUPPORT/../../resources/skin.bmp" "$T/out" ||
+    echoue "the shot is not the face"
+for m in "${mauvais[@]}"; do echo "error: shot needs a file it can write: $m"; done | diff - "$ERREURS" ||
+    echoue "one error line per bad shot"
+grep -q 'Niveau=' "$T/out" || echoue "the script stopped after the errors"
+echo OK

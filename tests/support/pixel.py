@@ -3,20 +3,34 @@
 (8-bit RGB or RGBA, not interlaced) or from an X window dump (xwd, 24/32 bits).
 
 usage: pixel.py FILE X Y
+
+As a module: lire(FILE) reads a whole picture of those kinds, or an
+uncompressed 24-bit BMP (the skin), as an Image.
 """
 import struct
 import sys
 import zlib
 
 
-def png(data, x, y):
+class Image:
+    """A picture's pixels as (r, g, b, a) tuples, rows from the top."""
+
+    def __init__(self, largeur, hauteur, pixel):
+        self.largeur, self.hauteur, self._pixel = largeur, hauteur, pixel
+
+    def pixel(self, x, y):
+        return self._pixel(x, y)
+
+
+def png(data, jusqu_a=None):
+    """The PNG's pixels, its rows decoded up to `jusqu_a` (all by default)."""
     pos, idat, w, h, canaux = 8, b"", 0, 0, 0
     while pos < len(data):
         n, kind = struct.unpack(">I4s", data[pos:pos + 8])
         corps = data[pos + 8:pos + 8 + n]
         if kind == b"IHDR":
-            w, h, prof, couleur = struct.unpack(">IIBB", corps[:10])
-            if prof != 8 or couleur not in (2, 6):
+            w, h, prof, couleur, _, _, entrelace = struct.unpack(">IIBBBBB", corps[:13])
+            if prof != 8 or couleur not in (2, 6) or entrelace:
                 sys.exit("unsupported PNG")
             canaux = 3 if couleur == 2 else 4
         elif kind == b"IDAT":
@@ -25,7 +39,8 @@ def png(data, x, y):
     brut = zlib.decompress(idat)
     ligne = w * canaux
     prec = bytearray(ligne)
-    for j in range(y + 1):
+    lignes = []
+    for j in range(h if jusqu_a is None else min(h, jusqu_a + 1)):
         filtre, cour = brut[j * (ligne + 1)], bytearray(brut[j * (ligne + 1) + 1:(j + 1) * (ligne + 1)])
         for i in range(ligne):
             a = cour[i - canaux] if i >= canaux else 0
@@ -41,27 +56,59 @@ def png(data, x, y):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 cour[i] = (cour[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        lignes.append(cour)
         prec = cour
-    r, g, b = prec[x * canaux:x * canaux + 3]
-    return r, g, b
+
+    def pixel(x, y):
+        v = lignes[y][x * canaux:(x + 1) * canaux]
+        return tuple(v) if canaux == 4 else tuple(v) + (255,)
+
+    return Image(w, h, pixel)
 
 
-def xwd(data, x, y):
+def xwd(data):
     champs = struct.unpack(">25I", data[:100])
-    taille_entete, bpp, par_ligne, ordre, ncouleurs = champs[0], champs[11], champs[12], champs[7], champs[19]
+    taille_entete, w, h, ordre = champs[0], champs[4], champs[5], champs[7]
+    bpp, par_ligne, ncouleurs = champs[11], champs[12], champs[19]
     if bpp != 32:
         sys.exit("unsupported xwd")
-    debut = taille_entete + ncouleurs * 12 + y * par_ligne + x * 4
-    v = struct.unpack("<I" if ordre == 0 else ">I", data[debut:debut + 4])[0]
-    return (v >> 16) & 255, (v >> 8) & 255, v & 255
+
+    def pixel(x, y):
+        debut = taille_entete + ncouleurs * 12 + y * par_ligne + x * 4
+        v = struct.unpack("<I" if ordre == 0 else ">I", data[debut:debut + 4])[0]
+        return (v >> 16) & 255, (v >> 8) & 255, v & 255, 255
+
+    return Image(w, h, pixel)
+
+
+def bmp(data):
+    debut, _, w, h, _, bits, compression = struct.unpack("<I4sii2HI", data[10:34])
+    if bits != 24 or compression != 0:
+        sys.exit("unsupported BMP")
+    par_ligne = (w * 3 + 3) // 4 * 4
+
+    def pixel(x, y):
+        o = debut + (h - 1 - y if h > 0 else y) * par_ligne + 3 * x
+        return data[o + 2], data[o + 1], data[o], 255
+
+    return Image(w, abs(h), pixel)
+
+
+def lire(chemin, jusqu_a=None):
+    with open(chemin, "rb") as f:
+        data = f.read()
+    if data[:8] == b"\x89PNG\r\n\x1a\n":
+        return png(data, jusqu_a)
+    if data[:2] == b"BM":
+        return bmp(data)
+    return xwd(data)
 
 
 def main():
     chemin, x, y = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-    with open(chemin, "rb") as f:
-        data = f.read()
-    r, g, b = png(data, x, y) if data[:8] == b"\x89PNG\r\n\x1a\n" else xwd(data, x, y)
+    r, g, b, _ = lire(chemin, y).pixel(x, y)
     print("%02X%02X%02X" % (r, g, b))
 
 
-main()
+if __name__ == "__main__":
+    main()
