@@ -52,8 +52,9 @@ scenario_lance() {  # ERRORS_ALLOWED [NAME=VALUE]... ARG...
     fi
     if [ "$statut" != 0 ] || [ -n "$autres" ]; then
         {
-            echo "FAIL: bouncelot3 $* ended with status $statut; its standard error:"
-            cat "$err"
+            echo "FAIL: bouncelot3 $* ended with status $statut; its standard error ($(wc -l < "$err") lines):"
+            # What was not expected first: a broken invariant among error lines.
+            if [ -n "$autres" ]; then head -n 40 <<<"$autres"; else head -n 40 "$err"; fi
         } | tee -a "$T/.echecs" >&2
         return 1
     fi
