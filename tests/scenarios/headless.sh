@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The headless driver: commands, errors on bad input, determinism from the seed.
+# The headless driver: commands, errors on bad input (the script goes on),
+# determinism from the seed, the stored game as `store` prints it.
 set -euo pipefail
 BIN="$1"
 source "$(dirname "$0")/../support/scenario_programme.sh"
