@@ -2,11 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "debug/invariants.h"
 #include "jeu_banc.h"
 
 namespace {
 
-enum { Enter = 13, Esc = 27, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40, F2 = 113, F3 = 114, F4 = 115 };
+enum {
+    Enter = 13,
+    Esc = 27,
+    Space = 32,
+    Left = 37,
+    Up = 38,
+    Right = 39,
+    Down = 40,
+    F2 = 113,
+    F3 = 114,
+    F4 = 115,
+    F5 = 116
+};
 
 // A level started and its pair in row 3.
 void Demarrer(JeuBanc& b) {
@@ -114,20 +133,188 @@ TEST(FormKeyDown, WhileTheRecordPanelIsShownOnlyEscReachesTheGame) {
     EXPECT_FALSE(b.bureau.windowVisible());
 }
 
-TEST(FormKeyDown, EveryKeyCodeWithEveryModifierIsHandledInEveryState) {
-    JeuBanc b;
-    b.reponses.assign(2000, platform::ModalResult::Cancel);
-    for (int etat = 0; etat < 4; ++etat) {
-        if (etat == 1) b.Touche('A');
-        if (etat == 2) b.Touche(Enter);
-        if (etat == 3) b.e().Perdu = 1;
-        for (int vk = 0; vk <= 65535; vk += (vk < 300 ? 1 : 97)) {
-            if (vk == Esc || vk == F2 || vk == F4) continue;  // they leave the state under test
-            for (int m = 0; m < 8; ++m) b.Touche(vk, {.shift = (m & 1) != 0, .ctrl = (m & 2) != 0, .alt = (m & 4) != 0});
-        }
+// A state of the game under the key storm, and what it keeps whatever key comes.
+struct EtatTempete {
+    const char* nom;
+    void (*preparer)(JeuBanc&);
+    // Keys that leave the state when the game takes them (with no modifier or two or more).
+    std::vector<int> sorties;
+    int pause, menu, perdu;  // kept as they are; -1 when either may follow
+    // The pair in the well may move (a new one is let in before a key as needed).
+    bool paireMobile = false;
+    // False while the record panel's name box has the focus: the game takes no key but Esc.
+    bool jeuRecoit = true;
+};
+
+bool ToucheDeMouvement(int vk) {
+    for (int m :
+         {int(Space), int(Down), 96, 98, int(Left), 100, int(Right), 102, int(Up), 101, 104})
+        if (vk == m) return true;
+    return false;
+}
+
+// What the desktop would type with the key, ignoring the keyboard layout.
+std::string TexteDe(int vk, bool shift) {
+    if (vk >= 'A' && vk <= 'Z') return std::string(1, static_cast<char>(shift ? vk : vk + 32));
+    if ((vk >= '0' && vk <= '9') || vk == Space) return std::string(1, static_cast<char>(vk));
+    return {};
+}
+
+// The cells the falling pair covers.
+std::vector<std::pair<int, int>> CasesPaire(const engine::EtatJeu& e) {
+    const int x = e.PieceCouranteX, y = e.PieceCouranteY;
+    return {{x, y}, e.PieceCouranteType == 2 ? std::pair{x + 1, y} : std::pair{x, y + 1}};
+}
+
+// The cells that changed from `avant` to `apres` other than the pair's, before and after.
+std::vector<std::pair<int, int>> CasesChangeesHorsPaire(const engine::EtatJeu& avant,
+                                                        const engine::EtatJeu& apres) {
+    auto paire = CasesPaire(avant);
+    for (const auto& c : CasesPaire(apres)) paire.push_back(c);
+    std::vector<std::pair<int, int>> changees;
+    for (int x = 0; x < engine::NbColonnes; ++x)
+        for (int y = 0; y < engine::NbLignes; ++y)
+            if (apres.Case(x, y) != avant.Case(x, y) &&
+                std::ranges::find(paire, std::pair{x, y}) == paire.end())
+                changees.emplace_back(x, y);
+    return changees;
+}
+
+auto Paire(const engine::EtatJeu& e) {
+    return std::tuple(e.PieceCouranteType, e.PieceCouranteX, e.PieceCouranteY,
+                      e.PieceCouranteCouleur1, e.PieceCouranteCouleur2, e.PieceSuivanteCouleur1,
+                      e.PieceSuivanteCouleur2);
+}
+
+// Everything of the game a key could change.
+auto Partie(const engine::EtatJeu& e) {
+    return std::tuple(e.Grille, Paire(e), e.Pause, e.MenuAffiche, e.Perdu, e.NiveauCommence, e.Son,
+                      e.Langue, e.Score, e.Niveau, e.Chrono, e.RecordScore, e.RecordNom);
+}
+
+TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
+    const EtatTempete etats[] = {
+        {.nom = "playing",
+         .preparer = Demarrer,
+         .sorties = {Esc, F2, Enter},
+         .pause = 0,
+         .menu = 0,
+         .perdu = 0,
+         .paireMobile = true},
+        // F2 asks there, and is cancelled.
+        {.nom = "paused with the menu",
+         .preparer =
+             [](JeuBanc& b) {
+                 Demarrer(b);
+                 b.Touche(Enter);
+             },
+         .sorties = {Esc, Enter},
+         .pause = 1,
+         .menu = 1,
+         .perdu = 0},
+        // The first key ends the pause, and nothing moves.
+        {.nom = "lost",
+         .preparer = [](JeuBanc& b) { Perdre(b, 0); },
+         .sorties = {Esc, F2, Enter},
+         .pause = -1,
+         .menu = 0,
+         .perdu = 1},
+        {.nom = "record panel",
+         .preparer = [](JeuBanc& b) { Perdre(b, 1); },
+         .sorties = {Esc},
+         .pause = 1,
+         .menu = 0,
+         .perdu = 1,
+         .jeuRecoit = false},
+    };
+    for (const EtatTempete& s : etats) {
+        SCOPED_TRACE(s.nom);
+        JeuBanc b;
+        b.reponses.assign(100, platform::ModalResult::Cancel);
+        ASSERT_NO_FATAL_FAILURE(s.preparer(b));
+        ASSERT_EQ(b.jeu.PanneauRecordVisible(), !s.jeuRecoit);
         b.loop.advance(1000);
+        b.Evenements();
+        shell::BoiteTexte boite = b.jeu.BoiteRecordNom();  // the box as it should become
+        auto& e = b.e();
+        const auto& tmr = b.jeu.minuteries();
+        // Each state stops at its first key that fails.
+        const auto echecs = [] {
+            return testing::UnitTest::GetInstance()
+                ->current_test_info()
+                ->result()
+                ->total_part_count();
+        };
+        const int echecsAvant = echecs();
+        for (int vk = 0; vk <= 65535 && echecs() == echecsAvant; vk += (vk < 300 ? 1 : 97)) {
+            for (int m = 0; m < 8 && echecs() == echecsAvant; ++m) {
+                const shell::Modificateurs mod{
+                    .shift = (m & 1) != 0, .ctrl = (m & 2) != 0, .alt = (m & 4) != 0};
+                const bool unSeul = (m == 1 || m == 2 || m == 4);
+                if (!unSeul && std::ranges::find(s.sorties, vk) != s.sorties.end()) continue;
+                if (s.paireMobile) {
+                    b.loop.run(b.loop.now() + 20000,
+                               [&] { return e.PieceCouranteY > 0 && tmr.TmrJeu.enabled(); });
+                    b.Evenements();
+                }
+                const engine::EtatJeu avant = e;
+                const std::string texte = TexteDe(vk, mod.shift);
+                b.jeu.ToucheFenetre(vk, mod, texte);
+                const std::vector<std::string> ev = b.Evenements();
+                SCOPED_TRACE(testing::Message()
+                             << "key " << vk << (mod.shift ? " shift" : "")
+                             << (mod.ctrl ? " ctrl" : "") << (mod.alt ? " alt" : ""));
+
+                EXPECT_EQ(debug::VerifierInvariants(e, tmr), "");
+                // Lock keys and single modifiers are left to the system or to the focused control.
+                const bool pourLeJeu =
+                    s.jeuRecoit && !unSeul && vk != 0 && vk != 20 && vk != 144 && vk != 145;
+                if (!pourLeJeu) {
+                    EXPECT_TRUE(Partie(e) == Partie(avant)) << "the game took the key";
+                    EXPECT_EQ(ev, std::vector<std::string>{});
+                } else {
+                    EXPECT_EQ(e.Son, vk == F3 ? 1 - avant.Son : avant.Son);
+                    const bool ouvre = std::ranges::any_of(
+                        ev, [](const std::string& l) { return l.starts_with("open "); });
+                    if (vk == F4) {
+                        EXPECT_EQ(ev, std::vector<std::string>{
+                                          "open https://bouncelot3.example.org/records/"});
+                    } else if (vk == F5) {
+                        EXPECT_TRUE(
+                            ev.size() == 1 &&
+                            ev[0].starts_with("open mailto:records@bouncelot3.example.org?"))
+                            << testing::PrintToString(ev);
+                    } else {
+                        EXPECT_FALSE(ouvre) << testing::PrintToString(ev);
+                    }
+                }
+                if (!s.paireMobile || !ToucheDeMouvement(vk)) {
+                    EXPECT_TRUE(e.Grille == avant.Grille) << "the board changed";
+                    EXPECT_TRUE(Paire(e) == Paire(avant)) << "the pair changed";
+                } else if (!tmr.TmrEffacement.enabled()) {
+                    // A move touches the pair's cells only, where it was and where it went
+                    // (a landing that starts an erase marks the runs as well).
+                    EXPECT_EQ(CasesChangeesHorsPaire(avant, e),
+                              (std::vector<std::pair<int, int>>{}));
+                }
+                if (s.pause >= 0) {
+                    EXPECT_EQ(e.Pause, s.pause);
+                }
+                EXPECT_EQ(e.MenuAffiche, s.menu);
+                EXPECT_EQ(e.Perdu, s.perdu);
+                EXPECT_TRUE(b.bureau.windowVisible());
+                EXPECT_EQ(b.jeu.PanneauRecordVisible(), !s.jeuRecoit);
+                if (!s.jeuRecoit) {
+                    // The name box gets every key, and the typed text unless Ctrl or Alt is held.
+                    boite.Touche(vk, mod.shift, mod.ctrl);
+                    if (!mod.ctrl && !mod.alt) boite.Taper(texte);
+                    EXPECT_EQ(b.jeu.EdtRecordNom(), boite.Texte());
+                    EXPECT_EQ(b.jeu.BoiteRecordNom().Curseur(), boite.Curseur());
+                    EXPECT_EQ(b.jeu.BoiteRecordNom().Ancre(), boite.Ancre());
+                }
+            }
+        }
     }
-    SUCCEED();
 }
 
 TEST(FormKeyDown, FunctionKeysActInEveryState) {
@@ -137,7 +324,8 @@ TEST(FormKeyDown, FunctionKeysActInEveryState) {
     b.Touche(F3);
     EXPECT_EQ(b.e().Son, 1);
     b.Touche(F4);
-    EXPECT_EQ(b.Evenements(), std::vector<std::string>{"open https://bouncelot3.example.org/records/"});
+    EXPECT_EQ(b.Evenements(),
+              std::vector<std::string>{"open https://bouncelot3.example.org/records/"});
     b.Touche(Esc);
     EXPECT_FALSE(b.bureau.windowVisible());
     EXPECT_TRUE(b.bureau.trayShown());

@@ -2,11 +2,14 @@
 // The whole main window without pixels, on the virtual clock, with the
 // headless desktop recording what reaches the desktop.
 
+#include <gtest/gtest.h>
+
 #include "platform/core/headless_desktop.h"
 #include "shell/jeu.h"
 
 struct JeuBanc {
-    explicit JeuBanc(unsigned seed = 3) : hasard(seed), loop(scheduler), jeu(scheduler, hasard, bureau) {
+    explicit JeuBanc(unsigned seed = 3)
+        : hasard(seed), loop(scheduler), jeu(scheduler, hasard, bureau) {
         bureau.setModalWait([this](const std::function<bool()>& done) {
             // Dialogs are answered by the test through `reponses`, in order.
             if (!reponses.empty()) {
@@ -31,3 +34,16 @@ struct JeuBanc {
     shell::Jeu jeu;
     std::vector<platform::ModalResult> reponses;
 };
+
+// A level started, then found lost with `points` points: the record panel
+// opens when they beat the record.
+inline void Perdre(JeuBanc& b, int points) {
+    b.Touche('A');
+    b.e().Score = 5 * points;
+    b.e().Niveau = 3 * 4;
+    b.e().Chrono = 77;
+    b.e().Case(4, 1) = 111;
+    b.e().PieceCouranteY = 0;
+    b.Evenements();
+    ASSERT_TRUE(b.jeu.moteur().TestPartiePerdue());
+}

@@ -11,18 +11,6 @@ namespace {
 using shell::EvenementSouris;
 using shell::LienRecord;
 
-// A game that the game-over test finds lost, with `points` points.
-void Perdre(JeuBanc& b, int points) {
-    b.Touche('A');
-    b.e().Score = 5 * points;
-    b.e().Niveau = 3 * 4;
-    b.e().Chrono = 77;
-    b.e().Case(4, 1) = 111;
-    b.e().PieceCouranteY = 0;
-    b.Evenements();
-    ASSERT_TRUE(b.jeu.moteur().TestPartiePerdue());
-}
-
 // Whether the desktop was asked to open a mail with this plain record, scrambled.
 bool RecordMaile(const std::vector<std::string>& ev, const std::string& clair) {
     for (const std::string& e : ev)
