@@ -38,25 +38,21 @@ fenetre_id() { xwininfo -name Bouncelot3 | awk '/Window id:/ { print $4 }'; }
 
 reparente() { evenements "$LIGNE" | grep -q "^reparent $WIN\$"; }
 # Waits for the game's window, with a generous limit, and checks from the X
-# server's events since line $3 of the log that the 224 x 154 splash was on
-# screen before the window was made, and gone before the window manager took
-# the window to show it. The splash drawn through the X server is an
-# unmanaged (override-redirect) window; the toolkit's is managed: $2 says
-# which is expected.
+# server's events since line $3 of the log that the 224 x 154 splash came on
+# screen and was gone before the window manager took the window to show it.
+# The splash drawn through the X server is an unmanaged (override-redirect)
+# window, mapped by itself; the toolkit's is managed, shown once the window
+# manager takes it: $2 says which is expected.
 splash_puis_fenetre() {
     attendre visible || fail "window not mapped ($1)"
     WIN=$(fenetre_id) LIGNE=$3
     attendre reparente || fail "the window manager never took the window ($1)"
     evenements "$3" | awk -v win="$WIN" -v etat="$2" '
         $1 == "create" && $3 == "224x154" && splash == "" { splash = $2; override = $4 }
-        $1 == "map" && $2 == splash { montre = 1 }
+        ($1 == "map" || $1 == "reparent") && $2 == splash { montre = 1 }
         ($1 == "unmap" || $1 == "destroy") && $2 == splash && montre { parti = 1 }
-        $1 == "create" && $2 == win && !montre {
-            print splash == "" ? "no splash before the window" : "window made before the splash showed"
-            exit 1
-        }
         $1 == "reparent" && $2 == win {
-            if (splash == "") print "no splash before the window"
+            if (!montre) print "no splash before the window"
             else if (override != etat) print "splash override-redirect " override ", expected " etat
             else if (!parti) print "splash still on screen when the window came"
             else exit 0

@@ -80,7 +80,6 @@ int main(int argc, char** argv) {
         },
         30s);
     const std::string t = trace();
-    std::printf("%s\n", son::Resume(t).c_str());
     if (!bFini) return Echec("B never heard, or never ended", t);
 
     const auto premierA = t.find('A'), premierB = t.find('B'), dernierB = t.rfind('B');
@@ -93,6 +92,6 @@ int main(int argc, char** argv) {
     const auto longueurB = dernierB - premierB + 1;
     if (longueurB < 23 || longueurB > 27) return Echec("B not played whole", t);
     if (t.find_first_not_of('B', premierB + 1) < dernierB) return Echec("B broken up", t);
-    std::puts("OK");
+    std::printf("%s\nOK\n", son::Resume(t).c_str());
     return 0;
 }
