@@ -71,7 +71,7 @@ icone_tray() {
 }
 pas_d_icone() { ! icone_tray > /dev/null; }
 # The new-game dialog of the game in English, shown: its window id.
-dialogue() { xdotool search --onlyvisible --name '^New game' 2> /dev/null | head -n 1 | grep .; }
+dialogue() { xdotool search --onlyvisible --name '^New game' 2> /dev/null | awk 'NR == 1'; }
 pas_de_dialogue() { ! dialogue > /dev/null; }
 # The saved game in folder $1 as the game holds it (read from a copy).
 statut() {

@@ -12,10 +12,10 @@ source "$SUPPORT/son_serveur.sh"
 demarrer_icewm
 
 # The game's window id, waited for with a generous limit.
-visible() { xdotool search --onlyvisible --name '^Bouncelot3$' 2> /dev/null | head -n 1 | grep -q .; }
+visible() { xdotool search --onlyvisible --name '^Bouncelot3$' > /dev/null 2>&1; }
 fenetre() {
     attendre visible || fail "no window"
-    xdotool search --onlyvisible --name '^Bouncelot3$' | head -n 1
+    xdotool search --onlyvisible --name '^Bouncelot3$' | awk 'NR == 1'
 }
 
 # No server anywhere: the library is not even loaded.
