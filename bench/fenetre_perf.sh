@@ -113,6 +113,8 @@ if command -v pulseaudio > /dev/null; then
     PULSE_RUNTIME_PATH="$T/pa" measure "menu open, with a sound server" 1 10 "$T/c6" Return
     PULSE_RUNTIME_PATH="$T/pa" measure "level 1, with a sound server" 1 10 "$T/c7" a
     kill $PA 2> /dev/null; wait $PA 2> /dev/null || true
+    # And how soon a sound is heard once played.
+    "$(dirname "$(realpath "$0")")/son_latence.sh" "$BUILD" || echo "(no sound figures)"
 else
     echo "(pulseaudio not installed: no figures with a sound server)"
 fi

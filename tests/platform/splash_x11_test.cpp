@@ -84,7 +84,8 @@ TEST(SplashX11, ShowsThePictureCentredBlinksAndGoesAway) {
         // requests when it gets to them: watched for, with a generous limit.
         splash.reset();
         bool parti = false;
-        for (int essai = 0; essai < 500 && !parti; ++essai) {
+        for (const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             !parti && std::chrono::steady_clock::now() < limite;) {
             const std::vector<std::uint32_t> apres = Ecran(x0, y0, L * f, H * f);
             parti = apres.size() == std::size_t(L * f * H * f) && apres[(5 * f) * L * f + 7 * f] != couleur(7, 5);
             if (!parti) std::this_thread::sleep_for(std::chrono::milliseconds(10));

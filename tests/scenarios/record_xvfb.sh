@@ -18,26 +18,14 @@ capture() {
 }
 # Whether the 4 x 2 pixels at (x, y) are all white.
 blanc() { [ "$(capture "$1" "$2" 4 2 | tr -s ' \n' '\n\n' | grep -c '^255$')" = 24 ]; }
-# Waits, with a generous limit, until the command succeeds.
-attendre() {
-    for _ in $(seq 500); do "$@" && return 0; sleep 0.02; done
-    return 1
-}
 demarrer() {
-    "$BIN" --config-dir "$T/cfg" > /dev/null 2>&1 & GAME=$!
+    "$BIN" --config-dir "$T/cfg" > "$T/out" 2>&1 & GAME=$!
     attendre bash -c 'xwininfo -name Bouncelot3 2> /dev/null | grep -q IsViewable' || fail "window not mapped"
     WIN=$(xwininfo -name Bouncelot3 | awk '/Window id:/ { print $4 }')
     xdotool windowactivate --sync "$WIN" > /dev/null 2>&1 || xdotool windowfocus --sync "$WIN"
 }
-arreter() {
-    kill -TERM "$GAME"
-    for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
-    wait "$GAME" || fail "exit status"
-    GAME=
-}
 
-icewm > /dev/null 2>&1 & WM=$!
-sleep 0.5
+demarrer_icewm
 # A saved game that the next landing loses with 123 points, in English.
 printf 'setstore %s\n' "$(bash "$HERE/../support/partie_presque_perdue.sh" 123 0 "" 2)" |
     QT_QPA_PLATFORM=offscreen "$BIN" --headless --config-dir "$T/cfg" > /dev/null 2>&1
@@ -52,7 +40,7 @@ xdotool type --delay 30 'Ann Lee'
 xdotool mousemove --window "$WIN" 248 338 click 1
 cache() { ! blanc 300 177; }
 attendre cache || fail "the panel stayed after OK"
-arreter
+arreter_jeu "$T/cfg" TERM "$T/out"
 
 # What the headless driver draws for the same saved game with its menu open.
 cp -r "$T/cfg" "$T/copie"
@@ -66,5 +54,5 @@ demarrer
 xdotool key Return
 record_affiche() { capture 167 322 162 42 > "$T/vu.txt" && cmp -s "$T/vu.txt" "$T/attendu.txt"; }
 attendre record_affiche || fail "the menu does not show the record as drawn headless"
-arreter
+arreter_jeu "$T/cfg" TERM "$T/out"
 echo OK

@@ -8,11 +8,6 @@ BIN="$(realpath "$1")"
 PIXEL="$(dirname "$(realpath "$0")")/../support/pixel.py"
 source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
 
-# Waits, with a generous limit, until the command succeeds.
-attendre() {
-    for _ in $(seq 300); do "$@" && return 0; sleep 0.05; done
-    return 1
-}
 position() { xwininfo -name Bouncelot3 | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
 # The colour of the window's pixel (x, y), as the window shows it.
 pixel() {
@@ -25,18 +20,24 @@ printf 'key Enter\nwait 1000\nshot %s/menu.png\n' "$T" |
     env QT_QPA_PLATFORM=offscreen "$BIN" --headless --config-dir "$T/h" 2>/dev/null
 menu=$(python3 "$PIXEL" "$T/menu.png" 180 160)
 
-icewm > /dev/null 2>&1 & WM=$!
-sleep 0.5
+demarrer_icewm
 "$BIN" --config-dir "$T/cfg" > "$T/out" 2>&1 & GAME=$!
 attendre sh -c 'xwininfo -name Bouncelot3 2>/dev/null | grep -q IsViewable' || fail "no window"
 
-# A drag by the option panel: the window follows the pointer.
+# A drag by the option panel: the window follows the pointer. The window
+# manager takes the move over once the game asks it to: the pointer goes on
+# moving, a step at a time, until the window follows.
 read -r X0 Y0 <<< "$(position)"
 xdotool mousemove $((X0 + 60)) $((Y0 + 100)) mousedown 1
-for pas in 1 2 3 4; do xdotool mousemove $((X0 + 60 + 10 * pas)) $((Y0 + 100 + 8 * pas)); sleep 0.05; done
-xdotool mouseup 1
-bouge() { read -r X Y <<< "$(position)"; [ "$X" -ne "$X0" ] || [ "$Y" -ne "$Y0" ]; }
+pas=0
+bouge() {
+    pas=$((pas + 1))
+    xdotool mousemove $((X0 + 60 + pas % 40)) $((Y0 + 100 + pas % 40))
+    read -r X Y <<< "$(position)"
+    [ "$X" -ne "$X0" ] || [ "$Y" -ne "$Y0" ]
+}
 attendre bouge || fail "the window did not move ($X0 $Y0 -> $(position))"
+xdotool mouseup 1
 
 # The menu button unrolls the menu.
 [ "$(pixel 180 160)" != "$menu" ] || fail "the menu is open before the click"
@@ -47,8 +48,5 @@ attendre ouvert || fail "the menu did not open: $(pixel 180 160), expected $menu
 
 # The close button ends the program the normal way.
 xdotool mousemove $((X + 458)) $((Y + 231)) click 1
-attendre sh -c "! kill -0 $GAME 2>/dev/null" || fail "the close button did not end the program"
-wait "$GAME" || fail "exit status after the close button"
-GAME=
-grep -q "Sauvegarde=" "$T/cfg/Bouncelot3.ini" || fail "saved game written at close"
+fin_jeu "$T/cfg" "$T/out" "the close button"
 echo OK

@@ -22,7 +22,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 weston_demarre() {
     weston --backend="$1" --use-pixman --socket=wl-b3 --width=1024 --height=768 --idle-time=0 \
         --no-config --log="$T/weston-$1.log" & WESTON=$!
-    for _ in $(seq 400); do [ -S "$T/run/wl-b3" ] && return 0; sleep 0.025; done
+    attendre test -S "$T/run/wl-b3" && return 0
     cat "$T/weston-$1.log"
     fail "weston ($1) did not start"
 }
@@ -44,11 +44,7 @@ jeu_demarre() {
     fail "the window did not come up on weston"
 }
 jeu_termine() {
-    kill -TERM "$GAME"
-    for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
-    wait "$GAME" || { grep -v '^\[' "$T/trace" | tail -30; fail "exit status after SIGTERM"; }
-    GAME=
-    grep -q "Sauvegarde=" "$1/Bouncelot3.ini" || fail "saved game not written at close"
+    arreter_jeu "$1" TERM "$T/trace"
     # Nothing but the protocol log on standard error, nothing on standard output.
     ! grep -v '^\[' "$T/trace" | grep -q . || { grep -v '^\[' "$T/trace"; fail "the game printed something"; }
     [ ! -s "$T/out" ] || fail "the game printed on standard output"
@@ -71,26 +67,35 @@ weston_demarre x11-backend.so
 jeu_demarre "$T/cfg2" "wl_keyboard@[0-9]+\\.enter\\("
 # The pointer over weston's window, F3 pressed there: weston hands it to the game.
 xdotool mousemove 100 100 key F3
-for _ in $(seq 400); do grep -q "wl_keyboard@[0-9]*\.key(.*, 61, 0)" "$T/trace" && break; sleep 0.025; done
+attendre grep -q "wl_keyboard@[0-9]*\.key(.*, 61, 0)" "$T/trace" || fail "no F3 released in the game"
 grep -q "wl_keyboard@[0-9]*\.key(.*, 61, 1)" "$T/trace" || fail "weston did not hand F3 to the game"
 
 # A drag by the face is the compositor's move: the pointer found on the face,
 # taken to the title, pressed and moved 40 pixels; the window follows it, so
-# the pointer is at the same place of the face afterwards.
+# the pointer is at the same place of the face afterwards: the compositor
+# gives the pointer back to the game there when the move ends, and the next
+# motion is seen from there.
 xdotool mousemove 512 384
-for _ in $(seq 200); do grep -q "wl_pointer@[0-9]*\.enter(" "$T/trace" && break; sleep 0.025; done
+attendre grep -q "wl_pointer@[0-9]*\.enter(" "$T/trace" || fail "the pointer never entered the window"
 read -r lx ly < <(sed -n 's/.*wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@[0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\..*/\1 \2/p' "$T/trace" | tail -1)
-[ -n "${ly:-}" ] || fail "the pointer never entered the window"
 gx=$((512 - lx + 120)) gy=$((384 - ly + 50))
 xdotool mousemove $gx $gy
-for _ in $(seq 200); do grep -q "wl_pointer@[0-9]*\.motion([0-9]*, 120\.0*, 50\.0*)" "$T/trace" && break; sleep 0.025; done
+attendre grep -q "wl_pointer@[0-9]*\.motion([0-9]*, 120\.0*, 50\.0*)" "$T/trace" ||
+    fail "the pointer never reached the face"
 xdotool mousedown 1
-for _ in $(seq 200); do grep -q "xdg_toplevel@[0-9]*\.move(" "$T/trace" && break; sleep 0.025; done
-grep -q "xdg_toplevel@[0-9]*\.move(" "$T/trace" || fail "a press on the face did not ask for the compositor's move"
-xdotool mousemove $((gx + 20)) $((gy + 20)) mousemove $((gx + 40)) $((gy + 40)) mouseup 1 sleep 0.2 mousemove $((gx + 41)) $((gy + 41))
-for _ in $(seq 200); do grep -q "wl_pointer@[0-9]*\.motion([0-9]*, 121\.0*, 51\.0*)" "$T/trace" && break; sleep 0.025; done
-grep -q "wl_pointer@[0-9]*\.motion([0-9]*, 121\.0*, 51\.0*)" "$T/trace" ||
-    { grep "wl_pointer" "$T/trace" | tail -5; fail "the window did not follow the drag"; }
+attendre grep -q "xdg_toplevel@[0-9]*\.move(" "$T/trace" || fail "a press on the face did not ask for the compositor's move"
+xdotool mousemove $((gx + 20)) $((gy + 20)) mousemove $((gx + 40)) $((gy + 40)) mouseup 1
+# Where the pointer came back: "X Y" in the window, from the first entry that follows the move.
+retour() {
+    sed -n '/xdg_toplevel@[0-9]*\.move(/,$ s/.*wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@[0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\..*/\1 \2/p' \
+        "$T/trace" | awk 'NR == 1'
+}
+revenu() { [ -n "$(retour)" ]; }
+attendre revenu || fail "the pointer never came back to the window after the move"
+[ "$(retour)" = "120 50" ] || fail "the window did not follow the drag: the pointer came back at $(retour)"
+xdotool mousemove $((gx + 41)) $((gy + 41))
+motion() { grep -q "wl_pointer@[0-9]*\.motion([0-9]*, 121\.0*, 51\.0*)" "$T/trace"; }
+attendre motion || { grep "wl_pointer" "$T/trace" | tail -5; fail "the window did not follow the drag"; }
 jeu_termine "$T/cfg2"
 weston_arrete
 son=$(printf 'status\n' | QT_QPA_PLATFORM=offscreen "$BIN" --headless --config-dir "$T/cfg2" | grep -o ' Son=[01]')
