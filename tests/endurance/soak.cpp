@@ -225,8 +225,9 @@ int main(int argc, char** argv) {
     verdict.Exiger(!robot.coince, "stuck: 100000 commands in a row with no game tick, after " +
                                       std::to_string(robot.ticks) + " ticks");
     verdict.AuMoins(robot.ticks, ticks, "game ticks played");
-    // What a run as long as the short one reaches with any seed; a bot that
-    // stops playing, or plays where the game does not move, falls short.
+    // What a run as long as the short one reaches with any seed (1 to 8 were
+    // tried); a bot that stops playing, or plays where the game does not move,
+    // falls short.
     if (ticks >= 20000) {
         verdict.AuMoins(robot.optionsVues.size(), engine::NbOptions, "options seen");
         verdict.AuMoins(robot.niveaux, 10, "levels cleared");

@@ -261,9 +261,9 @@ int main(int argc, char** argv) {
         verdict.AuMoins(dansUneAttente, 1000, "commands inside a handler's wait");
         // Every seed from 1 to 14 meets each more often (a fall is too short to be counted on).
         const std::pair<const char*, unsigned long long> kEtats[] = {
-            {"play", 1000},       {"erase", 10},         {"level set-up", 3},     {"level banner or paused", 40},
-            {"menu opening", 500}, {"menu open", 150},   {"menu closing", 1000},  {"lost", 15},
-            {"record panel", 20}, {"dialog", 80},        {"hidden in the tray", 25},
+            {"play", 1000},        {"erase", 10},      {"level set-up", 3},    {"level banner or paused", 40},
+            {"menu opening", 500}, {"menu open", 150}, {"menu closing", 1000}, {"lost", 15},
+            {"record panel", 20},  {"dialog", 80},     {"hidden in the tray", 25},
         };
         for (const auto& [etat, minimum] : kEtats)
             verdict.AuMoins(endurance::Rencontres(tempete.etats, etat), minimum, std::string("commands in ") + etat);
