@@ -11,8 +11,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <ctime>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -22,6 +22,7 @@
 
 #include "app/headless.h"
 #include "engine/etat.h"
+#include "engine/minuteries.h"
 #include "platform/core/headless_desktop.h"
 #include "shell/jeu.h"
 
@@ -99,7 +100,7 @@ protected:
             if (l.rfind("invariant broken", 0) == 0) {
                 if (++violations <= 20) std::fprintf(stderr, "VIOLATION %s: %s\n", contexte.c_str(), l.c_str());
             } else {
-                ++refus;
+                if (++refus <= 20) std::fprintf(stderr, "REFUSED %s: %s\n", contexte.c_str(), l.c_str());
                 // "error: why: the line"
                 const auto fin = l.find(": ", 7);
                 ++refusParRaison[l.substr(0, fin)];
@@ -108,6 +109,56 @@ protected:
         erreurs.str({});
         erreurs.clear();
     }
+};
+
+// The state the game is in when a command is asked for, by what a player
+// would see; "(in a wait) " first inside a handler's wait.
+inline std::string EtatDuJeu(shell::Jeu& jeu, platform::HeadlessDesktop& bureau, bool hautNiveau) {
+    const engine::EtatJeu& e = jeu.etat();
+    const engine::Minuteries& t = jeu.minuteries();
+    std::string s = hautNiveau ? "" : "(in a wait) ";
+    if (bureau.modalOpen()) return s + "dialog";
+    if (!bureau.windowVisible()) return s + "hidden in the tray";
+    if (jeu.PanneauRecordVisible()) return s + "record panel";
+    if (e.InitEnCours) return s + "level set-up";
+    if (e.OuvertureMenu) return s + "menu opening";
+    if (e.FermetureMenu) return s + "menu closing";
+    if (e.Perdu) return s + "lost";
+    if (e.Pause && e.MenuAffiche) return s + "menu open";
+    if (e.Pause) return s + "level banner or paused";
+    if (t.TmrEffacement.enabled()) return s + "erase";
+    if (t.TmrDescente.enabled()) return s + "fall";
+    if (t.TmrJeu.enabled()) return s + "play";
+    return s + "other";
+}
+
+// How often each state was met, inside a wait or not.
+inline unsigned long long Rencontres(const std::map<std::string, unsigned long long>& etats, const std::string& etat) {
+    unsigned long long n = 0;
+    for (const auto& [nom, fois] : etats)
+        if (nom == etat || nom == "(in a wait) " + etat) n += fois;
+    return n;
+}
+
+// The verdict of a run: each check that fails is printed; the exit status
+// is 1 when any did.
+class Verdict {
+public:
+    explicit Verdict(std::string nom) : nom_(std::move(nom)) {}
+    void Exiger(bool tenu, const std::string& quoi) {
+        if (tenu) return;
+        std::fprintf(stderr, "%s FAILED: %s\n", nom_.c_str(), quoi.c_str());
+        ++echecs_;
+    }
+    // At least `minimum` of something the run must have covered.
+    void AuMoins(unsigned long long vu, unsigned long long minimum, const std::string& quoi) {
+        Exiger(vu >= minimum, quoi + ": " + std::to_string(vu) + ", at least " + std::to_string(minimum) + " expected");
+    }
+    int Statut() const { return echecs_ == 0 ? 0 : 1; }
+
+private:
+    std::string nom_;
+    int echecs_ = 0;
 };
 
 // Runs the program under `auteur` in a fresh settings folder; returns its exit status.

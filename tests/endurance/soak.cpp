@@ -7,6 +7,7 @@
 //   SOAK_TICKS=10000000 SOAK_SEED=1 bouncelot3_soak
 
 #include <deque>
+#include <map>
 #include <set>
 
 #include "pilote.h"
@@ -30,6 +31,15 @@ public:
         for (const std::string& ev : bureau.takeEvents()) declenchee |= ev == "sound 50";
         Compter(jeu, declenchee);
         if (ticks >= objectif_) return std::nullopt;
+        // A bot that keeps sending commands while the game stands still is
+        // stuck (a game tick takes some ten commands, a dialog or a menu a few hundred).
+        lignesSansTick_ = ticks == ticksVus_ ? lignesSansTick_ + 1 : 0;
+        ticksVus_ = ticks;
+        if (lignesSansTick_ > 100000) {
+            coince = true;
+            return std::nullopt;
+        }
+        ++etats[endurance::EtatDuJeu(jeu, bureau, hautNiveau)];
         if (!aFaire_.empty()) {
             std::string l = std::move(aFaire_.front());
             aFaire_.pop_front();
@@ -40,7 +50,9 @@ public:
 
     unsigned long long ticks = 0, niveaux = 0, perdues = 0, restaurations = 0, lignes = 0;
     int niveauMax = 0;
+    bool coince = false;
     std::set<int> optionsVues;
+    std::map<std::string, unsigned long long> etats;  // the state met at each command
 
 private:
     // What happened since the last line: game ticks, levels, lost games, options.
@@ -166,7 +178,8 @@ private:
     std::uint64_t tirs_ = 0;
     unsigned long long prochainPoint_ = 1000000;
     int annoncee_ = 0;
-    bool relance_ = false;
+    unsigned long long ticksVus_ = 0, lignesSansTick_ = 0;
+    bool relance_ = true;  // the first command starts the count as a restore does
     int niveau_ = 0;
     int perdu_ = 0;
 };
@@ -200,5 +213,37 @@ int main(int argc, char** argv) {
                 graine, robot.ticks, robot.niveaux, robot.niveauMax, robot.optionsVues.size(), vues.c_str(),
                 robot.perdues, robot.restaurations, robot.violations, robot.refus, robot.lignes,
                 double(robot.ticks) / std::max(mur, 1e-3), mur, cpu);
-    return statut != 0 || robot.violations > 0 ? 1 : 0;
+    std::printf("  states met:");
+    for (const auto& [etat, n] : robot.etats) std::printf(" %s %llu;", etat.c_str(), n);
+    std::printf("\n");
+    std::fflush(stdout);
+
+    endurance::Verdict verdict("soak");
+    verdict.Exiger(statut == 0, "the driver ended with status " + std::to_string(statut));
+    verdict.Exiger(robot.violations == 0, std::to_string(robot.violations) + " invariants broken");
+    verdict.Exiger(robot.refus == 0, std::to_string(robot.refus) + " commands refused by the driver");
+    verdict.Exiger(!robot.coince, "stuck: 100000 commands in a row with no game tick, after " +
+                                      std::to_string(robot.ticks) + " ticks");
+    verdict.AuMoins(robot.ticks, ticks, "game ticks played");
+    // What a run as long as the short one reaches with any seed (1 to 8 were
+    // tried); a bot that stops playing, or plays where the game does not move,
+    // falls short.
+    if (ticks >= 20000) {
+        verdict.AuMoins(robot.optionsVues.size(), engine::NbOptions, "options seen");
+        verdict.AuMoins(robot.niveaux, 10, "levels cleared");
+        // Pairs dropped where they fall reach level 5; a bot that plays reaches
+        // 11 to 18.
+        verdict.AuMoins(static_cast<unsigned long long>(robot.niveauMax), 8, "highest level reached");
+        verdict.AuMoins(robot.perdues, 1, "games lost");
+        verdict.AuMoins(robot.restaurations, 2, "closes and restores");
+        const std::pair<const char*, unsigned long long> kEtats[] = {
+            {"play", 10000}, {"erase", 1000}, {"fall", 100}, {"level set-up", 50}, {"level banner or paused", 5},
+            {"menu open", 5}, {"lost", 2}, {"record panel", 1},
+        };
+        for (const auto& [etat, minimum] : kEtats)
+            verdict.AuMoins(endurance::Rencontres(robot.etats, etat), minimum, std::string("commands in ") + etat);
+    } else {
+        std::printf("soak: what it covered is checked from 20000 ticks on\n");
+    }
+    return verdict.Statut();
 }

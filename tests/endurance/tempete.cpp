@@ -2,9 +2,9 @@
 // the game is in (banner, play, erase, fall, menu sliding or open, dialogs,
 // hidden in the tray, lost, record panel), inside handlers' waits too. The
 // invariant checker runs after every command (debug builds); a crash ends the
-// process, a hang is caught by the watchdog. Commands are rows of a table:
-// one the driver does not know yet is refused and counted, and works as soon
-// as the driver learns it.
+// process, a hang is caught by the watchdog. Commands are rows of a table,
+// each sent only where the driver takes it: a refused command is a fault of
+// the storm. At its end the run must have met the states it is for.
 //
 //   STORM_INPUTS=1000000 STORM_SEED=1 [STORM_LOG=file] bouncelot3_tempete
 
@@ -28,6 +28,8 @@ struct Generateur {
     const char* nom;
     int poids;
     Fabrique faire;
+    // Where the command means something to the driver; everywhere when empty.
+    std::function<bool(HeadlessDesktop&)> possible = {};
 };
 
 class Tempete : public endurance::AuteurCompteur {
@@ -43,7 +45,7 @@ public:
             fini = true;
             return std::nullopt;
         }
-        ++etats[Etat(jeu, bureau, hautNiveau)];
+        ++etats[endurance::EtatDuJeu(jeu, bureau, hautNiveau)];
         if (++entrees % 100000 == 0)  // progress, for long runs
             std::fprintf(stderr, "storm: %llu inputs, %llu violations\n", entrees, violations);
         // Half the time the way out of a state that keeps the game from
@@ -55,9 +57,13 @@ public:
                 return l;
             }
         }
-        int tirage = Hasard(poidsTotal_);
+        int poidsTotal = 0;
+        for (const Generateur& r : table_)
+            if (!r.possible || r.possible(bureau)) poidsTotal += r.poids;
+        int tirage = Hasard(poidsTotal);
         const Generateur* g = &table_.front();
         for (const Generateur& r : table_) {
+            if (r.possible && !r.possible(bureau)) continue;
             if (tirage < r.poids) {
                 g = &r;
                 break;
@@ -79,26 +85,6 @@ public:
     std::map<std::string, unsigned long long> etats, parCommande;
 
 private:
-    // The state the game is in when a command arrives.
-    static std::string Etat(shell::Jeu& jeu, HeadlessDesktop& bureau, bool hautNiveau) {
-        const engine::EtatJeu& e = jeu.etat();
-        const engine::Minuteries& t = jeu.minuteries();
-        std::string s = hautNiveau ? "" : "(in a wait) ";
-        if (bureau.modalOpen()) return s + "dialog";
-        if (!bureau.windowVisible()) return s + "hidden in the tray";
-        if (jeu.PanneauRecordVisible()) return s + "record panel";
-        if (e.InitEnCours) return s + "level set-up";
-        if (e.OuvertureMenu) return s + "menu opening";
-        if (e.FermetureMenu) return s + "menu closing";
-        if (e.Perdu) return s + "lost";
-        if (e.Pause && e.MenuAffiche) return s + "menu open";
-        if (e.Pause) return s + "level banner or paused";
-        if (t.TmrEffacement.enabled()) return s + "erase";
-        if (t.TmrDescente.enabled()) return s + "fall";
-        if (t.TmrJeu.enabled()) return s + "play";
-        return s + "other";
-    }
-
     static std::vector<Generateur> Table();
 
     std::optional<std::string> Sortie(shell::Jeu& jeu, HeadlessDesktop& bureau) {
@@ -117,20 +103,21 @@ private:
     endurance::ChienDeGarde& garde_;
     std::ofstream* journal_;
     std::vector<Generateur> table_;
-    int poidsTotal_ = 0;
 };
 
 // A saved game to store: the running one, changed a little or a lot.
 std::string PartieMutee(Tempete& t, shell::Jeu& jeu) {
     engine::EtatJeu e = jeu.etat();
-    switch (t.Hasard(4)) {
-        case 0: {  // a board that is nearly full: the next pair may lose the game
+    const int sorte = t.Hasard(4);
+    switch (sorte) {
+        case 0: {  // a board that is nearly full: the next pair may lose the game, often on a record
             for (int x = 1; x <= 8; ++x)
                 for (int y = 2 + t.Hasard(3); y <= 19; ++y)
                     if (e.Case(x, y) != engine::CaseMur)
                         e.Case(x, y) = t.Hasard(2) ? -(100 + 10 * (1 + t.Hasard(3)) + 1 + t.Hasard(9))
                                                    : 100 + 10 * (1 + t.Hasard(3)) + 1;
             e.Score = 5 * t.Hasard(20000);
+            if (t.Hasard(2) == 0) e.RecordScore = 5 * t.Hasard(e.Score / 5 + 1);
             break;
         }
         case 1:  // an option in any phase
@@ -143,7 +130,9 @@ std::string PartieMutee(Tempete& t, shell::Jeu& jeu) {
             break;
     }
     std::string s = store::ChaineSauvegarde(e);
-    // Then a few characters changed, or the text cut or lengthened.
+    // A nearly full board is stored whole, so that it is played; the others
+    // then have a few characters changed, or the text cut or lengthened.
+    if (sorte == 0) return s;
     const int n = t.Hasard(4);
     for (int i = 0; i < n; ++i) {
         const int ou = t.Hasard(static_cast<int>(s.size()));
@@ -183,7 +172,9 @@ std::vector<Generateur> Tempete::Table() {
         {"activate", 4, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
              return std::string("activate ") + (t.Hasard(2) ? "on" : "off");
          }},
-        {"answer", 8, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) { return std::string("answer ") + t.Un(kReponses); }},
+        {"answer", 8,
+         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) { return std::string("answer ") + t.Un(kReponses); },
+         [](HeadlessDesktop& bureau) { return bureau.modalOpen(); }},
         {"click", 8, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) { return std::string("click ") + t.Un(kControles); }},
         {"type", 3, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
              std::string s = "type ";
@@ -205,9 +196,7 @@ std::vector<Generateur> Tempete::Table() {
 
 Tempete::Tempete(unsigned long long entrees_, unsigned long long graine, endurance::ChienDeGarde& garde,
                  std::ofstream* journal)
-    : objectif_(entrees_), graine_(graine), hasard_(graine), garde_(garde), journal_(journal), table_(Table()) {
-    for (const Generateur& g : table_) poidsTotal_ += g.poids;
-}
+    : objectif_(entrees_), graine_(graine), hasard_(graine), garde_(garde), journal_(journal), table_(Table()) {}
 
 }  // namespace
 
@@ -254,5 +243,32 @@ int main(int argc, char** argv) {
     std::printf("\n  refused:");
     for (const auto& [r, n] : tempete.refusParRaison) std::printf(" %s %llu;", r.c_str(), n);
     std::printf("\n");
-    return statut != 0 || tempete.violations > 0 ? 1 : 0;
+    std::fflush(stdout);
+
+    endurance::Verdict verdict("storm");
+    verdict.Exiger(statut == 0, "the driver ended with status " + std::to_string(statut));
+    verdict.Exiger(tempete.violations == 0, std::to_string(tempete.violations) + " invariants broken");
+    // The storm sends only commands the driver takes: a refused one is a
+    // fault of the storm, and one input less of the game.
+    verdict.Exiger(tempete.refus == 0, std::to_string(tempete.refus) + " commands refused by the driver");
+    verdict.AuMoins(tempete.entrees, entrees, "inputs sent");
+    // What a storm as long as the short one meets with any seed; one stuck
+    // in a state, or kept out of one, falls short.
+    if (entrees >= 10000) {
+        verdict.AuMoins(sessions, 30, "program starts");
+        unsigned long long dansUneAttente = 0;
+        for (const auto& [etat, n] : tempete.etats) dansUneAttente += etat.rfind("(in a wait) ", 0) == 0 ? n : 0;
+        verdict.AuMoins(dansUneAttente, 1000, "commands inside a handler's wait");
+        // Every seed from 1 to 14 meets each more often (a fall is too short to be counted on).
+        const std::pair<const char*, unsigned long long> kEtats[] = {
+            {"play", 1000},        {"erase", 10},      {"level set-up", 3},    {"level banner or paused", 40},
+            {"menu opening", 500}, {"menu open", 150}, {"menu closing", 1000}, {"lost", 15},
+            {"record panel", 20},  {"dialog", 80},     {"hidden in the tray", 25},
+        };
+        for (const auto& [etat, minimum] : kEtats)
+            verdict.AuMoins(endurance::Rencontres(tempete.etats, etat), minimum, std::string("commands in ") + etat);
+    } else {
+        std::printf("storm: what it covered is checked from 10000 inputs on\n");
+    }
+    return verdict.Statut();
 }

@@ -8,18 +8,13 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <random>
 #include <string>
 
-#include "platform/core/headless_desktop.h"
-#include "platform/core/random.h"
-#include "platform/core/scheduler.h"
 #include "platform/qt/ini_settings_store.h"
-#include "shell/jeu.h"
 #include "store/crypter.h"
 #include "store/sauvegarde.h"
-#include "store/stockage.h"
+#include "support/programme.h"
 
 namespace {
 
@@ -31,46 +26,26 @@ const char* Nom(Depart d) {
 
 // One start and close of the program on a settings store.
 Depart DemarrerEtFermer(platform::SettingsStore& bdr) {
-    platform::Scheduler scheduler;
-    platform::Random hasard(5);
-    platform::VirtualLoop loop(scheduler);
-    platform::HeadlessDesktop bureau;
-    bureau.setSettingsStore(&bdr);
-    bureau.setModalWait([&](const std::function<bool()>& fini) {
-        bureau.answer(platform::ModalResult::Ok);
-        loop.run(loop.now() + 1000, fini);
-    });
-    shell::Jeu jeu(scheduler, hasard, bureau);
-    store::StockageBdr stockage(jeu);
-    jeu.setStockage(&stockage);
-    bool fermeture = false;
-    jeu.setDemandeFermeture([&] { fermeture = true; });
-    jeu.FormCreate("");
-    const engine::EtatJeu& e = jeu.etat();
-    const Depart d = fermeture && e.NePasSauvegarder ? Depart::ErreurBdr
-                     : e.Score == 5 * 1234           ? Depart::Restaure
-                                                     : Depart::Frais;
+    banc::Programme p(bdr, 5);
+    const engine::EtatJeu& e = p.jeu->etat();
+    const Depart d = p.fermeture && e.NePasSauvegarder ? Depart::ErreurBdr
+                     : e.Score == 5 * 1234             ? Depart::Restaure
+                                                       : Depart::Frais;
     if (d == Depart::Frais) {
         EXPECT_EQ(e.Niveau, 3);
         EXPECT_EQ(e.Score, 0);
-        EXPECT_FALSE(fermeture);
+        EXPECT_FALSE(p.fermeture);
     }
-    jeu.FormDestroy();
+    p.jeu->FormDestroy();
     return d;
 }
 
 // The stored value of a game with 1234 points.
 std::string ValeurValide() {
     platform::MemorySettingsStore memoire;
-    platform::Scheduler scheduler;
-    platform::Random hasard(5);
-    platform::VirtualLoop loop(scheduler);
-    platform::HeadlessDesktop bureau;
-    bureau.setSettingsStore(&memoire);
-    shell::Jeu jeu(scheduler, hasard, bureau);
-    jeu.FormCreate("");
-    jeu.etat().Score = 5 * 1234;
-    return store::Crypter(store::ChaineSauvegarde(jeu.etat()));
+    banc::Programme p(memoire, 5);
+    p.jeu->etat().Score = 5 * 1234;
+    return store::Crypter(store::ChaineSauvegarde(p.jeu->etat()));
 }
 
 std::string Octets(std::size_t n, unsigned graine) {
@@ -121,8 +96,10 @@ TEST(FichierAbime, EveryDamagedSettingsFileGivesAFreshStartOrTheErrorPath) {
          {D::Frais, D::ErreurBdr}},
         {"letters outside ASCII in UTF-8", texte(entete + "\xC3\xA9\xC3\xA8" + v.substr(4) + "\n"), {D::ErreurBdr}},
         {"bytes of another code page", texte(entete + "\xE9\xE8" + v.substr(2) + "\n"), {D::ErreurBdr}},
-        {"the value twice, a bad one last", texte(bon + entete + "12345\n"), {D::Restaure, D::Frais, D::ErreurBdr}},
-        {"the value twice, the good one last", texte(entete + "12345\n" + bon), {D::Restaure, D::ErreurBdr}},
+        // Of a value written twice the last one is read; "12345" unscrambles to
+        // nothing, which is no saved game at all.
+        {"the value twice, a bad one last", texte(bon + entete + "12345\n"), {D::Frais}},
+        {"the value twice, the good one last", texte(entete + "12345\n" + bon), {D::Restaure}},
         {"the group twice", texte(bon + bon), {D::Restaure}},
         {"no value, other keys", texte("[SOFTWARE]\nBouncelot3\\Autre=1\n[General]\nx=y\n"), {D::Frais}},
         {"an empty value", texte(entete + "\n"), {D::Frais}},

@@ -5,16 +5,16 @@
 
 #include "store/crypter.h"
 #include "store/sauvegarde.h"
+#include "support/puits.h"
 
 namespace {
 
+using banc::Cadre;
 using engine::CaseMur;
 using engine::CaseVide;
 using engine::EtatJeu;
 using store::ChaineSauvegarde;
 using store::LireChaineSauvegarde;
-
-bool Cadre(int x, int y) { return x == 0 || x == 9 || y == 20 || (y == 19 && (x == 4 || x == 5)); }
 
 // Every code the game can put in a cell besides the wall.
 std::vector<int> CodesDefinis() {
@@ -67,8 +67,7 @@ EtatJeu Partie() {
 // A fresh level: the option cycle idle, the pair waiting in the entry row.
 EtatJeu Niveau1() {
     EtatJeu e;
-    for (int x = 0; x < engine::NbColonnes; ++x)
-        for (int y = 0; y < engine::NbLignes; ++y) e.Case(x, y) = Cadre(x, y) ? CaseMur : CaseVide;
+    banc::ViderPuits(e);
     e.Case(2, 17) = -111;
     e.Niveau = 3;
     e.NbSmilies = 1;

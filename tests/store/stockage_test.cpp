@@ -11,6 +11,7 @@
 #include "store/crypter.h"
 #include "store/sauvegarde.h"
 #include "support/programme.h"
+#include "support/puits.h"
 
 namespace {
 
@@ -171,9 +172,7 @@ TEST(Sauvegarde, ClosingDuringAnEraseSavesOnlyTheSettledBoard) {
     platform::MemorySettingsStore bdr;
     Programme p(bdr);
     EtatJeu& e = p.e();
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 0; y <= 19; ++y)
-            if (e.Case(x, y) != engine::CaseMur) e.Case(x, y) = CaseVide;
+    banc::ViderPuits(e);
     // Four ones in column 1 go first; the two above falls onto row 18 and
     // completes a row of four twos, which goes in the second pass.
     for (int y = 15; y <= 18; ++y) e.Case(1, y) = 111;

@@ -13,6 +13,7 @@
 #include "options/options.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "support/puits.h"
 
 namespace banc {
 
@@ -88,11 +89,7 @@ struct Banc {
 
     // An empty level: frame, empty well, a pair waiting in the entry row, playing.
     void Vider() {
-        for (int x = 0; x < engine::NbColonnes; ++x)
-            for (int y = 0; y < engine::NbLignes; ++y) {
-                const bool mur = x == 0 || x == 9 || y == 20 || (y == 19 && (x == 4 || x == 5));
-                e.Case(x, y) = mur ? engine::CaseMur : engine::CaseVide;
-            }
+        ViderPuits(e);
         e.Niveau = 3;
         e.IntervalleJeu = 650;
         e.PieceCouranteType = 2;

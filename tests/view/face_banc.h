@@ -8,6 +8,7 @@
 #include "platform/core/headless_desktop.h"
 #include "shell/jeu.h"
 #include "support/application_qt.h"
+#include "support/puits.h"
 #include "view/atlas.h"
 #include "view/places.h"
 #include "view/vue_qt.h"
@@ -45,11 +46,7 @@ struct FaceBanc {
     // An empty well, no option in the draw, playing; the face repainted whole.
     void Vider() {
         engine::EtatJeu& e = jeu.etat();
-        for (int x = 0; x < engine::NbColonnes; ++x)
-            for (int y = 0; y < engine::NbLignes; ++y) {
-                const bool mur = x == 0 || x == 9 || y == 20 || (y == 19 && (x == 4 || x == 5));
-                e.Case(x, y) = mur ? engine::CaseMur : engine::CaseVide;
-            }
+        banc::ViderPuits(e);
         e.TabOptions.fill(0);
         e.Pause = e.MenuAffiche = e.OuvertureMenu = e.FermetureMenu = 0;
         jeu.minuteries().TmrAnim.stop();
