@@ -43,43 +43,10 @@ QString Std(const char* texte) {
     return QCoreApplication::translate("QPlatformTheme", texte);
 }
 
-// The standard texts the toolkit's own translations give, as Debian ships them.
-struct Traduction {
-    const char* code;
-    const char* annuler;
-    const char* ok;
-};
-constexpr Traduction kTraductions[] = {
-    {"fr", "Annuler", "OK"},   {"en", "Cancel", "OK"},        {"de", "Abbrechen", "OK"},
-    {"nl", "Annuleren", "OK"}, {"es", "Cancelar", "Aceptar"}, {"pt", "Cancelar", "OK"},
-    {"it", "Annulla", "OK"},   {"en", "Cancel", "OK"},  // back to English: nothing is left
-                                                        // installed
-};
-
-TEST(TraductionsQt, TheToolkitSpeaksEachLanguageAndSwitchesWithIt) {
-    if (!ApplicationWidgets()) GTEST_SKIP() << "a plain application was made first";
-    platform::MemorySettingsStore bdr;
-    platform::SoundOutput son;
-    {
-        platform::QtDesktop bureau(bdr, son);
-        EXPECT_FALSE(bureau.toolkitTranslated());  // until the game says its language
-        for (const Traduction& t : kTraductions) {
-            SCOPED_TRACE(t.code);
-            bureau.setLanguage(t.code);
-            EXPECT_TRUE(bureau.toolkitTranslated());
-            EXPECT_EQ(Std("Cancel"), QString::fromUtf8(t.annuler));
-            EXPECT_EQ(Std("OK"), QString::fromUtf8(t.ok));
-        }
-        bureau.setLanguage("de");
-        EXPECT_EQ(Std("Cancel"), "Abbrechen");
-    }
-    // The desktop takes its translation with it.
-    EXPECT_EQ(Std("Cancel"), "Cancel");
-}
-
 // The texts of the buttons of the modal message box that `ouvrir` opens,
-// which is then closed by its escape button; whether each button is at least
-// as wide as its text needs (none cut) is checked on the way.
+// which is then closed by its escape button (a message box's only one);
+// whether each button is as wide as its text needs (none cut) is checked on
+// the way.
 std::vector<std::string> Boutons(const std::function<void()>& ouvrir) {
     std::vector<std::string> textes;
     QObject contexte;
@@ -98,10 +65,47 @@ std::vector<std::string> Boutons(const std::function<void()>& ouvrir) {
             const int largeur = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
             EXPECT_GE(dedans.width(), largeur) << textes.back();
         }
-        boite->escapeButton()->click();
+        (boite->escapeButton() ? boite->escapeButton() : boite->buttons().back())->click();
     });
     ouvrir();
     return textes;
+}
+
+using Textes = std::vector<std::string>;
+
+// The standard texts the toolkit's own translations give, as Debian ships them.
+struct Traduction {
+    const char* code;
+    const char* annuler;
+    const char* ok;
+};
+constexpr Traduction kTraductions[] = {
+    {"fr", "Annuler", "OK"},   {"en", "Cancel", "OK"},        {"de", "Abbrechen", "OK"},
+    {"nl", "Annuleren", "OK"}, {"es", "Cancelar", "Aceptar"}, {"pt", "Cancelar", "OK"},
+    {"it", "Annulla", "OK"},
+    {"en", "Cancel", "OK"},  // back to English: nothing is left installed
+};
+
+TEST(TraductionsQt, TheToolkitSpeaksEachLanguageAndSwitchesWithIt) {
+    if (!ApplicationWidgets()) GTEST_SKIP() << "a plain application was made first";
+    platform::MemorySettingsStore bdr;
+    platform::SoundOutput son;
+    {
+        platform::QtDesktop bureau(bdr, son);
+        EXPECT_FALSE(bureau.toolkitTranslated());  // until the game says its language
+        for (const Traduction& t : kTraductions) {
+            SCOPED_TRACE(t.code);
+            bureau.setLanguage(t.code);
+            EXPECT_TRUE(bureau.toolkitTranslated());
+            EXPECT_EQ(Std("Cancel"), QString::fromUtf8(t.annuler));
+            EXPECT_EQ(Std("OK"), QString::fromUtf8(t.ok));
+        }
+        // The message boxes' own button.
+        bureau.setLanguage("es");
+        EXPECT_EQ(Boutons([&] { bureau.messageBox("Hola"); }), Textes{"Aceptar"});
+    }
+    // The desktop takes its translation with it.
+    EXPECT_EQ(Std("Cancel"), "Cancel");
 }
 
 // The real game on the Qt desktop, started under a system language, on the
@@ -143,8 +147,6 @@ struct JeuQt {
     platform::QtDesktop bureau;
     shell::Jeu jeu;
 };
-
-using Textes = std::vector<std::string>;
 
 // The desktop's font, larger than the toolkit's default, for as long as it lives.
 struct PoliceDuBureau {
