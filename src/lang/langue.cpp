@@ -134,6 +134,11 @@ const std::string& TabLangue::TexteControle(Controle c, int langue) const {
     return controles_[c][langue - 1];
 }
 
+const char* CodeLangue(int langue) {
+    static constexpr const char* codes[NbLangues] = {"fr", "en", "de", "nl", "es", "pt", "it"};
+    return langue >= 1 && langue <= NbLangues ? codes[langue - 1] : "en";
+}
+
 std::string SansSautsDeLigne(std::string texte) {
     static const std::string motif = "%0d%0a";
     for (std::size_t i = 0; i + motif.size() <= texte.size();) {

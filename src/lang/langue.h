@@ -42,6 +42,9 @@ private:
 // The language 1..7 for a Windows language identifier; English for any other.
 int LangueDepuisIdentifiant(std::uint16_t identifiant);
 
+// The ISO 639-1 code of language 1..7 ("fr", "en"...); English for any other.
+const char* CodeLangue(int langue);
+
 // Removes every "%0D%0A", letters in any case.
 std::string SansSautsDeLigne(std::string texte);
 

@@ -33,10 +33,13 @@ void Jeu::LienMenuNouveauJeuClick() {
     engine::EtatJeu& e = etat_;
     if (e.InitEnCours) return;
     if (!e.Pause && !e.Perdu) PauseActivation(true);
+    // OK and Cancel are the desktop's standard buttons: these captions serve
+    // when it has no texts in the game's language.
     const std::string annuler = e.Langue == 1 ? "Annuler" : "Cancel";
     if (!e.Perdu) {
         platform::ChoiceDialog d{Txt(lang::TxtMenuNouveauJeu), Txt(lang::TxtAbandonner),
-                                 {{"OK", ModalResult::Ok}, {annuler, ModalResult::Cancel}}};
+                                 {{.caption = "OK", .result = ModalResult::Ok, .standard = true},
+                                  {.caption = annuler, .result = ModalResult::Cancel, .standard = true}}};
         if (bureau_.choice(d) != ModalResult::Ok) return;
     }
     ModalResult choix = ModalResult::None;
@@ -45,7 +48,8 @@ void Jeu::LienMenuNouveauJeuClick() {
         platform::ChoiceDialog d{Txt(lang::TxtMenuNouveauJeu), Txt(lang::TxtNiveauDepart), {}, 375};
         for (const NiveauDepart& n : kNiveaux)
             d.buttons.push_back({n.legende, n.resultat, n.gauche, 40, record >= n.pointsRequis});
-        d.buttons.push_back({annuler, ModalResult::Cancel, 280, 80, true});
+        d.buttons.push_back({.caption = annuler, .result = ModalResult::Cancel, .left = 280, .width = 80,
+                             .standard = true});
         choix = bureau_.choice(d);
         if (choix == ModalResult::Cancel) return;
     }

@@ -21,6 +21,9 @@ struct DialogButton {
     int left = 0;
     int width = 75;
     bool enabled = true;
+    // The caption is the standard text of its result ("OK", "Cancel"): a backend
+    // that has that text in the game's language shows its own instead.
+    bool standard = false;
 };
 
 struct ChoiceDialog {
@@ -59,6 +62,10 @@ public:
     virtual void trayPopup() = 0;
     // The captions of the icon's two-item menu (Windows-1252), in the game's language.
     virtual void setTrayMenu(const std::string& restore, const std::string& quit) = 0;
+
+    // The game's language as an ISO 639-1 code ("fr", "de"...): the desktop's
+    // own standard texts (dialog buttons) follow it.
+    virtual void setLanguage(const std::string& code) = 0;
 
     // Modal dialogs; they dispatch events while open.
     virtual ModalResult messageBox(const std::string& text) = 0;

@@ -31,6 +31,9 @@ public:
         trayMenu_ = restore + " / " + quit;
     }
     const std::string& trayMenu() const { return trayMenu_; }
+    void setLanguage(const std::string& code) override { language_ = code; }
+    // The language the game last told the desktop; empty before it did.
+    const std::string& language() const { return language_; }
     ModalResult messageBox(const std::string& text) override;
     ModalResult choice(const ChoiceDialog& dialog) override;
     void playSound(int code) override;
@@ -83,6 +86,7 @@ private:
     std::function<void()> onShown_;
     std::vector<std::string> events_;
     std::string trayMenu_;
+    std::string language_;
     MemorySettingsStore memoryStore_;
     SettingsStore* store_ = &memoryStore_;
 };

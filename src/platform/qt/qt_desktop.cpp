@@ -3,12 +3,16 @@
 #include <QAction>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTranslator>
 #include <QUrl>
 
 #include "lang/cp1252.h"
@@ -19,11 +23,32 @@ namespace {
 
 QString Texte(const std::string& cp1252) { return QString::fromStdString(lang::Cp1252VersUtf8(cp1252)); }
 
+// The desktop's own text for the standard button of a result, in the
+// toolkit's current language (its platform theme may word it its own way).
+QString TexteStandard(ModalResult r) {
+    QDialogButtonBox::StandardButton b = QDialogButtonBox::NoButton;
+    switch (r) {
+        case ModalResult::Ok: b = QDialogButtonBox::Ok; break;
+        case ModalResult::Cancel: b = QDialogButtonBox::Cancel; break;
+        case ModalResult::Abort: b = QDialogButtonBox::Abort; break;
+        case ModalResult::Retry: b = QDialogButtonBox::Retry; break;
+        case ModalResult::Ignore: b = QDialogButtonBox::Ignore; break;
+        case ModalResult::Yes: b = QDialogButtonBox::Yes; break;
+        case ModalResult::No: b = QDialogButtonBox::No; break;
+        case ModalResult::None: return {};
+    }
+    const QDialogButtonBox boite(b);
+    return boite.button(b)->text();
+}
+
 }  // namespace
 
 QtDesktop::QtDesktop(SettingsStore& store, SoundOutput& sound) : store_(store), sound_(sound) {}
 
-QtDesktop::~QtDesktop() { trayDelete(); }
+QtDesktop::~QtDesktop() {
+    trayDelete();
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+}
 
 void QtDesktop::setSound(int code, QByteArray wave) {
     if (sounds_.empty()) sound_.setFormat(std::string_view(wave.constData(), static_cast<std::size_t>(wave.size())));
@@ -38,6 +63,30 @@ void QtDesktop::setTrayMenu(const std::string& restore, const std::string& quit)
         trayMenu_->actions().at(2)->setText(quitCaption_);
     }
 }
+
+void QtDesktop::setLanguage(const std::string& code) {
+    if (code == language_) return;
+    language_ = code;
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+        translator_.reset();
+    }
+    // The toolkit's texts are English already.
+    if (code == "en") return;
+    auto traduction = std::make_unique<QTranslator>();
+    // The locale's names are tried in turn: "pt" finds the Brazilian file
+    // when it is the only Portuguese one.
+    const QString dossier = translationsFolder_.isEmpty()
+                                ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                : translationsFolder_;
+    if (!traduction->load(QLocale(QString::fromStdString(code)), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), dossier))
+        return;
+    QCoreApplication::installTranslator(traduction.get());
+    translator_ = std::move(traduction);
+}
+
+bool QtDesktop::toolkitTranslated() const { return language_ == "en" || translator_; }
 
 bool QtDesktop::windowVisible() const { return window_ && window_->isVisible(); }
 
@@ -158,9 +207,14 @@ ModalResult QtDesktop::choice(const ChoiceDialog& dialog) {
     std::map<QAbstractButton*, ModalResult> resultats;
     QPushButton* premier = nullptr;
     for (const DialogButton& b : dialog.buttons) {
-        auto* bouton = box.addButton(Texte(b.caption), QMessageBox::ActionRole);
+        const QString texte =
+            b.standard && toolkitTranslated() ? TexteStandard(b.result) : Texte(b.caption);
+        auto* bouton = box.addButton(texte, QMessageBox::ActionRole);
         bouton->setEnabled(b.enabled);
-        if (b.width > 0) bouton->setFixedWidth(b.width);
+        // The game's width; the toolkit's text, whose length the game cannot
+        // know, as wide as the toolkit makes it if that is more.
+        if (b.width > 0)
+            bouton->setFixedWidth(b.standard ? std::max(b.width, bouton->sizeHint().width()) : b.width);
         if (b.result == ModalResult::Cancel) box.setEscapeButton(bouton);
         if (!premier && b.enabled) premier = bouton;
         resultats[bouton] = b.result;

@@ -18,6 +18,7 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class QTranslator;
 
 namespace platform {
 
@@ -36,6 +37,13 @@ public:
     void setSound(int code, QByteArray wave);
     // The notification-area menu: its two captions (Windows-1252) and what they do.
     void setTrayMenu(const std::string& restore, const std::string& quit) override;
+    // The toolkit's translations (its standard buttons' texts) follow the game's
+    // language: loaded from `folder` (the toolkit's own by default) when it has
+    // them; English stays when it does not.
+    void setLanguage(const std::string& code) override;
+    void setTranslationsFolder(const QString& folder) { translationsFolder_ = folder; }
+    // Whether the toolkit speaks the game's language: English, or its translation loaded.
+    bool toolkitTranslated() const;
     std::function<void()> onTrayLeft, onTrayRestore, onTrayQuit;
     // Called when the window is shown again (it is then repainted whole).
     std::function<void()> onShown;
@@ -77,6 +85,9 @@ private:
     std::unique_ptr<QMenu> trayMenu_;
     QString restoreCaption_ = QStringLiteral("Retour au jeu");
     QString quitCaption_ = QStringLiteral("Quitter");
+    std::string language_;
+    QString translationsFolder_;
+    std::unique_ptr<QTranslator> translator_;
 };
 
 }  // namespace platform
