@@ -12,11 +12,6 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 BIN="$(realpath "$1")"
 source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
 
-# Waits, with a generous limit, until the command succeeds.
-attendre() {
-    for _ in $(seq 500); do "$@" && return 0; sleep 0.02; done
-    return 1
-}
 # The id of the shown window whose title starts with $1, if any.
 fenetre() { xdotool search --onlyvisible --name "^$1" 2> /dev/null | head -1; }
 present() { [ -n "$(fenetre "$1")" ]; }
@@ -50,8 +45,7 @@ dialogue() {
     attendre absent "$1" || fail "Esc did not close the dialog '$1'"
 }
 
-icewm > /dev/null 2>&1 & WM=$!
-sleep 0.5
+demarrer_icewm
 # A German system; the character set stays the one the scripts run in.
 env -u LC_ALL LC_CTYPE=C.UTF-8 LC_MESSAGES=de_DE.UTF-8 "$BIN" --config-dir "$T/cfg" > "$T/out" 2>&1 & GAME=$!
 attendre bash -c 'xwininfo -name Bouncelot3 2> /dev/null | grep -q IsViewable' || fail "window not mapped"
@@ -79,8 +73,5 @@ dialogue "Nuovo gioco" it
 
 cmp -s "$T/de-annuler.pnm" "$T/it-annuler.pnm" && fail "the German and Italian Cancel buttons read alike"
 kill -0 "$GAME" || fail "the game ended"
-kill -TERM "$GAME"
-for _ in $(seq 400); do kill -0 "$GAME" 2> /dev/null || break; sleep 0.05; done
-wait "$GAME" || fail "exit status after SIGTERM"
-GAME=
+arreter_jeu "$T/cfg" TERM "$T/out"
 echo OK
