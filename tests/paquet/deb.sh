@@ -7,6 +7,8 @@ DEB="$(realpath "$1")"
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# The tools' output is read the same on every machine.
+export LC_ALL=C.UTF-8
 ID=io.github.bouncelot3.Bouncelot3
 
 echo "== files"
