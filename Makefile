@@ -20,15 +20,22 @@ run: deps
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target bouncelot3
 	env -u QT_QPA_PLATFORM $(BUILD_BENCH)/bouncelot3 $(ARGS)
 
+# Each run leaves its results in ctest.xml, which `make check` reads for the
+# tests that skipped.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml
 
+# Every test, the scripts' program and the X ones included, runs under the
+# sanitizers too.
 sanitize: deps
 	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBOUNCELOT_SANITIZE=ON
 	cmake --build $(BUILD_SAN) -j $(JOBS)
-	cd $(BUILD_SAN) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS) -LE nosan
+	cd $(BUILD_SAN) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS) \
+	    --output-junit ctest.xml
 
-check: test sanitize deb
+# Ends with the tests that did not run on this machine, and why.
+check: test sanitize fuzz-seeds deb
+	@scripts/skipped-tests debug=$(BUILD)/ctest.xml sanitizers=$(BUILD_SAN)/ctest.xml
 
 bench: deps
 	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOUNCELOT_TESTS=OFF
@@ -51,7 +58,7 @@ deb: deps
 	tests/paquet/deb.sh $(BUILD_DEB)/bouncelot3_*.deb
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_DEB)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_DEB) $(BUILD_FUZZ) $(BUILD_SOAK)
 
 # The saved-game reader under libFuzzer (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer), from seeds of real saved games.
@@ -63,14 +70,32 @@ FUZZ_SECONDS ?= 60
 FUZZ_RUNS ?=
 FUZZ_LIMITE = $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS),-max_total_time=$(FUZZ_SECONDS))
 FUZZ_TARGET ?= lecture_fuzz
-.PHONY: fuzz
-fuzz: deps
+FUZZ_TARGETS = lecture_fuzz restauration_fuzz
+.PHONY: fuzz fuzz-build fuzz-seeds
+fuzz-build: deps
 	cmake -S tests/fuzz -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
+fuzz: fuzz-build
 	mkdir -p $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
 	$(BUILD_FUZZ)/graines $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
 	$(BUILD_FUZZ)/$(FUZZ_TARGET) $(FUZZ_LIMITE) -timeout=10 -rss_limit_mb=2048 \
 	    -print_final_stats=1 $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
+
+# Part of `make check`: every target built and run from fresh seeds for
+# FUZZ_SEEDS_SECONDS, so that none breaks unnoticed. A crash leaves its input
+# in $(BUILD_FUZZ)/crash-*.
+FUZZ_SEEDS_SECONDS ?= 5
+fuzz-seeds: fuzz-build
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	    rm -rf $(BUILD_FUZZ)/graines-$$t; mkdir $(BUILD_FUZZ)/graines-$$t; \
+	    $(BUILD_FUZZ)/graines $(BUILD_FUZZ)/graines-$$t; \
+	    echo "== $$t on its seeds"; \
+	    if ! $(BUILD_FUZZ)/$$t -max_total_time=$(FUZZ_SEEDS_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	        -artifact_prefix=$(BUILD_FUZZ)/ -print_final_stats=1 $(BUILD_FUZZ)/graines-$$t \
+	        > $(BUILD_FUZZ)/$$t.log 2>&1; then cat $(BUILD_FUZZ)/$$t.log; exit 1; fi; \
+	    grep -E '^(#[0-9]+.*INITED|Done|stat::number_of_executed_units)' $(BUILD_FUZZ)/$$t.log; \
+	done
 
 # The soak: the whole program played headless by a bot for SOAK_TICKS game
 # ticks. Optimised, but built without NDEBUG, so that the invariant checker

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "harnais.h"
+#include "store/sauvegarde.h"
+#include "support/banc.h"
 
 namespace {
 

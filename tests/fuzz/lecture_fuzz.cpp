@@ -8,6 +8,8 @@
 
 #include "debug/invariants.h"
 #include "harnais.h"
+#include "store/sauvegarde.h"
+#include "support/banc.h"
 
 namespace {
 

@@ -7,6 +7,8 @@ DEB="$(realpath "$1")"
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# The tools' output is read the same on every machine.
+export LC_ALL=C.UTF-8
 ID=io.github.bouncelot3.Bouncelot3
 
 echo "== files"
@@ -50,6 +52,13 @@ printf 'status\n' | env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$T" "$jeu" --
 grep -q '^Niveau=3 ' "$T/status" || fail "the packaged program does not play: $(cat "$T/status")"
 
 echo "== lintian"
-lintian --tag-display-limit 0 "$DEB" 2>&1 | grep -v '^running with root privileges' | tee "$T/lintian" || true
+# Errors and warnings fail the package (their exit status 2), and so does a
+# lintian that is missing or cannot finish its run (any other non-zero status).
+command -v lintian > /dev/null || fail "lintian is not installed"
+statut=0
+lintian --fail-on error,warning --tag-display-limit 0 "$DEB" > "$T/lintian" 2>&1 || statut=$?
+grep -v '^running with root privileges' "$T/lintian" || true
+[ $statut -ne 2 ] || fail "lintian reports errors or warnings"
+[ $statut -eq 0 ] || fail "lintian did not finish (status $statut)"
 ! grep -qE '^(E|W):' "$T/lintian" || fail "lintian reports errors or warnings"
 echo OK

@@ -99,8 +99,25 @@ TEST(SoundServer, WithNoneTheOutputStaysSilentWithoutLoadingTheLibrary) {
     setenv("PULSE_RUNTIME_PATH", dossier.c_str(), 1);
     setenv("HOME", dossier.c_str(), 1);
     setenv("DISPLAY", ":99", 1);
-    if (platform::soundServerMayAnswer(platform::SoundServerClues::system()))
-        GTEST_SKIP() << "this machine has a system-wide sound server or client configuration";
+    // The search stops at the first clue that a server may answer: the last
+    // socket found or configuration read is the one that keeps this test from
+    // running on this machine.
+    std::string indice;
+    platform::SoundServerClues systeme = platform::SoundServerClues::system();
+    const auto existe = systeme.exists;
+    const auto lire = systeme.readFile;
+    systeme.exists = [&](const std::string& p) {
+        const bool la = existe(p);
+        if (la) indice = "socket " + p;
+        return la;
+    };
+    systeme.readFile = [&](const std::string& p) {
+        auto texte = lire(p);
+        if (texte) indice = "client configuration " + p;
+        return texte;
+    };
+    if (platform::soundServerMayAnswer(systeme))
+        GTEST_SKIP() << "a sound server may answer on this machine (" << indice << ")";
 
     platform::SoundOutput sortie;
     EXPECT_FALSE(sortie.connected());
