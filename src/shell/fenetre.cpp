@@ -178,7 +178,8 @@ void Fenetre::appliquerEchelle() {
 
 void Fenetre::setContour(const QRegion& contour) {
     contour_ = contour;
-    echelle_.setContour(contour);
+    // At a whole factor the outline only scales the toolkit's way.
+    if (echelle_.Entiere() == 0) echelle_.setContour(contour);
     if (echelle_.Entiere() == 0 && QGuiApplication::platformName() == QLatin1String("xcb")) {
         // At a fractional scale the shape is set in screen pixels, made from
         // the same scaled picture the window shows.

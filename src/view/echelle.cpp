@@ -27,7 +27,12 @@ void Echelle::Axe::Construire(int face, int ecran) {
 Echelle::Echelle(QSize face, QSize ecran) {
     x_.Construire(face.width(), ecran.width());
     y_.Construire(face.height(), ecran.height());
-    dedans_.assign(static_cast<std::size_t>(x_.n) * static_cast<std::size_t>(y_.n), 1);
+    dedans_.assign(static_cast<std::size_t>(x_.n), 1);
+}
+
+const std::uint8_t* Echelle::Dedans(int y) const {
+    return contour_ ? dedans_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(x_.n)
+                    : dedans_.data();
 }
 
 int Echelle::Entiere() const {
@@ -63,7 +68,8 @@ QPoint Echelle::PointFace(const QPointF& p) const {
 }
 
 void Echelle::setContour(const QRegion& contour) {
-    std::fill(dedans_.begin(), dedans_.end(), std::uint8_t{0});
+    dedans_.assign(static_cast<std::size_t>(x_.n) * static_cast<std::size_t>(y_.n), 0);
+    contour_ = true;
     for (const QRect& r : contour & QRect(QPoint(0, 0), Face()))
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::fill_n(dedans_.begin() + static_cast<std::ptrdiff_t>(y) * x_.n + r.left(), r.width(),
@@ -80,7 +86,7 @@ QRegion Echelle::Forme() const {
         std::fill(colonne.begin(), colonne.end(), 0);
         for (int k = 0; k < y_.nb[uj]; ++k) {
             const int p = y_.poids[static_cast<std::size_t>(y_.premier[uj] + k)];
-            const std::uint8_t* ligne = dedans_.data() + static_cast<std::size_t>(y_.debut[uj] + k) * x_.n;
+            const std::uint8_t* ligne = Dedans(y_.debut[uj] + k);
             for (int s = 0; s < x_.n; ++s) colonne[static_cast<std::size_t>(s)] += ligne[s] * p;
         }
         int debutRun = -1;
@@ -107,36 +113,72 @@ QRegion Echelle::Forme() const {
 void Echelle::Dessiner(const QImage& source, QPoint origine, const QRect& zone, QImage& cible) const {
     const QRect z = zone & QRect(QPoint(0, 0), Ecran());
     if (z.isEmpty() || source.depth() != 32 || cible.depth() != 32) return;
-    const long long plein = static_cast<long long>(x_.n) * y_.n;
+    // A screen pixel's area. The sums stay below 256 times it, which fits 32
+    // bits for any face up to 16 million pixels; a whole pixel's sums are
+    // divided by it through a multiplication (exact: k >= 2 bits(plein) + 8).
+    const std::uint32_t plein = static_cast<std::uint32_t>(x_.n) * static_cast<std::uint32_t>(y_.n);
+    int bits = 0;
+    while ((plein >> bits) != 0) ++bits;
+    const int k = 2 * bits + 8;
+    const bool parInverse = k <= 55;
+    const std::uint64_t inverse = parInverse ? ((std::uint64_t{1} << k) + plein - 1) / plein : 0;
+    // Each screen row in two passes: down, each face column's share of the
+    // row (its pixels inside the outline, weighted by the rows they cover);
+    // then across, each screen pixel's share of those columns.
+    const QRect colonnes = VersFace(z);
+    const auto largeur = static_cast<std::size_t>(colonnes.width());
+    std::vector<std::uint32_t> cr(largeur), cg(largeur), cb(largeur), cw(largeur);
     for (int j = z.top(); j <= z.bottom(); ++j) {
         const auto uj = static_cast<std::size_t>(j);
-        const int sy0 = y_.debut[uj], ny = y_.nb[uj];
-        const int* py = y_.poids.data() + y_.premier[uj];
+        std::fill(cr.begin(), cr.end(), 0u);
+        std::fill(cg.begin(), cg.end(), 0u);
+        std::fill(cb.begin(), cb.end(), 0u);
+        std::fill(cw.begin(), cw.end(), 0u);
+        for (int ky = 0; ky < y_.nb[uj]; ++ky) {
+            const int sy = y_.debut[uj] + ky;
+            const auto p = static_cast<std::uint32_t>(y_.poids[static_cast<std::size_t>(y_.premier[uj] + ky)]);
+            const QRgb* ligne = reinterpret_cast<const QRgb*>(source.constScanLine(sy - origine.y())) +
+                                (colonnes.left() - origine.x());
+            const std::uint8_t* d = Dedans(sy) + colonnes.left();
+            for (std::size_t s = 0; s < largeur; ++s) {
+                const std::uint32_t q = p * d[s];
+                const QRgb c = ligne[s];
+                cr[s] += q * qRed(c);
+                cg[s] += q * qGreen(c);
+                cb[s] += q * qBlue(c);
+                cw[s] += q;
+            }
+        }
         auto* sortie = reinterpret_cast<QRgb*>(cible.scanLine(j - zone.top())) + (z.left() - zone.left());
         for (int i = z.left(); i <= z.right(); ++i) {
             const auto ui = static_cast<std::size_t>(i);
-            const int sx0 = x_.debut[ui], nx = x_.nb[ui];
+            const auto s0 = static_cast<std::size_t>(x_.debut[ui] - colonnes.left());
             const int* px = x_.poids.data() + x_.premier[ui];
-            long long r = 0, g = 0, b = 0, w = 0;
-            for (int ky = 0; ky < ny; ++ky) {
-                const int sy = sy0 + ky;
-                const auto* ligne = reinterpret_cast<const QRgb*>(source.constScanLine(sy - origine.y()));
-                const std::uint8_t* dedans = dedans_.data() + static_cast<std::size_t>(sy) * x_.n;
-                for (int kx = 0; kx < nx; ++kx) {
-                    const int sx = sx0 + kx;
-                    if (!dedans[sx]) continue;
-                    const long long p = static_cast<long long>(py[ky]) * px[kx];
-                    const QRgb c = ligne[sx - origine.x()];
-                    r += p * qRed(c);
-                    g += p * qGreen(c);
-                    b += p * qBlue(c);
-                    w += p;
+            std::uint32_t r, g, b, w;
+            if (x_.nb[ui] == 1) {
+                const auto p = static_cast<std::uint32_t>(px[0]);
+                r = p * cr[s0], g = p * cg[s0], b = p * cb[s0], w = p * cw[s0];
+            } else if (x_.nb[ui] == 2) {
+                const auto p = static_cast<std::uint32_t>(px[0]), q = static_cast<std::uint32_t>(px[1]);
+                r = p * cr[s0] + q * cr[s0 + 1], g = p * cg[s0] + q * cg[s0 + 1];
+                b = p * cb[s0] + q * cb[s0 + 1], w = p * cw[s0] + q * cw[s0 + 1];
+            } else {
+                r = g = b = w = 0;
+                for (int kx = 0; kx < x_.nb[ui]; ++kx) {
+                    const auto p = static_cast<std::uint32_t>(px[kx]);
+                    const std::size_t s = s0 + static_cast<std::size_t>(kx);
+                    r += p * cr[s], g += p * cg[s], b += p * cb[s], w += p * cw[s];
                 }
             }
             // Outside the shape: left transparent, it is never shown.
-            *sortie++ = 2 * w < plein ? 0u
-                                      : qRgb(static_cast<int>((r + w / 2) / w), static_cast<int>((g + w / 2) / w),
-                                             static_cast<int>((b + w / 2) / w));
+            if (w == plein && parInverse)
+                *sortie++ = qRgb(static_cast<int>(((r + w / 2) * inverse) >> k),
+                                 static_cast<int>(((g + w / 2) * inverse) >> k),
+                                 static_cast<int>(((b + w / 2) * inverse) >> k));
+            else
+                *sortie++ = 2 * w < plein ? 0u : qRgb(static_cast<int>((r + w / 2) / w),
+                                                      static_cast<int>((g + w / 2) / w),
+                                                      static_cast<int>((b + w / 2) / w));
         }
     }
 }

@@ -60,7 +60,11 @@ private:
         void Construire(int face, int ecran);
     };
     Axe x_, y_;
-    std::vector<std::uint8_t> dedans_;  // face pixel (x, y) inside the outline, at y * n + x
+    // Face pixel (x, y) inside the outline, at y * n + x; until an outline is
+    // given, every pixel is, and only one row of them is kept.
+    std::vector<std::uint8_t> dedans_;
+    bool contour_ = false;
+    const std::uint8_t* Dedans(int y) const;
 };
 
 }  // namespace view
