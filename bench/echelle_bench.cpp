@@ -37,7 +37,13 @@ void BM_RepeindreFenetre(benchmark::State& state) {
     Banc b(state);
     for (auto _ : state) b.Repeindre(QRect(0, 0, view::LargeurFace, view::HauteurFace));
 }
-BENCHMARK(BM_RepeindreFenetre)->Arg(100)->Arg(125)->Arg(150)->Arg(175)->Arg(250)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepeindreFenetre)
+    ->Arg(100)
+    ->Arg(125)
+    ->Arg(150)
+    ->Arg(175)
+    ->Arg(250)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RepeindreCase(benchmark::State& state) {
     Banc b(state);

@@ -108,8 +108,8 @@ bool Fenetre::PeindreDirect(const QRegion& zones) {
         for (const QRect& zone : zones) aEnvoyer += EnEcran(zone);
         for (const QRect& r : Bandes(aEnvoyer)) {
             const QImage image = Reduire(r);
-            peintre_->EnvoyerEn(reinterpret_cast<const std::uint32_t*>(image.constBits()), r.width(), r.x(),
-                                r.y(), r.width(), r.height(), 1);
+            peintre_->EnvoyerEn(reinterpret_cast<const std::uint32_t*>(image.constBits()),
+                                r.width(), r.x(), r.y(), r.width(), r.height(), 1);
         }
         return true;
     }
@@ -151,8 +151,8 @@ QRect Fenetre::EnFenetre(const QRect& r) const {
 
 QImage Fenetre::Reduire(const QRect& zone) {
     bande_.resize(static_cast<std::size_t>(zone.width()) * static_cast<std::size_t>(zone.height()));
-    QImage image(reinterpret_cast<uchar*>(bande_.data()), zone.width(), zone.height(), zone.width() * 4,
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(reinterpret_cast<uchar*>(bande_.data()), zone.width(), zone.height(),
+                 zone.width() * 4, QImage::Format_ARGB32_Premultiplied);
     const QRect source = echelle_.VersFace(zone);
     if ((ecran_->Dessus() & source).isEmpty())
         echelle_.Dessiner(ecran_->Face(), QPoint(0, 0), zone, image);
@@ -185,9 +185,11 @@ void Fenetre::setContour(const QRegion& contour) {
         // the same scaled picture the window shows.
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         std::vector<platform::RectangleX11> rectangles;
-        for (const QRect& r : echelle_.Forme()) rectangles.push_back({r.x(), r.y(), r.width(), r.height()});
+        for (const QRect& r : echelle_.Forme())
+            rectangles.push_back({r.x(), r.y(), r.width(), r.height()});
         if (!mask().isEmpty()) clearMask();
-        if (x11 && platform::DefinirFormeX11(x11->connection(), static_cast<std::uint32_t>(winId()), rectangles))
+        if (x11 && platform::DefinirFormeX11(x11->connection(), static_cast<std::uint32_t>(winId()),
+                                             rectangles))
             return;
     }
     // Elsewhere the toolkit scales the outline; where it rounds, the picture

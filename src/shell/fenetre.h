@@ -2,9 +2,9 @@
 // The real main window: borderless and shaped, it shows the face image and
 // turns keyboard and mouse events into the game's handlers.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>

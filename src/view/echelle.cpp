@@ -45,7 +45,9 @@ QRect Echelle::VersEcran(const QRect& r) const {
     const QRect f = r & QRect(QPoint(0, 0), Face());
     if (f.isEmpty()) return {};
     // Screen pixel i overlaps face pixel s when i n < (s + 1) m and (i + 1) n > s m.
-    auto debut = [](const Axe& a, int s) { return static_cast<int>(static_cast<long long>(s) * a.m / a.n); };
+    auto debut = [](const Axe& a, int s) {
+        return static_cast<int>(static_cast<long long>(s) * a.m / a.n);
+    };
     auto fin = [](const Axe& a, int s) {
         return static_cast<int>((static_cast<long long>(s) * a.m + a.n - 1) / a.n);
     };
@@ -70,10 +72,10 @@ QPoint Echelle::PointFace(const QPointF& p) const {
 void Echelle::setContour(const QRegion& contour) {
     dedans_.assign(static_cast<std::size_t>(x_.n) * static_cast<std::size_t>(y_.n), 0);
     contour_ = true;
-    for (const QRect& r : contour & QRect(QPoint(0, 0), Face()))
+    for (const QRect& r : contour& QRect(QPoint(0, 0), Face()))
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::fill_n(dedans_.begin() + static_cast<std::ptrdiff_t>(y) * x_.n + r.left(), r.width(),
-                        std::uint8_t{1});
+            std::fill_n(dedans_.begin() + static_cast<std::ptrdiff_t>(y) * x_.n + r.left(),
+                        r.width(), std::uint8_t{1});
 }
 
 QRegion Echelle::Forme() const {
@@ -110,7 +112,8 @@ QRegion Echelle::Forme() const {
     return forme;
 }
 
-void Echelle::Dessiner(const QImage& source, QPoint origine, const QRect& zone, QImage& cible) const {
+void Echelle::Dessiner(const QImage& source, QPoint origine, const QRect& zone,
+                       QImage& cible) const {
     const QRect z = zone & QRect(QPoint(0, 0), Ecran());
     if (z.isEmpty() || source.depth() != 32 || cible.depth() != 32) return;
     // A screen pixel's area. The sums stay below 256 times it, which fits 32
@@ -136,9 +139,11 @@ void Echelle::Dessiner(const QImage& source, QPoint origine, const QRect& zone, 
         std::fill(cw.begin(), cw.end(), 0u);
         for (int ky = 0; ky < y_.nb[uj]; ++ky) {
             const int sy = y_.debut[uj] + ky;
-            const auto p = static_cast<std::uint32_t>(y_.poids[static_cast<std::size_t>(y_.premier[uj] + ky)]);
-            const QRgb* ligne = reinterpret_cast<const QRgb*>(source.constScanLine(sy - origine.y())) +
-                                (colonnes.left() - origine.x());
+            const auto p =
+                static_cast<std::uint32_t>(y_.poids[static_cast<std::size_t>(y_.premier[uj] + ky)]);
+            const QRgb* ligne =
+                reinterpret_cast<const QRgb*>(source.constScanLine(sy - origine.y())) +
+                (colonnes.left() - origine.x());
             const std::uint8_t* d = Dedans(sy) + colonnes.left();
             for (std::size_t s = 0; s < largeur; ++s) {
                 const std::uint32_t q = p * d[s];
@@ -149,7 +154,8 @@ void Echelle::Dessiner(const QImage& source, QPoint origine, const QRect& zone, 
                 cw[s] += q;
             }
         }
-        auto* sortie = reinterpret_cast<QRgb*>(cible.scanLine(j - zone.top())) + (z.left() - zone.left());
+        auto* sortie =
+            reinterpret_cast<QRgb*>(cible.scanLine(j - zone.top())) + (z.left() - zone.left());
         for (int i = z.left(); i <= z.right(); ++i) {
             const auto ui = static_cast<std::size_t>(i);
             const auto s0 = static_cast<std::size_t>(x_.debut[ui] - colonnes.left());
@@ -159,7 +165,8 @@ void Echelle::Dessiner(const QImage& source, QPoint origine, const QRect& zone, 
                 const auto p = static_cast<std::uint32_t>(px[0]);
                 r = p * cr[s0], g = p * cg[s0], b = p * cb[s0], w = p * cw[s0];
             } else if (x_.nb[ui] == 2) {
-                const auto p = static_cast<std::uint32_t>(px[0]), q = static_cast<std::uint32_t>(px[1]);
+                const auto p = static_cast<std::uint32_t>(px[0]),
+                           q = static_cast<std::uint32_t>(px[1]);
                 r = p * cr[s0] + q * cr[s0 + 1], g = p * cg[s0] + q * cg[s0 + 1];
                 b = p * cb[s0] + q * cb[s0 + 1], w = p * cw[s0] + q * cw[s0 + 1];
             } else {
@@ -176,9 +183,10 @@ void Echelle::Dessiner(const QImage& source, QPoint origine, const QRect& zone, 
                                  static_cast<int>(((g + w / 2) * inverse) >> k),
                                  static_cast<int>(((b + w / 2) * inverse) >> k));
             else
-                *sortie++ = 2 * w < plein ? 0u : qRgb(static_cast<int>((r + w / 2) / w),
-                                                      static_cast<int>((g + w / 2) / w),
-                                                      static_cast<int>((b + w / 2) / w));
+                *sortie++ = 2 * w < plein ? 0u
+                                          : qRgb(static_cast<int>((r + w / 2) / w),
+                                                 static_cast<int>((g + w / 2) / w),
+                                                 static_cast<int>((b + w / 2) / w));
         }
     }
 }

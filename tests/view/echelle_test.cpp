@@ -3,6 +3,8 @@
 // in, whole factors stay crisp, and a change of the face reaches exactly the
 // screen pixels that show it.
 
+#include "view/echelle.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,7 +14,6 @@
 
 #include "shell/fenetre.h"
 #include "view/atlas.h"
-#include "view/echelle.h"
 #include "view/region.h"
 
 namespace {
@@ -54,14 +55,17 @@ std::vector<double> Echelles() {
     return e;
 }
 
-bool Rouge(QRgb c) { return (c | 0xFF000000u) == view::Rouge; }
+bool Rouge(QRgb c) {
+    return (c | 0xFF000000u) == view::Rouge;
+}
 
 // A region as one flag a pixel, row by row.
 std::vector<bool> Masque(const QRegion& region, QSize taille) {
     std::vector<bool> m(static_cast<std::size_t>(taille.width() * taille.height()));
-    for (const QRect& r : region & QRect(QPoint(0, 0), taille))
+    for (const QRect& r : region& QRect(QPoint(0, 0), taille))
         for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) m[static_cast<std::size_t>(y * taille.width() + x)] = true;
+            for (int x = r.left(); x <= r.right(); ++x)
+                m[static_cast<std::size_t>(y * taille.width() + x)] = true;
     return m;
 }
 
@@ -72,9 +76,10 @@ TEST(Echelle, WindowSizeIsTheToolkitsRoundingAndOnlyWholeSizesAreCrisp) {
         QSize taille;
         int entiere;
     };
-    const Cas cas[] = {{1, 1.0, {496, 458}, 1},    {1, 1.25, {620, 573}, 0}, {1, 1.5, {744, 687}, 0},
-                       {1, 1.75, {868, 802}, 0},   {1, 2.0, {992, 916}, 2},  {2, 1.5, {1488, 1374}, 3},
-                       {1, 2.5, {1240, 1145}, 0},  {2, 1.0, {992, 916}, 2}};
+    const Cas cas[] = {{1, 1.0, {496, 458}, 1},   {1, 1.25, {620, 573}, 0},
+                       {1, 1.5, {744, 687}, 0},   {1, 1.75, {868, 802}, 0},
+                       {1, 2.0, {992, 916}, 2},   {2, 1.5, {1488, 1374}, 3},
+                       {1, 2.5, {1240, 1145}, 0}, {2, 1.0, {992, 916}, 2}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ratio);
         const QSize taille = shell::TailleEcran(c.facteur, c.ratio);
@@ -116,12 +121,14 @@ TEST(Echelle, ShapeAndPictureAgreeAtEveryQuarterScale) {
                 bool juste = dansForme == (qAlpha(c) == 255) && (dedans > 0 || !dansForme) &&
                              (dedans < sous.width() * sous.height() || dansForme);
                 const std::array<int, 3> v{qRed(c), qGreen(c), qBlue(c)};
-                for (std::size_t k = 0; k < 3 && dansForme; ++k) juste = juste && bas[k] <= v[k] && v[k] <= haut[k];
+                for (std::size_t k = 0; k < 3 && dansForme; ++k)
+                    juste = juste && bas[k] <= v[k] && v[k] <= haut[k];
                 if (!juste) {
                     ++fautes;
-                    ADD_FAILURE() << "screen pixel " << i << "," << j << " (face " << sous.x() << ","
-                                  << sous.y() << " " << sous.width() << "x" << sous.height() << ", "
-                                  << dedans << " inside): shape " << dansForme << ", colour " << std::hex << c;
+                    ADD_FAILURE() << "screen pixel " << i << "," << j << " (face " << sous.x()
+                                  << "," << sous.y() << " " << sous.width() << "x" << sous.height()
+                                  << ", " << dedans << " inside): shape " << dansForme
+                                  << ", colour " << std::hex << c;
                 }
             }
     }
@@ -152,8 +159,9 @@ TEST(Echelle, WholeFactorsAreNearestNeighbour) {
 TEST(Echelle, ChangedFaceReachesOnlyItsScreenRectangle) {
     const Peau& peau = PeauChargee();
     // Cells, a counter, single pixels, and parts across the outline's edge.
-    const QRect changes[] = {QRect(172, 34, 19, 19), QRect(415, 154, 50, 16), QRect(101, 77, 1, 1),
-                             QRect(233, 391, 29, 23), QRect(0, 100, 6, 4),   QRect(488, 120, 8, 3)};
+    const QRect changes[] = {QRect(172, 34, 19, 19), QRect(415, 154, 50, 16),
+                             QRect(101, 77, 1, 1),   QRect(233, 391, 29, 23),
+                             QRect(0, 100, 6, 4),    QRect(488, 120, 8, 3)};
     for (const double ratio : {1.25, 1.5, 1.75, 2.0, 2.25, 2.75}) {
         SCOPED_TRACE(ratio);
         view::Echelle e(peau.face.size(), shell::TailleEcran(1, ratio));
@@ -180,8 +188,9 @@ TEST(Echelle, ChangedFaceReachesOnlyItsScreenRectangle) {
                     if (avant.pixel(i, j) != apres.pixel(i, j)) differe |= QRect(i, j, 1, 1);
             ASSERT_FALSE(differe.isEmpty());
             differe.translate(autour.topLeft());
-            EXPECT_TRUE(ecran.contains(differe)) << "changed " << differe.x() << "," << differe.y() << " "
-                                                 << differe.width() << "x" << differe.height();
+            EXPECT_TRUE(ecran.contains(differe))
+                << "changed " << differe.x() << "," << differe.y() << " " << differe.width() << "x"
+                << differe.height();
 
             // The same zone from its own composed picture.
             const QRect source = e.VersFace(ecran);

@@ -15,8 +15,9 @@ bool DefinirFormeX11(xcb_connection_t* connexion, std::uint32_t fenetre,
     for (const RectangleX11& e : rectangles)
         r.push_back({static_cast<std::int16_t>(e.x), static_cast<std::int16_t>(e.y),
                      static_cast<std::uint16_t>(e.largeur), static_cast<std::uint16_t>(e.hauteur)});
-    xcb_shape_rectangles(connexion, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
-                         fenetre, 0, 0, static_cast<std::uint32_t>(r.size()), r.data());
+    xcb_shape_rectangles(connexion, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                         XCB_CLIP_ORDERING_UNSORTED, fenetre, 0, 0,
+                         static_cast<std::uint32_t>(r.size()), r.data());
     xcb_flush(connexion);
     return true;
 }
