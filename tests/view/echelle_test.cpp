@@ -10,6 +10,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "shell/fenetre.h"
@@ -99,14 +100,19 @@ TEST(Echelle, ShapeAndPictureAgreeAtEveryQuarterScale) {
         const Rendu r = Rendre(ratio, peau.face, peau.contour);
         const QSize e = r.echelle.Ecran();
         const std::vector<bool> forme = Masque(r.forme, e);
+        // The face pixels under screen pixel i of m: [i n / m, (i + 1) n / m).
+        auto sous = [](int i, int n, int m) {
+            return std::pair{i * n / m, ((i + 1) * n + m - 1) / m - 1};
+        };
         int fautes = 0;
         for (int j = 0; j < e.height() && fautes < 5; ++j)
             for (int i = 0; i < e.width() && fautes < 5; ++i) {
-                const QRect sous = r.echelle.VersFace(QRect(i, j, 1, 1));
+                const auto [x0, x1] = sous(i, 496, e.width());
+                const auto [y0, y1] = sous(j, 458, e.height());
                 int dedans = 0;
                 std::array<int, 3> bas{255, 255, 255}, haut{0, 0, 0};
-                for (int y = sous.top(); y <= sous.bottom(); ++y)
-                    for (int x = sous.left(); x <= sous.right(); ++x) {
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = x0; x <= x1; ++x) {
                         const QRgb c = reinterpret_cast<const QRgb*>(peau.face.constScanLine(y))[x];
                         if (Rouge(c)) continue;
                         ++dedans;
@@ -119,16 +125,16 @@ TEST(Echelle, ShapeAndPictureAgreeAtEveryQuarterScale) {
                 const bool dansForme = forme[static_cast<std::size_t>(j * e.width() + i)];
                 const QRgb c = reinterpret_cast<const QRgb*>(r.image.constScanLine(j))[i];
                 bool juste = dansForme == (qAlpha(c) == 255) && (dedans > 0 || !dansForme) &&
-                             (dedans < sous.width() * sous.height() || dansForme);
+                             (dedans < (x1 - x0 + 1) * (y1 - y0 + 1) || dansForme);
                 const std::array<int, 3> v{qRed(c), qGreen(c), qBlue(c)};
                 for (std::size_t k = 0; k < 3 && dansForme; ++k)
                     juste = juste && bas[k] <= v[k] && v[k] <= haut[k];
                 if (!juste) {
                     ++fautes;
-                    ADD_FAILURE() << "screen pixel " << i << "," << j << " (face " << sous.x()
-                                  << "," << sous.y() << " " << sous.width() << "x" << sous.height()
-                                  << ", " << dedans << " inside): shape " << dansForme
-                                  << ", colour " << std::hex << c;
+                    ADD_FAILURE() << "screen pixel " << i << "," << j << " (face " << x0 << ".."
+                                  << x1 << "," << y0 << ".." << y1 << ", " << dedans
+                                  << " inside): shape " << dansForme << ", colour " << std::hex
+                                  << c;
                 }
             }
     }
