@@ -8,11 +8,13 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "lang/cp1252.h"
 #include "platform/qt/keys.h"
+#include "platform/x11/forme_x11.h"
 #include "platform/x11/peintre_x11.h"
 
 namespace shell {
@@ -50,6 +52,10 @@ int FacteurEntier(double dpr, int hauteurEcran) {
     return f;
 }
 
+QSize TailleEcran(int facteur, double dpr) {
+    return {qRound(LargeurFace * facteur * dpr), qRound(HauteurFace * facteur * dpr)};
+}
+
 Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Bouncelot3"));
@@ -71,6 +77,8 @@ Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
         // the face is drawn fully transparent instead.
         setAttribute(Qt::WA_TranslucentBackground);
     }
+    // The native window first: the size hints below reach it only once it exists.
+    create();
     appliquerEchelle();
     image_.setSingleShot(true);
     connect(&image_, &QTimer::timeout, this, [this] {
@@ -94,13 +102,20 @@ bool Fenetre::PeindreDirect(const QRegion& zones) {
     }
     if (!ecran_ || ecran_->Face().isNull() || ecran_->Face().depth() != 32) return true;
     const QImage& face = ecran_->Face();
-    // Widget pixels to screen pixels: our whole factor, times the toolkit's own.
-    const int ecran = facteur_ * std::max(1, qRound(devicePixelRatioF()));
+    const int ecran = echelle_.Entiere();
+    if (ecran == 0) {
+        QRegion aEnvoyer;
+        for (const QRect& zone : zones) aEnvoyer += EnEcran(zone);
+        for (const QRect& r : Bandes(aEnvoyer)) {
+            const QImage image = Reduire(r);
+            peintre_->EnvoyerEn(reinterpret_cast<const std::uint32_t*>(image.constBits()),
+                                r.width(), r.x(), r.y(), r.width(), r.height(), 1);
+        }
+        return true;
+    }
     const QRegion dessus = ecran_->Dessus();
     for (const QRect& zone : zones) {
-        const QRect source = QRect(zone.x() / facteur_, zone.y() / facteur_, zone.width() / facteur_ + 2,
-                                   zone.height() / facteur_ + 2) &
-                             face.rect();
+        const QRect source = echelle_.VersFace(EnEcran(zone));
         // Each pixel is sent once: the face where nothing covers it, the
         // controls over it composed apart.
         const QRegion couvert = dessus & source;
@@ -118,15 +133,67 @@ bool Fenetre::PeindreDirect(const QRegion& zones) {
     return true;
 }
 
+QRect Fenetre::EnEcran(const QRect& r) const {
+    const int x0 = static_cast<int>(std::floor(r.left() * ratio_));
+    const int y0 = static_cast<int>(std::floor(r.top() * ratio_));
+    const int x1 = static_cast<int>(std::ceil((r.right() + 1) * ratio_));
+    const int y1 = static_cast<int>(std::ceil((r.bottom() + 1) * ratio_));
+    return QRect(x0, y0, x1 - x0, y1 - y0) & QRect(QPoint(0, 0), echelle_.Ecran());
+}
+
+QRect Fenetre::EnFenetre(const QRect& r) const {
+    const int x0 = static_cast<int>(std::floor(r.left() / ratio_));
+    const int y0 = static_cast<int>(std::floor(r.top() / ratio_));
+    const int x1 = static_cast<int>(std::ceil((r.right() + 1) / ratio_));
+    const int y1 = static_cast<int>(std::ceil((r.bottom() + 1) / ratio_));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+QImage Fenetre::Reduire(const QRect& zone) {
+    bande_.resize(static_cast<std::size_t>(zone.width()) * static_cast<std::size_t>(zone.height()));
+    QImage image(reinterpret_cast<uchar*>(bande_.data()), zone.width(), zone.height(),
+                 zone.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    const QRect source = echelle_.VersFace(zone);
+    if ((ecran_->Dessus() & source).isEmpty())
+        echelle_.Dessiner(ecran_->Face(), QPoint(0, 0), zone, image);
+    else
+        echelle_.Dessiner(ecran_->Composer(source), source.topLeft(), zone, image);
+    return image;
+}
+
 void Fenetre::appliquerEchelle() {
     const QScreen* ecran = screen();
     facteur_ = ecran ? FacteurEntier(ecran->devicePixelRatio(), ecran->geometry().height()) : 1;
+    ratio_ = ecran ? ecran->devicePixelRatio() : 1.0;
     setFixedSize(LargeurFace * facteur_, HauteurFace * facteur_);
+    // A window manager rounds a window's size to its size increment (from its
+    // base size): at a fractional scale the toolkit's increment of one unit is
+    // two screen pixels, and an odd height lost a row. The whole window is one
+    // increment.
+    setSizeIncrement(size());
+    setBaseSize(0, 0);
+    echelle_ = view::Echelle(QSize(LargeurFace, HauteurFace), TailleEcran(facteur_, ratio_));
     if (!contour_.isEmpty()) setContour(contour_);
 }
 
 void Fenetre::setContour(const QRegion& contour) {
     contour_ = contour;
+    // At a whole factor the outline only scales the toolkit's way.
+    if (echelle_.Entiere() == 0) echelle_.setContour(contour);
+    if (echelle_.Entiere() == 0 && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // At a fractional scale the shape is set in screen pixels, made from
+        // the same scaled picture the window shows.
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        std::vector<platform::RectangleX11> rectangles;
+        for (const QRect& r : echelle_.Forme())
+            rectangles.push_back({r.x(), r.y(), r.width(), r.height()});
+        if (!mask().isEmpty()) clearMask();
+        if (x11 && platform::DefinirFormeX11(x11->connection(), static_cast<std::uint32_t>(winId()),
+                                             rectangles))
+            return;
+    }
+    // Elsewhere the toolkit scales the outline; where it rounds, the picture
+    // outside the shape is transparent.
     QRegion agrandi;
     for (const QRect& r : contour)
         agrandi += QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_);
@@ -134,7 +201,7 @@ void Fenetre::setContour(const QRegion& contour) {
 }
 
 void Fenetre::Rafraichir(const QRect& r) {
-    sale_ += QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_);
+    sale_ += EnFenetre(echelle_.VersEcran(r));
     if (image_.isActive()) return;
     // At most one paint a frame. After a quiet frame, the changes of this pass
     // of the event loop are shown at its end, without sleeping first; changes
@@ -153,15 +220,25 @@ void Fenetre::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter p(this);
-    if (testAttribute(Qt::WA_TranslucentBackground)) p.setClipRegion(mask());
     const QRect zone = event->rect();
+    if (ecran_ && !ecran_->Face().isNull() && echelle_.Entiere() == 0) {
+        // At a fractional scale, the scaled picture placed pixel for pixel;
+        // transparent outside the shape.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : Bandes(QRegion(EnEcran(zone)))) {
+            QImage image = Reduire(r);
+            image.setDevicePixelRatio(ratio_);
+            p.drawImage(QPointF(r.x() / ratio_, r.y() / ratio_), image);
+        }
+        return;
+    }
+    if (testAttribute(Qt::WA_TranslucentBackground)) p.setClipRegion(mask());
     if (!ecran_ || ecran_->Face().isNull()) {
         p.fillRect(zone, QColor(67, 78, 91));
         return;
     }
     // Only the dirty part, pixel for pixel or by a whole factor without smoothing.
-    const QRect source(zone.x() / facteur_, zone.y() / facteur_, zone.width() / facteur_ + 2,
-                       zone.height() / facteur_ + 2);
+    const QRect source = echelle_.VersFace(EnEcran(zone));
     const QRect cible(source.x() * facteur_, source.y() * facteur_, source.width() * facteur_,
                       source.height() * facteur_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -188,7 +265,7 @@ void Fenetre::souris(EvenementSouris ev, QMouseEvent* event) {
     BoutonSouris bouton = BoutonSouris::Gauche;
     if (event->button() == Qt::RightButton) bouton = BoutonSouris::Droit;
     if (event->button() == Qt::MiddleButton) bouton = BoutonSouris::Milieu;
-    const QPoint face = event->position().toPoint() / facteur_;
+    const QPoint face = echelle_.PointFace(event->position() * ratio_);
     jeu_.Souris(ev, bouton, face.x(), face.y());
 }
 

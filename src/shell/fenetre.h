@@ -2,16 +2,19 @@
 // The real main window: borderless and shaped, it shows the face image and
 // turns keyboard and mouse events into the game's handlers.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "shell/ecran.h"
 #include "shell/jeu.h"
+#include "view/echelle.h"
 
 namespace platform {
 class PeintreX11;
@@ -32,8 +35,10 @@ public:
     void Rafraichir(const QRect& rect);
     // Asked to close: the program closes once no handler is waiting any more.
     std::function<void()> onCloseRequest;
-    // Whole factor between face pixels and screen pixels.
+    // Whole factor between face pixels and the window's own (unscaled) units.
     int facteur() const { return facteur_; }
+    // How the face lies on the window's screen pixels.
+    const view::Echelle& echelle() const { return echelle_; }
 
 protected:
     QPaintEngine* paintEngine() const override;
@@ -48,11 +53,20 @@ private:
     void appliquerEchelle();
     // Hands a mouse event to the game, at face coordinates.
     void souris(EvenementSouris ev, QMouseEvent* event);
+    // A rectangle of the window's units in screen pixels, and back (rounded outwards).
+    QRect EnEcran(const QRect& r) const;
+    QRect EnFenetre(const QRect& r) const;
+    // Screen rectangle `zone` (at most a band high) at a fractional scale:
+    // what the window shows there, in a picture of the zone's size.
+    QImage Reduire(const QRect& zone);
 
     Jeu& jeu_;
     const Ecran* ecran_ = nullptr;
     QRegion contour_;
     int facteur_ = 1;
+    double ratio_ = 1;  // the toolkit's own scale: screen pixels per unit of the window
+    view::Echelle echelle_;
+    std::vector<std::uint32_t> bande_;  // a band at a fractional scale, while it is sent
     // Dirty parts of the face wait for the next frame: a 1 ms game tick must
     // not mean a thousand paints a second.
     QRegion sale_;
@@ -66,6 +80,9 @@ private:
 
 // The whole factor for a screen's density: crisp pixels, never blurred.
 int FacteurEntier(double devicePixelRatio, int hauteurEcran);
+// The window's size in screen pixels at our whole factor and the toolkit's
+// scale, rounded as the toolkit rounds it.
+QSize TailleEcran(int facteur, double devicePixelRatio);
 // Puts a top-level window in the middle of its screen's free area.
 void Centrer(QWidget& w);
 
