@@ -64,9 +64,10 @@ splash_puis_fenetre() {
 # the "SystemTray" window of its task bar. Prints its window id.
 icone_tray() {
     local zone icone
-    zone=$(xwininfo -root -tree | awk '/"SystemTray"/ && !vu { print $1; vu = 1 }')
+    # A window can go between the listing and its reading: that is a "not yet".
+    zone=$(xwininfo -root -tree 2> /dev/null | awk '/"SystemTray"/ && !vu { print $1; vu = 1 }') || return 1
     [ -n "$zone" ] || return 1
-    icone=$(xwininfo -id "$zone" -tree | awk '/\("bouncelot3" / && !vu { print $1; vu = 1 }')
+    icone=$(xwininfo -id "$zone" -tree 2> /dev/null | awk '/\("bouncelot3" / && !vu { print $1; vu = 1 }') || return 1
     [ -n "$icone" ] && xwininfo -id "$icone" 2> /dev/null | grep -q "Map State: IsViewable" && echo "$icone"
 }
 pas_d_icone() { ! icone_tray > /dev/null; }
