@@ -39,7 +39,8 @@ Keys:
   Left, Right       move the pair (also keypad 4, 6)
   Up                turn the pair (also keypad 5, 8)
   Down, Space       drop the pair quickly (also keypad 0, 2)
-  Enter             pause with the menu, or resume
+  Enter             pause with the menu, or resume from it
+  any other key     start a level from its banner
   Esc               panic: hide the game in the notification area
   F2                new game
   F3                sound on or off
