@@ -39,7 +39,8 @@ Keys:
   Left, Right       move the pair (also keypad 4, 6)
   Up                turn the pair (also keypad 5, 8)
   Down, Space       drop the pair quickly (also keypad 0, 2)
-  Enter             pause with the menu, or resume
+  Enter             pause with the menu, or resume from it
+  any other key     start a level from its banner
   Esc               panic: hide the game in the notification area
   F2                new game
   F3                sound on or off
@@ -52,6 +53,7 @@ minimise the window and close the game.
 
 Exit status:
   0                 the game ended normally
+  1                 no display to open
   2                 a command line it does not understand
   3                 with --headless, the game's state broke its own rules
                     during the script (builds with debugging checks only)
@@ -70,8 +72,9 @@ LigneCommande LireLigneCommande(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i] ? argv[i] : "";
         if (finOptions || a.size() < 2 || a[0] != '-') {
-            // The first plain argument names the saved game; later ones are left alone.
-            if (!nomVu) l.options.argument = std::string(a);
+            // One plain argument names the saved game; a second one is a mistake.
+            if (nomVu) return erreur("unexpected argument '" + std::string(a) + "'");
+            l.options.argument = std::string(a);
             nomVu = true;
             continue;
         }

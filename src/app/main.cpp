@@ -76,6 +76,13 @@ int main(int argc, char** argv) {
     platform::EnsureRuntimeDir();
     if (!l.headless) {
         platform::ChooseToolkitPlatform();
+        // Said in one line, where the toolkit would abort with its own words.
+        const QString sansAffichage = platform::MissingDisplay();
+        if (!sansAffichage.isEmpty()) {
+            std::fprintf(stderr, "bouncelot3: cannot open the display: %s\n",
+                         qPrintable(sansAffichage));
+            return 1;
+        }
         // The desktop entry's name: the window's id on Wayland, and what task
         // bars match it with for its icon and name.
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bouncelot3.Bouncelot3"));

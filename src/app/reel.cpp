@@ -19,6 +19,7 @@
 #include "platform/qt/ressources.h"
 #include "platform/qt/session.h"
 #include "platform/sound/sound_output.h"
+#include "platform/x11/splash_x11.h"
 #include "shell/fenetre.h"
 #include "shell/instance.h"
 #include "shell/jeu.h"
@@ -76,6 +77,16 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // The splash goes up first: starting the toolkit takes longer than a player should wait.
     shell::Splash splash(view::ChargerImage(view::ressource::Splash), SplashParX11());
     if (splash.ParX11()) Mesure("splash");
+    // A splash up through the X server shows the toolkit will open it too; else
+    // the server is asked once, so that an unreachable one is said in one line
+    // where the toolkit would abort.
+    if (!splash.ParX11() && platform::ToolkitOnX11Only()) {
+        const QByteArray affichage = qgetenv("DISPLAY");
+        if (!platform::ServeurX11Joignable(affichage.constData())) {
+            std::fprintf(stderr, "bouncelot3: cannot open the display '%s'\n", affichage.constData());
+            return 1;
+        }
+    }
 
     // The system's font configuration is read on the second core meanwhile.
     auto configurationPolices = std::async(std::launch::async, [] { FcInit(); });

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The command line: help, version and every refused option answer at once with
-# their exit status, print where they should and touch no file (no display is
-# there, so a game started by mistake would fail); `--` lets a saved game's
-# name begin with a dash, and the option forms with '=' work.
+# The command line: help, version and every refused option or extra argument
+# answer at once with their exit status, print where they should and touch no
+# file (no display is there, so a game started by mistake would fail); `--`
+# lets a saved game's name begin with a dash, and the option forms with '='
+# work. With no display to open, the game says so in one line.
 set -euo pipefail
 BIN="$(realpath "$1")"
 jeu="$BIN"
@@ -56,6 +57,32 @@ NAME --frob             |2||unknown option '--frob'
 --config-dir            |2||option '--config-dir' needs a folder
 --config-dir=           |2||option '--config-dir' needs a folder
 --config-dir "\$T/cfg" --bad |2||unknown option '--bad'
+a b                     |2||unexpected argument 'b'
+a --seed 1 b --help     |2||unexpected argument 'b'
+-- a -b                 |2||unexpected argument '-b'
+'' ''                   |2||unexpected argument ''
+TABLE
+
+# No display to open: one line and status 1, where the toolkit would abort.
+# The X display is one no server holds.
+n=99
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+while IFS='|' read -r envs ligne; do
+    rc=0
+    eval "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $envs timeout 20 \"\$jeu\"" \
+        > "$T/out" 2> "$T/err" < /dev/null || rc=$?
+    [ "$rc" = 1 ] || echoue "'$envs': status $rc, expected 1; $(head -3 "$T/err")"
+    [ ! -s "$T/out" ] || echoue "'$envs' printed on standard output"
+    [ "$(wc -l < "$T/err")" = 1 ] && [ "$(cat "$T/err")" = "bouncelot3: cannot open the display$ligne" ] ||
+        echoue "'$envs': error text $(cat "$T/err")"
+    ls -A "$T/run" | grep -q . && echoue "'$envs' left something in the runtime folder"
+    [ ! -e "$T/home" ] && [ ! -e "$T/config" ] || echoue "'$envs' wrote a file"
+done << TABLE
+                               |: neither DISPLAY nor WAYLAND_DISPLAY is set
+DISPLAY=:$n                    | ':$n'
+DISPLAY=:$n QT_QPA_PLATFORM=xcb | ':$n'
+QT_QPA_PLATFORM=xcb            |: DISPLAY is not set
+WAYLAND_DISPLAY=ailleurs       |: DISPLAY is not set and the Wayland display 'ailleurs' cannot be used
 TABLE
 # Help and version end with the line they print: nothing else is written.
 [ "$("$jeu" --version | wc -l)" = 1 ] || echoue "--version prints one line"
@@ -69,7 +96,7 @@ joue() { echo quit | lance --headless "$@" > /dev/null; }
 joue --config-dir "$T/cfg" -- -x
 joue --config-dir="$T/cfg" -- --help
 joue --config-dir "$T/cfg" -
-joue --config-dir "$T/cfg" premier second
+joue --config-dir "$T/cfg" premier
 joue --config-dir "$T/cfg" --seed=3 --mail-probe
 cles=$(sed -n 's/^Bouncelot3\\\(Sauvegarde[^=]*\)=.*/\1/p' "$T/cfg/Bouncelot3.ini" | sort | tr '\n' ' ')
 [ "$cles" = "Sauvegarde Sauvegarde%20- Sauvegarde%20--help Sauvegarde%20-x Sauvegarde%20premier " ] ||

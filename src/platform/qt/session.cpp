@@ -74,6 +74,27 @@ void ChooseToolkitPlatform() {
     platformeChoisie = true;
 }
 
+bool ToolkitOnX11Only() {
+    // "xcb" or "xcb:options"; a list ("xcb;offscreen") has a fallback.
+    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+    return plateforme == "xcb" || plateforme.startsWith("xcb:");
+}
+
+QString MissingDisplay() {
+    const QString plateforme = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString x11 = qEnvironmentVariable("DISPLAY");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (plateforme.isEmpty()) {
+        // Nothing chosen: neither display can serve, and the toolkit's own guesses would fail.
+        if (!x11.isEmpty()) return {};
+        if (wayland.isEmpty()) return QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return QStringLiteral("DISPLAY is not set and the Wayland display '%1' cannot be used")
+            .arg(wayland);
+    }
+    if (ToolkitOnX11Only() && x11.isEmpty()) return QStringLiteral("DISPLAY is not set");
+    return {};
+}
+
 void ForgetToolkitPlatformChoice() {
     if (platformeChoisie) qunsetenv("QT_QPA_PLATFORM");
     platformeChoisie = false;

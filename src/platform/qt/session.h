@@ -3,6 +3,8 @@
 // starts, so that a normal start says nothing: the per-user runtime folder and
 // the display to draw on.
 
+#include <QString>
+
 namespace platform {
 
 // When the session gives no runtime folder (XDG_RUNTIME_DIR), makes the
@@ -16,6 +18,14 @@ void EnsureRuntimeDir();
 // session is a Wayland one (or there is no X server), else the X server. The
 // toolkit's own guess follows the session type alone and warns when it fails.
 void ChooseToolkitPlatform();
+
+// Whether the toolkit's platform is the X server, with none to fall back on.
+bool ToolkitOnX11Only();
+
+// After ChooseToolkitPlatform: why the toolkit would find no display to open,
+// judged from the environment alone (no connection is made), or empty when it
+// may find one. The toolkit itself would abort on it.
+QString MissingDisplay();
 
 // Takes the choice back out of the environment once the toolkit has read it,
 // so that programs the game opens (the mail client, the browser) make their own.

@@ -65,6 +65,14 @@ Zone ZonePrincipale(xcb_connection_t* c, const xcb_screen_t* ecran) {
 SplashX11::SplashX11(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SplashX11::~SplashX11() = default;
 
+bool ServeurX11Joignable(const char* affichage) {
+    if (!affichage || !*affichage) return false;
+    xcb_connection_t* c = xcb_connect(affichage, nullptr);
+    const bool joignable = !xcb_connection_has_error(c);
+    xcb_disconnect(c);
+    return joignable;
+}
+
 std::unique_ptr<SplashX11> SplashX11::Ouvrir(const std::uint32_t* pixels, int largeurImage, int hauteurImage,
                                              int pas, int (*facteur)(int hauteurEcran)) {
     if (!pixels || largeurImage <= 0 || hauteurImage <= 0 || pas < largeurImage) return nullptr;

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Whether the X server `affichage` names (a DISPLAY value) accepts a connection.
+bool ServeurX11Joignable(const char* affichage);
+
 class SplashX11 {
 public:
     // Shows a picture of 0xffRRGGBB pixels (`pas` pixels a row) centred on the
