@@ -17,9 +17,16 @@ void BoiteTexte::setTexte(std::string texte) {
     texte_ = std::move(texte);
     ancre_ = 0;
     curseur_ = static_cast<int>(texte_.size());
+    proposition_ = false;
+}
+
+void BoiteTexte::Proposer(std::string invite) {
+    setTexte(std::move(invite));
+    proposition_ = true;
 }
 
 void BoiteTexte::Effacer(int debut, int fin) {
+    proposition_ = false;
     texte_.erase(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut));
     curseur_ = ancre_ = debut;
 }
@@ -37,6 +44,8 @@ void BoiteTexte::Taper(std::string_view cp1252) {
         if (o >= 32 && o != 127 && o != 255) garde += c;
     }
     if (garde.empty()) return;
+    // Arrows may have moved the caret off a prompt; typing still replaces it.
+    if (proposition_) Effacer(0, static_cast<int>(texte_.size()));
     Effacer(DebutSelection(), FinSelection());
     texte_.insert(static_cast<std::size_t>(curseur_), garde);
     curseur_ = ancre_ = curseur_ + static_cast<int>(garde.size());
@@ -44,6 +53,10 @@ void BoiteTexte::Taper(std::string_view cp1252) {
 
 void BoiteTexte::Touche(int vk, bool shift, bool ctrl) {
     const bool selection = curseur_ != ancre_;
+    if (proposition_ && (vk == VK_BACK || vk == VK_DELETE)) {
+        Effacer(0, static_cast<int>(texte_.size()));
+        return;
+    }
     switch (vk) {
         case VK_BACK:
             if (selection)

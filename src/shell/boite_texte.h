@@ -12,6 +12,9 @@ public:
     const std::string& Texte() const { return texte_; }
     // New text, all of it selected, as when the box takes the focus.
     void setTexte(std::string texte);
+    // A prompt in place of the text, selected: until it is edited, typing
+    // replaces all of it wherever the caret is, and Backspace or Delete clear it.
+    void Proposer(std::string invite);
 
     // Caret position (0..size) and the other end of the selection; equal when
     // nothing is selected.
@@ -34,6 +37,7 @@ private:
     std::string texte_;
     int curseur_ = 0;
     int ancre_ = 0;
+    bool proposition_ = false;
 };
 
 }  // namespace shell

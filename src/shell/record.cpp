@@ -13,7 +13,12 @@
 namespace shell {
 
 void Jeu::OuvrirPanneauRecord() {
-    edtRecordNom_.setTexte(etat_.RecordNom.empty() ? Txt(lang::TxtVotreNom) : etat_.RecordNom);
+    // A record kept under the untouched prompt proposes the prompt again.
+    const std::string invite = Txt(lang::TxtVotreNom);
+    if (etat_.RecordNom.empty() || etat_.RecordNom == invite)
+        edtRecordNom_.Proposer(invite);
+    else
+        edtRecordNom_.setTexte(etat_.RecordNom);
     lienSurvole_[0] = lienSurvole_[1] = false;
     lienAppuye_.reset();
     panneauRecordVisible_ = true;

@@ -34,6 +34,11 @@ grep -aqx "cursor hand" <<<"$out" || echoue "no hand on a link: $out"
 grep -aq "^window move " <<<"$out" || echoue "a label does not drag the window: $out"
 grep -aq "PnlRecord=0 EdtRecordNom=Your name RecordNom=Your name$" <<<"$out" || echoue "OK by the mouse: $out"
 
+# Arrows pressed as the game ends move the caret off the proposed name: the
+# name typed still replaces all of it.
+out=$(printf '%s\nkey a\nwait 3000\nkey Left\nkey Right\ntype Bob\nstatus\n' "$partie" | joue --config-dir "$DIR/fleche")
+grep -aq "PnlRecord=1 EdtRecordNom=Bob RecordNom=$" <<<"$out" || echoue "typed after an arrow: $out"
+
 # The record comes back after a restart; F5 mails it, without a panel. With
 # --mail-probe the program finds a mail client that drops line breaks: the
 # same request then has none of them.

@@ -132,6 +132,46 @@ TEST(EdtRecordNom, TakesTheKeysTheGameLeavesWhileEscStillPanics) {
     EXPECT_TRUE(b.jeu.PanneauRecordVisible());
 }
 
+// The proposed prompt goes whole at the first typed character or Backspace/Delete,
+// even when an arrow has moved the caret off it; a real name is edited in place.
+TEST(EdtRecordNom, ThePromptGoesWholeWhereverTheCaretIsARealNameIsEdited) {
+    enum { Back = 8, End = 35, Home = 36, Left = 37, Right = 39, Del = 46 };
+    struct Frappe {
+        int vk;
+        std::string texte;
+    };
+    const struct {
+        int langue;
+        std::string recordNom;
+        std::vector<Frappe> frappes;
+        std::string attendu;
+    } cas[] = {
+        {2, "", {{Left, ""}, {'B', "B"}}, "B"},
+        {2, "", {{End, ""}, {Left, ""}, {Left, ""}, {'B', "Bob"}}, "Bob"},  // several at once
+        {3, "", {{Home, ""}, {Right, ""}, {'B', "B"}}, "B"},
+        {1, "", {{Right, ""}, {Back, ""}}, ""},
+        {1, "", {{Home, ""}, {Del, ""}, {'B', "B"}}, "B"},
+        // Only the first character replaces it; what cannot be stored is no character.
+        {2, "", {{Right, ""}, {9, "\t"}, {'B', "B"}, {Left, ""}, {'O', "o"}}, "oB"},
+        // The prompt kept as a record last time is proposed again.
+        {2, "Your name", {{Right, ""}, {'B', "B"}}, "B"},
+        // A real name, or another language's prompt, takes the character at the caret.
+        {2, "Lou", {{End, ""}, {Left, ""}, {'B', "B"}}, "LoBu"},
+        {2, "Lou", {{Right, ""}, {Back, ""}}, "Lo"},
+        {3, "Your name", {{Right, ""}, {'B', "B"}}, "Your nameB"},
+    };
+    for (const auto& c : cas) {
+        JeuBanc b;
+        b.e().Langue = c.langue;
+        b.e().RecordNom = c.recordNom;
+        Perdre(b, 10);
+        ASSERT_TRUE(b.jeu.PanneauRecordVisible());
+        for (const Frappe& f : c.frappes) b.jeu.ToucheFenetre(f.vk, {}, f.texte);
+        EXPECT_EQ(b.jeu.EdtRecordNom(), c.attendu) << c.langue << " " << c.recordNom;
+        EXPECT_EQ(b.jeu.BoiteRecordNom().Curseur(), b.jeu.BoiteRecordNom().Ancre());
+    }
+}
+
 TEST(PnlRecord, LinksLightUpUnderTheMouseAndActOnAClickLabelsAreTheWindows) {
     JeuBanc b;
     Perdre(b, 10);
