@@ -24,10 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 using Horloge = std::chrono::steady_clock;
 
+// Looked at every millisecond: the figures are read to the millisecond.
 bool Attendre(const std::function<bool()>& vu, Horloge::duration limite) {
-    for (const auto fin = Horloge::now() + limite; Horloge::now() < fin; std::this_thread::sleep_for(1ms))
-        if (vu()) return true;
-    return vu();
+    return son::Attendre(vu, limite, 1ms);
 }
 
 // The first sample from `debut` on louder than `seuil`.
@@ -96,26 +95,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Plays `son` and adds how soon it was heard (louder than `seuil`) to
+    // `temps`; the recording's length when it was played, none when it was
+    // never heard.
+    auto jouer = [&](const std::string& son, int seuil, std::vector<double>& temps) -> std::optional<std::size_t> {
+        rec.Lire();
+        const std::size_t n = s.size();
+        const auto t = Horloge::now();
+        sortie.play(son);
+        if (!Attendre([&] { return entendu(n, seuil); }, 10s)) return std::nullopt;
+        temps.push_back(Ms(Horloge::now() - t));
+        return n;
+    };
     std::vector<double> depart, coupure, trou;
     for (int t = 0; t < tours; ++t) {
         if (!Attendre(silence, 10s)) break;
-        rec.Lire();
-        const std::size_t n0 = s.size();
-        const auto t0 = Horloge::now();
-        sortie.play(a);
-        if (!Attendre([&] { return entendu(n0, kSeuilA); }, 10s)) break;
-        depart.push_back(Ms(Horloge::now() - t0));
+        if (!jouer(a, kSeuilA, depart)) break;
         // A plays for a while, then B cuts it off.
         std::this_thread::sleep_for(100ms);
-        rec.Lire();
-        const std::size_t n1 = s.size();
-        const auto t1 = Horloge::now();
-        sortie.play(b);
-        if (!Attendre([&] { return entendu(n1, kSeuilB); }, 10s)) break;
-        coupure.push_back(Ms(Horloge::now() - t1));
-        const std::size_t debutB = *Premier(s, n1, kSeuilB);
+        const auto n1 = jouer(b, kSeuilB, coupure);
+        if (!n1) break;
+        const std::size_t debutB = *Premier(s, *n1, kSeuilB);
         std::size_t finA = debutB;
-        while (finA > n1 && std::abs(s[finA - 1]) <= kSeuilA) --finA;
+        while (finA > *n1 && std::abs(s[finA - 1]) <= kSeuilA) --finA;
         // Less what a sine spends near zero anyway (a sixth of A's period).
         const double ecart = Ms(debutB - finA) - 1000.0 / (6 * 440);
         trou.push_back(std::max(0.0, ecart));

@@ -140,6 +140,13 @@ inline unsigned long long Rencontres(const std::map<std::string, unsigned long l
     return n;
 }
 
+// Prints "  TITLE: name count; ..." for counts kept by name.
+inline void ImprimerComptes(const char* titre, const std::map<std::string, unsigned long long>& comptes) {
+    std::printf("  %s:", titre);
+    for (const auto& [nom, n] : comptes) std::printf(" %s %llu;", nom.c_str(), n);
+    std::printf("\n");
+}
+
 // The verdict of a run: each check that fails is printed; the exit status
 // is 1 when any did.
 class Verdict {
@@ -153,6 +160,13 @@ public:
     // At least `minimum` of something the run must have covered.
     void AuMoins(unsigned long long vu, unsigned long long minimum, const std::string& quoi) {
         Exiger(vu >= minimum, quoi + ": " + std::to_string(vu) + ", at least " + std::to_string(minimum) + " expected");
+    }
+    // What every run must keep: the driver's status 0, no invariant broken,
+    // no command refused (the run sends only commands the driver takes).
+    void ExigerUneCourseSaine(int statut, const AuteurCompteur& a) {
+        Exiger(statut == 0, "the driver ended with status " + std::to_string(statut));
+        Exiger(a.violations == 0, std::to_string(a.violations) + " invariants broken");
+        Exiger(a.refus == 0, std::to_string(a.refus) + " commands refused by the driver");
     }
     int Statut() const { return echecs_ == 0 ? 0 : 1; }
 

@@ -213,15 +213,11 @@ int main(int argc, char** argv) {
                 graine, robot.ticks, robot.niveaux, robot.niveauMax, robot.optionsVues.size(), vues.c_str(),
                 robot.perdues, robot.restaurations, robot.violations, robot.refus, robot.lignes,
                 double(robot.ticks) / std::max(mur, 1e-3), mur, cpu);
-    std::printf("  states met:");
-    for (const auto& [etat, n] : robot.etats) std::printf(" %s %llu;", etat.c_str(), n);
-    std::printf("\n");
+    endurance::ImprimerComptes("states met", robot.etats);
     std::fflush(stdout);
 
     endurance::Verdict verdict("soak");
-    verdict.Exiger(statut == 0, "the driver ended with status " + std::to_string(statut));
-    verdict.Exiger(robot.violations == 0, std::to_string(robot.violations) + " invariants broken");
-    verdict.Exiger(robot.refus == 0, std::to_string(robot.refus) + " commands refused by the driver");
+    verdict.ExigerUneCourseSaine(statut, robot);
     verdict.Exiger(!robot.coince, "stuck: 100000 commands in a row with no game tick, after " +
                                       std::to_string(robot.ticks) + " ticks");
     verdict.AuMoins(robot.ticks, ticks, "game ticks played");

@@ -236,21 +236,15 @@ int main(int argc, char** argv) {
                 "%.0f inputs/s (%.1f s)\n",
                 graine, tempete.entrees, sessions, tempete.violations, tempete.refus,
                 double(tempete.entrees) / std::max(mur, 1e-3), mur);
-    std::printf("  states met:");
-    for (const auto& [etat, n] : tempete.etats) std::printf(" %s %llu;", etat.c_str(), n);
-    std::printf("\n  commands:");
-    for (const auto& [c, n] : tempete.parCommande) std::printf(" %s %llu;", c.c_str(), n);
-    std::printf("\n  refused:");
-    for (const auto& [r, n] : tempete.refusParRaison) std::printf(" %s %llu;", r.c_str(), n);
-    std::printf("\n");
+    endurance::ImprimerComptes("states met", tempete.etats);
+    endurance::ImprimerComptes("commands", tempete.parCommande);
+    endurance::ImprimerComptes("refused", tempete.refusParRaison);
     std::fflush(stdout);
 
     endurance::Verdict verdict("storm");
-    verdict.Exiger(statut == 0, "the driver ended with status " + std::to_string(statut));
-    verdict.Exiger(tempete.violations == 0, std::to_string(tempete.violations) + " invariants broken");
-    // The storm sends only commands the driver takes: a refused one is a
-    // fault of the storm, and one input less of the game.
-    verdict.Exiger(tempete.refus == 0, std::to_string(tempete.refus) + " commands refused by the driver");
+    // A command the driver refuses is a fault of the storm, and one input
+    // less of the game.
+    verdict.ExigerUneCourseSaine(statut, tempete);
     verdict.AuMoins(tempete.entrees, entrees, "inputs sent");
     // What a storm as long as the short one meets with any seed; one stuck
     // in a state, or kept out of one, falls short.

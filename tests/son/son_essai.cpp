@@ -21,11 +21,9 @@ namespace {
 using namespace std::chrono_literals;
 using Horloge = std::chrono::steady_clock;
 
-// Polls until `vu` answers true, for at most `limite`.
+// What the recording shows, looked at every 10 ms.
 bool Attendre(const std::function<bool()>& vu, Horloge::duration limite) {
-    for (const auto fin = Horloge::now() + limite; Horloge::now() < fin; std::this_thread::sleep_for(10ms))
-        if (vu()) return true;
-    return vu();
+    return son::Attendre(vu, limite, 10ms);
 }
 
 int Echec(const char* quoi, const std::string& trace) {

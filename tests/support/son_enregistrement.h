@@ -6,9 +6,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace son {
@@ -83,6 +86,15 @@ private:
     std::string reste_;
     std::vector<std::int16_t> s_;
 };
+
+// Polls until `vu` answers true, every `pas`, for at most `limite`.
+inline bool Attendre(const std::function<bool()>& vu, std::chrono::steady_clock::duration limite,
+                     std::chrono::steady_clock::duration pas) {
+    for (const auto fin = std::chrono::steady_clock::now() + limite; std::chrono::steady_clock::now() < fin;
+         std::this_thread::sleep_for(pas))
+        if (vu()) return true;
+    return vu();
+}
 
 // A trace in runs, for reading: "..........AAAB" gives ".x10 Ax3 Bx1".
 inline std::string Resume(const std::string& trace) {
