@@ -179,18 +179,20 @@ void Fenetre::appliquerEchelle() {
 void Fenetre::setContour(const QRegion& contour) {
     contour_ = contour;
     // At a whole factor the outline only scales the toolkit's way.
-    if (echelle_.Entiere() == 0) echelle_.setContour(contour);
-    if (echelle_.Entiere() == 0 && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        // At a fractional scale the shape is set in screen pixels, made from
-        // the same scaled picture the window shows.
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        std::vector<platform::RectangleX11> rectangles;
-        for (const QRect& r : echelle_.Forme())
-            rectangles.push_back({r.x(), r.y(), r.width(), r.height()});
-        if (!mask().isEmpty()) clearMask();
-        if (x11 && platform::DefinirFormeX11(x11->connection(), static_cast<std::uint32_t>(winId()),
-                                             rectangles))
-            return;
+    if (echelle_.Entiere() == 0) {
+        echelle_.setContour(contour);
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            // At a fractional scale the shape is set in screen pixels, made
+            // from the same scaled picture the window shows.
+            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            std::vector<platform::RectangleX11> rectangles;
+            for (const QRect& r : echelle_.Forme())
+                rectangles.push_back({r.x(), r.y(), r.width(), r.height()});
+            if (!mask().isEmpty()) clearMask();
+            if (x11 && platform::DefinirFormeX11(x11->connection(), static_cast<std::uint32_t>(winId()),
+                                                 rectangles))
+                return;
+        }
     }
     // Elsewhere the toolkit scales the outline; where it rounds, the picture
     // outside the shape is transparent.
