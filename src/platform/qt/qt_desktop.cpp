@@ -173,10 +173,10 @@ void QtDesktop::setHandCursor(bool hand) {
         window_->unsetCursor();
 }
 
-void QtDesktop::openUrl(const std::string& url) {
+bool QtDesktop::openUrl(const std::string& url) {
     // Web addresses and mail requests are the game's text (Windows-1252); what
     // it already encoded stays, spaces and accents are encoded as UTF-8.
-    QDesktopServices::openUrl(QUrl(Texte(url), QUrl::TolerantMode));
+    return QDesktopServices::openUrl(QUrl(Texte(url), QUrl::TolerantMode));
 }
 
 bool QtDesktop::trayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
@@ -234,7 +234,10 @@ void QtDesktop::placeDialog(QWidget& d) const {
 ModalResult QtDesktop::messageBox(const std::string& text) {
     QMessageBox box(window_);
     box.setWindowTitle(QStringLiteral("Bouncelot3"));
+    // Plain text the player can select and copy (an address the desktop could not open).
+    box.setTextFormat(Qt::PlainText);
     box.setText(Texte(text));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     if (onModalClosed) onModalClosed();

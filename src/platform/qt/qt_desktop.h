@@ -64,7 +64,7 @@ public:
     void moveWindowBy(int dx, int dy) override;
     void minimiseWindow() override;
     void setHandCursor(bool hand) override;
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
     bool trayAvailable() const override;
     void trayAdd(const std::string& tip, int picture) override;
     void trayModify(int picture) override;
