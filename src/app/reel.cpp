@@ -196,7 +196,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // own services (the accessibility bus, the notification area).
     platform::RendreMemoireLibre();
     platform::RelacherRessources();
-    shell::Centrer(fenetre);
+    shell::Placer(fenetre, bdr);
     fenetre.show();
     vue.FormPaint();  // the window's first paint
     fenetre.activateWindow();
@@ -215,7 +215,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     });
     if (!fermer) QApplication::exec();
     // The window goes first, as when it is destroyed: no key reaches the game
-    // while the shut-down waits for a settle to end.
+    // while the shut-down waits for a settle to end. Its place is kept.
+    shell::RetenirPlace(fenetre, bdr);
     fenetre.hide();
     jeu.FormDestroy();
     return 0;
