@@ -23,6 +23,8 @@ Bouncelot3: pairs of coloured halves fall into a well of smilies; line up
 four of a colour to clear them.
 
 NAME keeps a saved game of its own; without it, the game plays the default one.
+Started again while it runs, the game comes back from the notification area
+or the task bar, and the second start ends.
 
 Options:
   --config-dir DIR  keep the saved games in DIR/Bouncelot3.ini instead of

@@ -70,9 +70,14 @@ constexpr std::pair<int, const char*> kSons[] = {
 int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Mesure("main");
     platform::ReglerAllocateur();
-    // One copy at a time: a second one ends at once, silently, before showing anything.
+    // One copy at a time: a second one asks the running one to show itself,
+    // handing it the desktop's token of this launch, and ends at once,
+    // silently, before showing anything.
     shell::InstanceUnique instance(NomExecutable(argc > 0 ? argv[0] : nullptr));
-    if (!instance.Acquerir()) return 0;
+    if (!instance.Acquerir()) {
+        instance.AppelerPremiere(shell::JetonActivation::DuLancement());
+        return 0;
+    }
 
     // The splash goes up first: starting the toolkit takes longer than a player should wait.
     shell::Splash splash(view::ChargerImage(view::ressource::Splash), SplashParX11());
@@ -191,7 +196,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // own services (the accessibility bus, the notification area).
     platform::RendreMemoireLibre();
     platform::RelacherRessources();
-    shell::Centrer(fenetre);
+    shell::Placer(fenetre, bdr);
     fenetre.show();
     vue.FormPaint();  // the window's first paint
     fenetre.activateWindow();
@@ -199,9 +204,19 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // up, it costs nothing while the splash shows.
     QApplication::setWindowIcon(view::IconeApplication());
     platform::RendreMemoireLibre();  // and what showing it left free
+    // A later copy's call brings the game back from the notification area as
+    // a click on its icon does (still paused), or from the task bar.
+    instance.EcouterAppels([&](const shell::JetonActivation& jeton) {
+        bureau.setActivationToken(jeton.wayland, jeton.x11);
+        if (!bureau.windowVisible())
+            jeu.TrayClicGauche();
+        else
+            bureau.restoreWindow();
+    });
     if (!fermer) QApplication::exec();
     // The window goes first, as when it is destroyed: no key reaches the game
-    // while the shut-down waits for a settle to end.
+    // while the shut-down waits for a settle to end. Its place is kept.
+    shell::RetenirPlace(fenetre, bdr);
     fenetre.hide();
     jeu.FormDestroy();
     return 0;

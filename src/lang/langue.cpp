@@ -92,6 +92,13 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
          "Auf welchem niveau möchten sie beginnen ?", "Op welk niveau wilt u beginnen ?",
          "¿ En qué nivel usted desea comenzar ?", "Em que nível você quer começar ?",
          "A quale livello desiderate cominciare ?"},
+        {"Aucun programme du bureau n'a pu ouvrir cette adresse. Vous pouvez la copier :",
+         "No program on this desktop could open this address. You can copy it:",
+         "Kein Programm auf diesem Desktop konnte diese Adresse öffnen. Sie können sie kopieren:",
+         "Geen programma op dit bureaublad kon dit adres openen. U kunt het kopiëren:",
+         "Ningún programa del escritorio pudo abrir esta dirección. Puede copiarla:",
+         "Nenhum programa do ambiente de trabalho conseguiu abrir este endereço. Pode copiá-lo:",
+         "Nessun programma del desktop ha potuto aprire questo indirizzo. Potete copiarlo:"},
     }};
     const std::array<Ligne, NbControles> controles{{
         {"Félicitations !", "Congratulations !", "Glückwünsche !", "Gelukwensen !", "¡ Enhorabuena !",

@@ -13,6 +13,7 @@ enum Entree : int {
     TxtMenuSonOn, TxtMenuHallOfFame, TxtMenuEnvoyerRecord, TxtMenuPause, TxtMenuPanic,
     TxtMenuQuitter, TxtRecord, TxtMenuSonOff, TxtErreurBdr, TxtPause, TxtPerdu, TxtNiveau,
     TxtVotreNom, TxtMailDebut, TxtMailScore, TxtMailFin, TxtAbandonner, TxtNiveauDepart,
+    TxtAdresseNonOuverte,
     NbEntrees
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lang/cp1252.h"
+#include "platform/core/settings_store.h"
 #include "platform/qt/keys.h"
 #include "platform/x11/forme_x11.h"
 #include "platform/x11/peintre_x11.h"
@@ -41,6 +42,37 @@ void Centrer(QWidget& w) {
         const QRect s = ecran->availableGeometry();
         w.move(s.left() + (s.width() - w.width()) / 2, s.top() + (s.height() - w.height()) / 2);
     }
+}
+
+namespace {
+// Not in the game's own key: starting a new game or resetting the settings keeps it.
+constexpr char kClePlace[] = "Fenetre";
+constexpr char kNomPlace[] = "Position";
+
+bool PlaceRetenue() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+}  // namespace
+
+void Placer(QWidget& w, platform::SettingsStore& bdr) {
+    if (PlaceRetenue()) {
+        const QStringList xy = QString::fromStdString(bdr.read(kClePlace, kNomPlace).value_or(std::string()))
+                                   .split(QLatin1Char(' '));
+        bool okX = false, okY = false;
+        const QPoint place = xy.size() == 2 ? QPoint(xy[0].toInt(&okX), xy[1].toInt(&okY)) : QPoint();
+        const QPoint milieu = QRect(place, w.size()).center();
+        if (okX && okY)
+            for (const QScreen* ecran : QGuiApplication::screens())
+                if (ecran->availableGeometry().contains(milieu)) {
+                    w.move(place);
+                    return;
+                }
+    }
+    Centrer(w);
+}
+
+void RetenirPlace(const QWidget& w, platform::SettingsStore& bdr) {
+    if (!PlaceRetenue()) return;
+    const QPoint p = w.pos();
+    bdr.write(kClePlace, kNomPlace, std::to_string(p.x()) + ' ' + std::to_string(p.y()));
 }
 
 int FacteurEntier(double dpr, int hauteurEcran) {

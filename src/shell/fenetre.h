@@ -18,6 +18,7 @@
 
 namespace platform {
 class PeintreX11;
+class SettingsStore;
 }
 
 namespace shell {
@@ -85,5 +86,11 @@ int FacteurEntier(double devicePixelRatio, int hauteurEcran);
 QSize TailleEcran(int facteur, double devicePixelRatio);
 // Puts a top-level window in the middle of its screen's free area.
 void Centrer(QWidget& w);
+// The window's place between runs, on X11 (on Wayland the compositor places
+// windows): kept in the settings store at close, under a key of its own, and
+// taken again at start when its middle is on one of the screens now; else
+// the window is centred.
+void Placer(QWidget& w, platform::SettingsStore& bdr);
+void RetenirPlace(const QWidget& w, platform::SettingsStore& bdr);
 
 }  // namespace shell

@@ -99,7 +99,12 @@ void Jeu::ConstruireImagesMenu() {
                         tabLangue_.TexteControle(lang::PopQuitter, etat_.Langue));
 }
 
-void Jeu::LienMenuHallOfFameClick() { bureau_.openUrl(std::string(lang::AdresseHallOfFame) + "/"); }
+void Jeu::LienMenuHallOfFameClick() { OuvrirAdresse(std::string(lang::AdresseHallOfFame) + "/"); }
+
+void Jeu::OuvrirAdresse(const std::string& adresse) {
+    // Without a browser or a mail client the player is told, and given the address to copy.
+    if (!bureau_.openUrl(adresse)) bureau_.messageBox(Txt(lang::TxtAdresseNonOuverte) + "\n\n" + adresse);
+}
 
 void Jeu::LienMenuQuitterClick() { DemanderFermeture(); }
 

@@ -178,6 +178,8 @@ public:
 
 private:
     void CacherBanniere();
+    // Opens a web address or a mail request on the desktop; says so when it cannot.
+    void OuvrirAdresse(const std::string& adresse);
     void PrendreRecord();
     void AffPanneauRecord();
     void TmrMenuClgtTimer();  // souris.cpp

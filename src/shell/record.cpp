@@ -70,8 +70,8 @@ void Jeu::LienMenuEnvoyerRecordClick() {
                                                    etat_.RecordNiveau, etat_.RecordNom);
     const store::TextesMail textes{Txt(lang::TxtMailDebut), Txt(lang::TxtMailScore),
                                    Txt(lang::TxtMailFin)};
-    bureau_.openUrl(store::RequeteMailRecord(lang::AdresseMailRecords, textes, etat_.RecordNom,
-                                             store::Crypter(clair)));
+    OuvrirAdresse(store::RequeteMailRecord(lang::AdresseMailRecords, textes, etat_.RecordNom,
+                                           store::Crypter(clair)));
 }
 
 void Jeu::LienMouseEnter(LienRecord lien) {

@@ -245,9 +245,9 @@ void Jeu::LienMenuPauseClick() {
 // The automatic pause follows within a second: the window is no longer active.
 void Jeu::LienMenuReduireClick() { bureau_.minimiseWindow(); }
 
-void Jeu::LienCreditsProgClick() { bureau_.openUrl(AdresseWeb(lang::AdresseCreditsProg)); }
-void Jeu::LienCreditsDesignClick() { bureau_.openUrl(AdresseWeb(lang::AdresseCreditsDesign)); }
-void Jeu::LienCreditsSmiliesClick() { bureau_.openUrl(AdresseWeb(lang::AdresseCreditsSmilies)); }
+void Jeu::LienCreditsProgClick() { OuvrirAdresse(AdresseWeb(lang::AdresseCreditsProg)); }
+void Jeu::LienCreditsDesignClick() { OuvrirAdresse(AdresseWeb(lang::AdresseCreditsDesign)); }
+void Jeu::LienCreditsSmiliesClick() { OuvrirAdresse(AdresseWeb(lang::AdresseCreditsSmilies)); }
 
 // ---- The blinking line ------------------------------------------------------------
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lang/langue.h"
 #include "platform/core/settings_store.h"
 #include "shell/zones.h"
 #include "store/bdr.h"
@@ -143,6 +145,52 @@ TEST(MenuCommandes, EveryLineAndFlagDoesItsOwnCommand) {
             EXPECT_TRUE(j.p.jeu->minuteries().TmrJeu.enabled());  // play goes on
         }
     }
+}
+
+TEST(MenuCommandes, AnAddressNoProgramOpensIsShownInTheGamesLanguageToBeCopied) {
+    // Each way to an address, on a desktop with neither browser nor mail client.
+    const struct {
+        const char* nom;
+        std::function<void(Partie&)> aller;
+    } chemins[] = {
+        {"F4", [](Partie& j) { j.p.jeu->FormKeyDown(115, {}); }},
+        {"F5", [](Partie& j) { j.p.jeu->FormKeyDown(116, {}); }},
+        {"credit line",
+         [](Partie& j) {
+             const auto zone = std::ranges::find(shell::ZonesChaudes, "Cred1", &shell::ZoneChaude::nom);
+             const int x = (zone->plage.x1 + zone->plage.x2) / 2, y = (zone->plage.y1 + zone->plage.y2) / 2;
+             j.p.jeu->FormKeyDown(13, {});
+             j.p.loop.advance(1000);
+             j.p.jeu->Souris(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
+             j.p.loop.advance(20);
+             j.Sorties();
+             j.p.jeu->Souris(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
+             j.p.jeu->Souris(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
+         }},
+    };
+    std::vector<std::string> textes;
+    for (int langue = 1; langue <= lang::NbLangues; ++langue) {
+        for (const auto& c : chemins) {
+            SCOPED_TRACE(std::string(c.nom) + ", language " + std::to_string(langue));
+            platform::MemorySettingsStore bdr;
+            Partie j(bdr);
+            j.e().Langue = langue;
+            j.p.bureau.setUrlOpenerMissing(true);
+            c.aller(j);
+            const std::vector<std::string> ev = j.p.bureau.takeEvents();
+            const auto ouvert = std::ranges::find_if(ev, [](const std::string& l) { return l.starts_with("open "); });
+            ASSERT_NE(ouvert, ev.end());
+            const std::string adresse = ouvert->substr(5);
+            const std::string texte = j.p.jeu->langue().Texte(lang::TxtAdresseNonOuverte, langue);
+            // The message comes right after, the address whole on a line of its own.
+            ASSERT_NE(ouvert + 1, ev.end());
+            EXPECT_EQ(*(ouvert + 1), "message " + texte + "\n\n" + adresse);
+            textes.push_back(texte);
+        }
+    }
+    // Seven texts of their own, none left in another language.
+    std::ranges::sort(textes);
+    EXPECT_EQ(std::ranges::distance(textes.begin(), std::unique(textes.begin(), textes.end())), lang::NbLangues);
 }
 
 TEST(TrayCommandes, EveryCommandBringsTheHiddenGameBackAsItWasOrClosesItSaved) {

@@ -50,8 +50,9 @@ public:
     // The pointer over the window: the pointing hand of links, or the default arrow.
     virtual void setHandCursor(bool hand) = 0;
 
-    // Shell: web addresses and mail requests.
-    virtual void openUrl(const std::string& url) = 0;
+    // Shell: web addresses and mail requests. False when no program of the
+    // desktop took the address (no web browser or mail client set up).
+    virtual bool openUrl(const std::string& url) = 0;
 
     // Whether the desktop shows notification-area icons at all.
     virtual bool trayAvailable() const = 0;

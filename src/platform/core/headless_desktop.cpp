@@ -39,7 +39,10 @@ void HeadlessDesktop::setHandCursor(bool hand) {
     record(hand ? "cursor hand" : "cursor default");
 }
 
-void HeadlessDesktop::openUrl(const std::string& url) { record("open " + url); }
+bool HeadlessDesktop::openUrl(const std::string& url) {
+    record("open " + url);
+    return !urlOpenerMissing_;
+}
 
 void HeadlessDesktop::trayAdd(const std::string& tip, int picture) {
     trayShown_ = true;

@@ -21,7 +21,7 @@ public:
     void moveWindowBy(int dx, int dy) override;
     void minimiseWindow() override;
     void setHandCursor(bool hand) override;
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
     bool trayAvailable() const override { return trayAvailable_; }
     void trayAdd(const std::string& tip, int picture) override;
     void trayModify(int picture) override;
@@ -48,6 +48,8 @@ public:
     void setOnShown(std::function<void()> f) { onShown_ = std::move(f); }
     void setSystemLanguageId(std::uint16_t id) { langId_ = id; }
     void setMailClientWithoutLineBreaks(bool yes) { mailProbe_ = yes; }
+    // A desktop with no program to open addresses: openUrl fails.
+    void setUrlOpenerMissing(bool missing) { urlOpenerMissing_ = missing; }
     // The store to use instead of the in-memory one; nullptr goes back to it.
     void setSettingsStore(SettingsStore* store) { store_ = store ? store : &memoryStore_; }
     bool trayShown() const { return trayShown_; }
@@ -79,6 +81,7 @@ private:
     int left_ = (1280 - 496) / 2;
     int top_ = (1024 - 458) / 2;
     bool mailProbe_ = false;
+    bool urlOpenerMissing_ = false;
     std::uint16_t langId_ = 0x0409;
     int modalDepth_ = 0;
     ModalResult pendingAnswer_ = ModalResult::None;

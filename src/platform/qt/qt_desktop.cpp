@@ -17,6 +17,7 @@
 
 #include "lang/cp1252.h"
 #include "platform/core/langid.h"
+#include "platform/x11/activation_x11.h"
 
 namespace platform {
 namespace {
@@ -95,12 +96,54 @@ bool QtDesktop::windowActive() const { return window_ && window_->isActiveWindow
 void QtDesktop::showWindow(bool shown) {
     if (!window_) return;
     const bool etaitVisible = window_->isVisible();
+    if (shown) beginActivation();
     window_->setVisible(shown);
     if (shown) {
-        window_->raise();
-        window_->activateWindow();
+        raiseAndActivate();
         if (!etaitVisible && onShown) onShown();
     }
+}
+
+void QtDesktop::setActivationToken(const QByteArray& wayland, const QByteArray& startupId) {
+    activationToken_ = wayland;
+    startupId_ = startupId;
+}
+
+namespace {
+xcb_connection_t* ConnexionX11() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+}  // namespace
+
+void QtDesktop::beginActivation() {
+    // X11: the launch is named on the window before it is mapped or raised.
+    if (!startupId_.isEmpty())
+        NommerLancementX11(ConnexionX11(), static_cast<std::uint32_t>(window_->winId()), startupId_.toStdString());
+    // Wayland: the toolkit's shell integration activates a window with the
+    // token it finds in the environment, and takes it away once used.
+    if (!activationToken_.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken_);
+}
+
+void QtDesktop::raiseAndActivate() {
+    window_->raise();
+    window_->activateWindow();
+    // A token serves one activation; one left unused must not reach the
+    // programs the game starts (the browser, the mail client).
+    if (!activationToken_.isEmpty()) qunsetenv("XDG_ACTIVATION_TOKEN");
+    if (!startupId_.isEmpty())
+        ActiverLancementX11(ConnexionX11(), static_cast<std::uint32_t>(window_->winId()), startupId_.toStdString());
+    activationToken_.clear();
+    startupId_.clear();
+}
+
+void QtDesktop::restoreWindow() {
+    if (!window_) return;
+    beginActivation();
+    if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    raiseAndActivate();
 }
 
 // A hidden top-level window has no task-bar button of its own on Linux
@@ -109,8 +152,8 @@ void QtDesktop::showTaskbarButton(bool) {}
 
 void QtDesktop::bringToFront() {
     if (!window_) return;
-    window_->raise();
-    window_->activateWindow();
+    beginActivation();
+    raiseAndActivate();
 }
 
 void QtDesktop::moveWindowBy(int dx, int dy) {
@@ -130,10 +173,10 @@ void QtDesktop::setHandCursor(bool hand) {
         window_->unsetCursor();
 }
 
-void QtDesktop::openUrl(const std::string& url) {
+bool QtDesktop::openUrl(const std::string& url) {
     // Web addresses and mail requests are the game's text (Windows-1252); what
     // it already encoded stays, spaces and accents are encoded as UTF-8.
-    QDesktopServices::openUrl(QUrl(Texte(url), QUrl::TolerantMode));
+    return QDesktopServices::openUrl(QUrl(Texte(url), QUrl::TolerantMode));
 }
 
 bool QtDesktop::trayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
@@ -191,7 +234,10 @@ void QtDesktop::placeDialog(QWidget& d) const {
 ModalResult QtDesktop::messageBox(const std::string& text) {
     QMessageBox box(window_);
     box.setWindowTitle(QStringLiteral("Bouncelot3"));
+    // Plain text the player can select and copy (an address the desktop could not open).
+    box.setTextFormat(Qt::PlainText);
     box.setText(Texte(text));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     if (onModalClosed) onModalClosed();

@@ -44,6 +44,12 @@ public:
     void setTranslationsFolder(const QString& folder) { translationsFolder_ = folder; }
     // Whether the toolkit speaks the game's language: English, or its translation loaded.
     bool toolkitTranslated() const;
+    // A later launch asked for the game: the desktop's token of that launch
+    // (Wayland's activation token, X11's startup id), used by the next
+    // showing or raising of the window so that the desktop gives it the focus.
+    void setActivationToken(const QByteArray& wayland, const QByteArray& startupId);
+    // Brings the window back from the task bar, raised and given the focus.
+    void restoreWindow();
     std::function<void()> onTrayLeft, onTrayRestore, onTrayQuit;
     // Called when the window is shown again (it is then repainted whole).
     std::function<void()> onShown;
@@ -58,7 +64,7 @@ public:
     void moveWindowBy(int dx, int dy) override;
     void minimiseWindow() override;
     void setHandCursor(bool hand) override;
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
     bool trayAvailable() const override;
     void trayAdd(const std::string& tip, int picture) override;
     void trayModify(int picture) override;
@@ -73,6 +79,10 @@ public:
 
 private:
     void placeDialog(QWidget& dialog) const;
+    // Around showing or raising the window: the launch's token handed over.
+    void beginActivation();
+    void raiseAndActivate();
+
 
     SettingsStore& store_;
     SoundOutput& sound_;
@@ -88,6 +98,8 @@ private:
     std::string language_;
     QString translationsFolder_;
     std::unique_ptr<QTranslator> translator_;
+    QByteArray activationToken_;
+    QByteArray startupId_;
 };
 
 }  // namespace platform
