@@ -124,7 +124,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     platform::SoundOutput son;
     platform::QtDesktop bureau(bdr, son);
     shell::Jeu jeu(scheduler, hasard, bureau);
-    store::StockageBdr stockage(jeu);
+    store::StockageBdr stockage(bdr);
     jeu.setStockage(&stockage);
     shell::Fenetre fenetre(jeu);
     bureau.setWindow(&fenetre);
