@@ -11,12 +11,14 @@ export QT_QPA_PLATFORM ?= offscreen
 deps:
 	@scripts/install-deps
 
+# Warnings stop developer and CI builds (build, test, sanitize, fuzz), not
+# the player's, the packager's or the benchmarks'.
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBOUNCELOT_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: deps
-	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOUNCELOT_TESTS=OFF
+	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOUNCELOT_TESTS=OFF -DBOUNCELOT_WERROR=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target bouncelot3
 	env -u QT_QPA_PLATFORM $(BUILD_BENCH)/bouncelot3 $(ARGS)
 
@@ -28,7 +30,7 @@ test: build
 # Every test, the scripts' program and the X ones included, runs under the
 # sanitizers too.
 sanitize: deps
-	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBOUNCELOT_SANITIZE=ON
+	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBOUNCELOT_SANITIZE=ON -DBOUNCELOT_WERROR=ON
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS) \
 	    --output-junit ctest.xml
@@ -38,7 +40,7 @@ check: test sanitize fuzz-seeds deb
 	@scripts/skipped-tests debug=$(BUILD)/ctest.xml sanitizers=$(BUILD_SAN)/ctest.xml
 
 bench: deps
-	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOUNCELOT_TESTS=OFF
+	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOUNCELOT_TESTS=OFF -DBOUNCELOT_WERROR=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	$(BUILD_BENCH)/bench/bouncelot3_bench
 	bench/headless_speed.sh $(BUILD_BENCH)/bouncelot3
@@ -49,7 +51,7 @@ bench: deps
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags
 deb: deps
 	cmake -S . -B $(BUILD_DEB) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOUNCELOT_TESTS=OFF \
-	    -DBOUNCELOT_BENCH=OFF -DCMAKE_INSTALL_BINDIR=games -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+	    -DBOUNCELOT_BENCH=OFF -DBOUNCELOT_WERROR=OFF -DCMAKE_INSTALL_BINDIR=games -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
 	    -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) --get CXXFLAGS) $$($(DEB_FLAGS) --get CPPFLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) --get LDFLAGS)"
 	cmake --build $(BUILD_DEB) -j $(JOBS) --target bouncelot3 documentation
@@ -73,7 +75,7 @@ FUZZ_TARGET ?= lecture_fuzz
 FUZZ_TARGETS = lecture_fuzz restauration_fuzz
 .PHONY: fuzz fuzz-build fuzz-seeds
 fuzz-build: deps
-	cmake -S tests/fuzz -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++
+	cmake -S tests/fuzz -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBOUNCELOT_WERROR=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 
 fuzz: fuzz-build

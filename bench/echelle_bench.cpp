@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "shell/fenetre.h"
+#include "window/fenetre.h"
 #include "view/atlas.h"
 #include "view/echelle.h"
 #include "view/places.h"

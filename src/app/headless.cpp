@@ -118,7 +118,7 @@ public:
             loop_.clearQuit();
             jeu_ = std::make_unique<shell::Jeu>(scheduler_, hasard_, bureau_);
             jeu_->setDemandeFermeture([this] { Fermer(Suite::Quitter); });
-            stockage_ = std::make_unique<store::StockageBdr>(*jeu_);
+            stockage_ = std::make_unique<store::StockageBdr>(bdr_);
             jeu_->setStockage(stockage_.get());
             vue_ = std::make_unique<view::VueQt>(*jeu_, atlas_);
             jeu_->setVue(vue_.get());

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "lang/polices.h"
+#include "view/polices.h"
 #include "platform/core/memoire.h"
 #include "platform/core/random.h"
 #include "platform/qt/ini_settings_store.h"
@@ -20,10 +20,10 @@
 #include "platform/qt/session.h"
 #include "platform/sound/sound_output.h"
 #include "platform/x11/splash_x11.h"
-#include "shell/fenetre.h"
-#include "shell/instance.h"
+#include "window/fenetre.h"
+#include "window/instance.h"
 #include "shell/jeu.h"
-#include "shell/splash.h"
+#include "window/splash.h"
 #include "store/stockage.h"
 #include "view/atlas.h"
 #include "view/icone_application.h"
@@ -129,7 +129,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     platform::SoundOutput son;
     platform::QtDesktop bureau(bdr, son);
     shell::Jeu jeu(scheduler, hasard, bureau);
-    store::StockageBdr stockage(jeu);
+    store::StockageBdr stockage(bdr);
     jeu.setStockage(&stockage);
     shell::Fenetre fenetre(jeu);
     bureau.setWindow(&fenetre);

@@ -10,9 +10,6 @@
 
 namespace debug {
 
-// Whether a cell code is one the game defines.
-bool CodeDefini(int code);
-
 // The first broken invariant in words, or "" when the state is sound.
 std::string VerifierInvariants(const engine::EtatJeu& e, const engine::Minuteries& t);
 

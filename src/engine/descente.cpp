@@ -1,6 +1,7 @@
 // Fall of loose halves, level end, the end of a settle and the clock.
 
 #include "engine/moteur.h"
+#include "engine/puits.h"
 
 namespace engine {
 
@@ -77,8 +78,7 @@ void Moteur::TmrDescenteTimer() {
 }
 
 bool Moteur::TestPartiePerdue() {
-    const bool bouche = e_.Case(4, 1) != CaseVide || e_.Case(5, 1) != CaseVide;
-    if (!bouche || e_.PieceCouranteY != 0) return false;
+    if (!EntreeBouchee(e_)) return false;
     e_.Perdu = 1;
     ops_.PauseActivation(false);
     if (e_.Score / 5 > e_.RecordScore / 5) {

@@ -1,6 +1,7 @@
 // New game and level set-up.
 
 #include "engine/moteur.h"
+#include "engine/puits.h"
 
 namespace engine {
 
@@ -22,14 +23,10 @@ void Moteur::ArreterMinuteriesMoteur() {
 void Moteur::ReconstruireGrille() {
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 19; ++y) Ecrire(x, y, CaseVide);
-    for (int y = 0; y <= 20; ++y) {
-        Ecrire(0, y, CaseMur);
-        Ecrire(9, y, CaseMur);
-    }
-    for (int x = 1; x <= 8; ++x) Ecrire(x, 20, CaseMur);
     for (int x = 1; x <= 8; ++x) Ecrire(x, 0, CaseVide);
-    Ecrire(4, 19, CaseMur);
-    Ecrire(5, 19, CaseMur);
+    for (int x = 0; x < NbColonnes; ++x)
+        for (int y = 0; y < NbLignes; ++y)
+            if (EstCadre(x, y)) Ecrire(x, y, CaseMur);
 }
 
 void Moteur::InitNiveau(bool restaurer) {

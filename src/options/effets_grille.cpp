@@ -2,6 +2,7 @@
 // rising board, the explosions, the pebble and the gift. Every cell changes
 // through AffSmilies; the engine settles the board afterwards.
 
+#include "engine/puits.h"
 #include "options/options.h"
 
 namespace options {
@@ -64,7 +65,7 @@ void Options::MonterGrille() {
         for (int y = 0; y <= 18; ++y) Ecrire(x, y, e_.Case(x, y + 1));
     Ecrire(4, 18, CaseVide);  // they have just received the bump's walls
     Ecrire(5, 18, CaseVide);
-    for (int x = 1; x <= 8; ++x) Ecrire(x, 19, x == 4 || x == 5 ? CaseMur : CaseVide);
+    for (int x = 1; x <= 8; ++x) Ecrire(x, 19, engine::EstCadre(x, 19) ? CaseMur : CaseVide);
     ops_.Delay(500);
 }
 

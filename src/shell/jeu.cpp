@@ -46,7 +46,7 @@ void Jeu::FormDestroy() {
     while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled()) Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.
     if (panneauRecordVisible_) PrendreRecord();
-    if (!etat_.NePasSauvegarder) stockage_->EcrireSauvegarde();
+    if (!etat_.NePasSauvegarder) EcrireSauvegarde();
     bureau_.trayDelete();
 }
 

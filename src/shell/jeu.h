@@ -22,6 +22,7 @@
 #include "shell/son.h"
 #include "shell/vue.h"
 #include "shell/zones.h"
+#include "store/stockage.h"
 
 namespace shell {
 
@@ -57,7 +58,7 @@ public:
     ~Jeu() override;
 
     void setVue(Vue* vue) { vue_ = vue ? vue : &vueNeutre_; }
-    void setStockage(Stockage* s) { stockage_ = s ? s : &stockageNeutre_; }
+    void setStockage(store::Stockage* s) { stockage_ = s ? s : &stockageNeutre_; }
     // Asked when the program must close (the close button, the tray menu, ...).
     void setDemandeFermeture(std::function<void()> f) { demandeFermeture_ = std::move(f); }
     // Closes the program by its normal path (the close request above).
@@ -149,7 +150,7 @@ public:
     void InitOptions(int veille) override { options_.InitOptions(veille); }
     void DebuterOption() override { options_.DebuterOption(); }
     void TerminerOption() override { options_.TerminerOption(); }
-    bool RestaurerSauvegarde() override { return stockage_->RestaurerSauvegarde(); }
+    bool RestaurerSauvegarde() override;  // sauvegarde.cpp
     bool FenetreVisible() const override { return bureau_.windowVisible(); }
     bool FenetreActive() const override { return bureau_.windowActive(); }
     void AfficherBanniereNiveau(int niveau) override;
@@ -196,6 +197,8 @@ private:
     void setCurseurMain(bool main);
     void MettreAJourCurseur();
     void TmrYoupiMdrTimer();    // animations.cpp
+    void EcrireSauvegarde();    // sauvegarde.cpp
+    void ErreurBdr();
     void TmrAnimTimer();
 
     engine::EtatJeu etat_;
@@ -210,8 +213,8 @@ private:
     JoueurSons sons_;
     Vue vueNeutre_;
     Vue* vue_ = &vueNeutre_;
-    Stockage stockageNeutre_;
-    Stockage* stockage_ = &stockageNeutre_;
+    store::Stockage stockageNeutre_;
+    store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
 
     bool banniereVisible_ = false;

@@ -51,13 +51,4 @@ public:
     virtual void ConstruireImagesMenu() {}
 };
 
-// Where the saved game lives. The default stores nothing.
-class Stockage {
-public:
-    virtual ~Stockage() = default;
-    // Fills the game from the saved game; false when none is stored.
-    virtual bool RestaurerSauvegarde() { return false; }
-    virtual void EcrireSauvegarde() {}
-};
-
 }  // namespace shell

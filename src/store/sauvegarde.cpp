@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <span>
 
-#include "debug/invariants.h"
+#include "engine/puits.h"
 #include "options/options.h"
 #include "store/champs.h"
 
 namespace store {
 namespace {
 
+using engine::EstCadre;
 using engine::EtatJeu;
 using Membre = std::int32_t EtatJeu::*;
 
@@ -63,11 +64,6 @@ constexpr Champ kRecord[] = {
     {&EtatJeu::RecordNiveau, 3, 3, 0, 999},
     {&EtatJeu::RecordChrono, 6, 1, 0, 999999},
 };
-
-bool EstCadre(int x, int y) {
-    return x == 0 || x == engine::NbColonnes - 1 || y == engine::NbLignes - 1 ||
-           (y == 19 && (x == 4 || x == 5));
-}
 
 // Colour c in 1..5 and a last digit in 1..dernier: the sprite tables' ranges.
 bool Chiffres(int a, int centaine, int dernier) {
@@ -166,7 +162,8 @@ bool LireChaineSauvegarde(std::string_view texte, EtatJeu& lu) {
             std::int32_t code = 0;
             if (!l.Entier(4, kCodeMini, kCodeMaxi, code)) return false;
             // Walls stand exactly on the frame: the rules never move one.
-            if (!debug::CodeDefini(code) || (code == engine::CaseMur) != EstCadre(x, y)) return false;
+            if (!engine::CodeDefini(code) || (code == engine::CaseMur) != EstCadre(x, y))
+                return false;
             lu.Case(x, y) = code;
         }
     l.Champs(kPartie, lu);

@@ -1,7 +1,7 @@
 // The info panel's three counters, the message strip above the well and the
 // face's three buttons.
 
-#include "lang/polices.h"
+#include "view/polices.h"
 #include "view/dessin.h"
 #include "view/places.h"
 #include "view/vue_qt.h"

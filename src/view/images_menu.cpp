@@ -5,7 +5,7 @@
 #include <QRegion>
 #include <string>
 
-#include "lang/polices.h"
+#include "view/polices.h"
 #include "view/dessin.h"
 
 namespace view {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "lang/polices.h"
+#include "view/polices.h"
 #include "view/vue_qt.h"
 
 namespace view {

@@ -7,7 +7,7 @@
 
 #include "platform/core/memoire.h"
 #include "view/images_menu.h"
-#include "lang/polices.h"
+#include "view/polices.h"
 #include "view/dessin.h"
 #include "view/places.h"
 

@@ -17,7 +17,7 @@
 #include "engine/etat.h"
 #include "lang/langue.h"
 #include "shell/contexte.h"
-#include "shell/ecran.h"
+#include "view/ecran.h"
 #include "shell/vue.h"
 #include "view/atlas.h"
 

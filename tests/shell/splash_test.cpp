@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/fenetre.h"
-#include "shell/splash.h"
+#include "window/fenetre.h"
+#include "window/splash.h"
 
 namespace {
 

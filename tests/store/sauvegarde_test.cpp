@@ -9,9 +9,9 @@
 
 namespace {
 
-using banc::Cadre;
 using engine::CaseMur;
 using engine::CaseVide;
+using engine::EstCadre;
 using engine::EtatJeu;
 using store::ChaineSauvegarde;
 using store::LireChaineSauvegarde;
@@ -36,7 +36,7 @@ EtatJeu Partie() {
     std::size_t i = 0;
     for (int x = 0; x < engine::NbColonnes; ++x)
         for (int y = 0; y < engine::NbLignes; ++y)
-            e.Case(x, y) = Cadre(x, y) ? CaseMur : codes[i++ % codes.size()];
+            e.Case(x, y) = EstCadre(x, y) ? CaseMur : codes[i++ % codes.size()];
     e.Niveau = 3 * 7;
     e.NbSmilies = 42;
     e.Score = 5 * 1234;

@@ -38,7 +38,7 @@ struct Programme {
                 loop.run(loop.now() + 1000, fini);
             });
         jeu = std::make_unique<shell::Jeu>(scheduler, hasard, bureau);
-        stockage = std::make_unique<store::StockageBdr>(*jeu);
+        stockage = std::make_unique<store::StockageBdr>(bdr);
         jeu->setStockage(stockage.get());
         jeu->setDemandeFermeture([this] { fermeture = true; });
         jeu->FormCreate(d.argument);

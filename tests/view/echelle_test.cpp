@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/fenetre.h"
+#include "window/fenetre.h"
 #include "view/atlas.h"
 #include "view/region.h"
 

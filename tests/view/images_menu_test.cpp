@@ -7,7 +7,7 @@
 
 #include <QFontInfo>
 
-#include "lang/polices.h"
+#include "view/polices.h"
 #include "view/dessin.h"
 #include "view/face_banc.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "lang/polices.h"
+#include "view/polices.h"
 #include "view/face_banc.h"
 
 namespace {

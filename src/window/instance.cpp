@@ -1,4 +1,4 @@
-#include "shell/instance.h"
+#include "window/instance.h"
 
 #include <QDir>
 #include <QFile>

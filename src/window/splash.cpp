@@ -1,11 +1,11 @@
-#include "shell/splash.h"
+#include "window/splash.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 
 #include "platform/x11/splash_x11.h"
-#include "shell/fenetre.h"
+#include "window/fenetre.h"
 
 namespace shell {
 

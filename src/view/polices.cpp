@@ -1,4 +1,4 @@
-#include "lang/polices.h"
+#include "view/polices.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

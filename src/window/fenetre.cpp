@@ -1,4 +1,4 @@
-#include "shell/fenetre.h"
+#include "window/fenetre.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/ecran.h"
+#include "view/ecran.h"
 #include "shell/jeu.h"
 #include "view/echelle.h"
 
