@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "platform/x11/activation_x11.h"
-#include "shell/instance.h"
+#include "window/instance.h"
 #include "support/application_qt.h"
 
 namespace {
