@@ -1,7 +1,6 @@
 #include "app/reel.h"
 
 #include <QApplication>
-#include <QResource>
 #include <QSessionManager>
 #include <QFileInfo>
 #include <QTimer>
@@ -11,7 +10,6 @@
 #include <ctime>
 
 #include "lang/polices.h"
-#include "platform/core/memoire.h"
 #include "platform/core/random.h"
 #include "platform/qt/ini_settings_store.h"
 #include "platform/qt/qt_desktop.h"
@@ -69,7 +67,6 @@ constexpr std::pair<int, const char*> kSons[] = {
 
 int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Mesure("main");
-    platform::ReglerAllocateur();
     // One copy at a time: a second one ends at once, silently, before showing anything.
     shell::InstanceUnique instance(NomExecutable(argc > 0 ? argv[0] : nullptr));
     if (!instance.Acquerir()) return 0;
@@ -133,11 +130,9 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
 
     // The window: its sounds, its outline and its pictures, the splash blinking meanwhile.
     for (const auto& [code, nom] : kSons) {
-        // The sounds are stored uncompressed: played straight from the program's memory.
-        const QResource r(view::ressource::Son(nom));
-        if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression)
-            bureau.setSound(code, QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()),
-                                                          static_cast<qsizetype>(r.size())));
+        // Played straight from the program's memory.
+        if (const platform::Ressource r = platform::Embarque(view::ressource::Son(nom)))
+            bureau.setSound(code, r.Octets());
     }
     splash.UpdateSplash();
     view::Atlas atlas;
@@ -150,7 +145,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     polices.get();
     Mesure("polices");
     view::VueQt vue(jeu, atlas);
-    view::AllegerAtlas(atlas);
+    view::AppliquerMode(atlas, view::ModeJoueur);
     Mesure("vue");
     jeu.setVue(&vue);
     fenetre.setEcran(&vue);
@@ -186,10 +181,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     jeu.FormCreate(o.argument);
     Mesure("fenetre");
     splash.CloseSplash();
-    // What start-up left free goes back to the system, and the embedded files
-    // it read are let go of, before showing the window starts the desktop's
-    // own services (the accessibility bus, the notification area).
-    platform::RendreMemoireLibre();
+    // The embedded files start-up read are let go of.
     platform::RelacherRessources();
     shell::Centrer(fenetre);
     fenetre.show();
@@ -198,7 +190,6 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // The window's icon is for the desktop's task list: set once the window is
     // up, it costs nothing while the splash shows.
     QApplication::setWindowIcon(view::IconeApplication());
-    platform::RendreMemoireLibre();  // and what showing it left free
     if (!fermer) QApplication::exec();
     // The window goes first, as when it is destroyed: no key reaches the game
     // while the shut-down waits for a settle to end.
