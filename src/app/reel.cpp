@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "lang/polices.h"
+#include "platform/core/memoire.h"
 #include "platform/core/random.h"
 #include "platform/qt/ini_settings_store.h"
 #include "platform/qt/qt_desktop.h"
@@ -67,6 +68,7 @@ constexpr std::pair<int, const char*> kSons[] = {
 
 int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Mesure("main");
+    platform::ReglerAllocateur();
     // One copy at a time: a second one ends at once, silently, before showing anything.
     shell::InstanceUnique instance(NomExecutable(argc > 0 ? argv[0] : nullptr));
     if (!instance.Acquerir()) return 0;
@@ -181,7 +183,9 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     jeu.FormCreate(o.argument);
     Mesure("fenetre");
     splash.CloseSplash();
-    // The embedded files start-up read are let go of.
+    // What start-up left free goes back to the system, and the embedded files
+    // it read are let go of.
+    platform::RendreMemoireLibre();
     platform::RelacherRessources();
     shell::Centrer(fenetre);
     fenetre.show();

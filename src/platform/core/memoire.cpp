@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -60,6 +63,27 @@ bool PrechargerEcriture(void*, std::size_t) {
 bool RelacherLecture(const void*, std::size_t) {
     return false;
 }
+#endif
+
+#if defined(__GLIBC__)
+namespace {
+constexpr int PoolsMax = 1;                    // one pool for every thread
+constexpr int BlocHorsPool = 64 * 1024;        // a block this large is the system's own
+constexpr int RenduDesLibresDes = 128 * 1024;  // free memory at the top given back past this
+}  // namespace
+
+void ReglerAllocateur() {
+    mallopt(M_ARENA_MAX, PoolsMax);
+    mallopt(M_MMAP_THRESHOLD, BlocHorsPool);
+    mallopt(M_TRIM_THRESHOLD, RenduDesLibresDes);
+}
+
+void RendreMemoireLibre() {
+    malloc_trim(0);
+}
+#else
+void ReglerAllocateur() {}
+void RendreMemoireLibre() {}
 #endif
 
 }  // namespace platform

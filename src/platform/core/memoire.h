@@ -19,4 +19,13 @@ bool PrechargerEcriture(void* debut, std::size_t taille);
 // simply be read again if touched. Returns whether it did.
 bool RelacherLecture(const void* debut, std::size_t taille);
 
+// Settings of the memory allocator for a long-running program with a few
+// threads: one pool for all of them (a thread's pool keeps its free memory
+// for itself), and large blocks (pictures) taken from and given back to the
+// system as they come and go. Call before any thread starts.
+void ReglerAllocateur();
+// Gives the system back the free memory the allocator holds (after start-up:
+// what the pictures and the toolkit's start left behind).
+void RendreMemoireLibre();
+
 }  // namespace platform
