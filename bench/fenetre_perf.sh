@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: start-up times, and for each state (paused at
-# the level banner, the menu open, playing; without a sound server, then with
-# one when PulseAudio is installed) the CPU, the wake-ups a second, the private
-# memory (RssAnon), the resident memory (VmRSS) and its peak. The
-# peers (ltris, flobopuyo, amoebax: SDL; quadrapassel: GTK) are measured the
-# same way on their first screen, installed from Debian when missing and allowed
-# (root or password-less sudo; BENCH_PEERS=0 leaves them out).
+# the level banner, the menu open, playing; with a sound server as a player
+# has one, when PulseAudio is installed, then without) the CPU, the wake-ups a
+# second, the private memory (RssAnon), the resident memory (VmRSS) and its
+# peak. The peers (ltris, flobopuyo, amoebax: SDL; quadrapassel: GTK) are
+# measured the same way on their first screen, installed from Debian when
+# missing and allowed (root or password-less sudo; BENCH_PEERS=0 leaves them
+# out). BENCH_STARTS=0 leaves out the start-up times and BENCH_NO_SERVER=0 the
+# states without a sound server (for quick repeated runs).
 #
 #   bench/fenetre_perf.sh BUILD_DIR
 set -euo pipefail
@@ -20,7 +22,11 @@ mkdir -m 700 "$T/run"
 unset QT_QPA_PLATFORM
 icewm > /dev/null 2>&1 & WM=$!
 trap 'kill $WM 2>/dev/null; rm -rf "$T"' EXIT
-sleep 1
+# The window manager is up once it names its check window on the root.
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
 
 # CPU time of every thread of a process, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { print s + 0 }'; }
@@ -50,7 +56,7 @@ sample() {
     local b x; b=$(cpu_ns "$pid"); x=$(switches "$pid")
     awk -v l="$label" -v a="$a" -v b="$b" -v w="$w" -v x="$x" -v s="$secs" \
         -v anon="$(status_kb "$pid" RssAnon)" -v rss="$(status_kb "$pid" VmRSS)" -v hwm="$(status_kb "$pid" VmHWM)" \
-        'BEGIN { printf "%-30s %7.3f %%  %6.1f /s   private %5.1f MB   VmRSS %5.1f MB   peak %5.1f MB\n",
+        'BEGIN { printf "%-44s %7.3f %%  %6.1f /s   private %5.1f MB   VmRSS %5.1f MB   peak %5.1f MB\n",
                  l, (b - a) / (s * 1e7), (x - w) / s, anon / 1024, rss / 1024, hwm / 1024 }'
 }
 
@@ -67,57 +73,64 @@ measure() {
 }
 
 echo "== bouncelot3"
-# Start-up: exec to the splash on screen, and the window's creation work (from
-# the splash on screen to the window ready), over nine starts, first, on a fresh X server.
-: > "$T/demarrages"
-for i in $(seq 9); do
-    # The time is taken in the process that then becomes the game (exec), and
-    # nothing polls the X server while it starts.
-    ( export BOUNCELOT3_MESURES=1; echo "${EPOCHREALTIME/./}" > "$T/t0"
-      exec "$BIN" --config-dir "$T/c5" 2> "$T/mes" > /dev/null ) & pid=$!
-    for _ in $(seq 400); do grep -q '^fenetre' "$T/mes" 2> /dev/null && break; sleep 0.05; done
-    window_of Bouncelot3 > /dev/null
-    kill -TERM $pid; wait $pid || true
-    awk -v s="$(cat "$T/t0")000" '/^splash/ { sp = $2 } /^fenetre/ { fe = $2 }
-        END { printf "%.1f %.1f\n", (sp - s) / 1e6, (fe - sp) / 1e6 }' "$T/mes" >> "$T/demarrages"
-done
-# The yardstick: a bare program linked with the toolkit, exec to main (the
-# same machine is up to half again slower when its host is busy).
-: > "$T/reference"
-for i in $(seq 9); do
-    ( echo "${EPOCHREALTIME/./}" > "$T/t0"; exec "$BUILD/bench/reference_qt" 2> "$T/mes" )
-    awk -v s="$(cat "$T/t0")000" '/^main/ { printf "%.1f\n", ($2 - s) / 1e6 }' "$T/mes" >> "$T/reference"
-done
-mediane "yardstick: bare Qt program to main" < "$T/reference"
-awk '{ print $1 }' "$T/demarrages" | mediane "exec to splash on screen"
-awk '{ print $2 }' "$T/demarrages" | mediane "window creation work"
+if [ "${BENCH_STARTS:-1}" != 0 ]; then
+    # Start-up: exec to the splash on screen, and the window's creation work (from
+    # the splash on screen to the window ready), over nine starts, first, on a fresh X server.
+    : > "$T/demarrages"
+    for i in $(seq 9); do
+        # The time is taken in the process that then becomes the game (exec), and
+        # nothing polls the X server while it starts.
+        ( export BOUNCELOT3_MESURES=1; echo "${EPOCHREALTIME/./}" > "$T/t0"
+          exec "$BIN" --config-dir "$T/c5" 2> "$T/mes" > /dev/null ) & pid=$!
+        for _ in $(seq 400); do grep -q '^fenetre' "$T/mes" 2> /dev/null && break; sleep 0.05; done
+        window_of Bouncelot3 > /dev/null
+        kill -TERM $pid; wait $pid || true
+        awk -v s="$(cat "$T/t0")000" '/^splash/ { sp = $2 } /^fenetre/ { fe = $2 }
+            END { printf "%.1f %.1f\n", (sp - s) / 1e6, (fe - sp) / 1e6 }' "$T/mes" >> "$T/demarrages"
+    done
+    # The yardstick: a bare program linked with the toolkit, exec to main (the
+    # same machine is up to half again slower when its host is busy).
+    : > "$T/reference"
+    for i in $(seq 9); do
+        ( echo "${EPOCHREALTIME/./}" > "$T/t0"; exec "$BUILD/bench/reference_qt" 2> "$T/mes" )
+        awk -v s="$(cat "$T/t0")000" '/^main/ { printf "%.1f\n", ($2 - s) / 1e6 }' "$T/mes" >> "$T/reference"
+    done
+    mediane "yardstick: bare Qt program to main" < "$T/reference"
+    awk '{ print $1 }' "$T/demarrages" | mediane "exec to splash on screen"
+    awk '{ print $2 }' "$T/demarrages" | mediane "window creation work"
+fi
 
-echo "(aims: private memory <= 5 MB and resident peak <= 32 MB in each state; with the menu open only"
-echo " the game's own timers wake it, the one-second clock and the 450 ms blink: about 3.2 a second."
-echo " No sound server runs but in the state that says so: only there is the sound library loaded.)"
-echo "state                          CPU        wake-ups   private memory        resident          resident peak"
-measure "paused at the level banner" 1 10 "$T/c1"
-measure "paused with the menu open" 1 10 "$T/c2" Return
-measure "playing level 1" 1 10 "$T/c3" a
-# Level 45 is lost within a second or two: measured from the first tick.
-"$BUILD/bench/preparer_partie" "$T/c4" 45
-measure "playing level 45 (1 ms tick)" 0 0.5 "$T/c4" Return
+echo "(aims: private memory <= 5 MB and resident peak <= 32 MB in each state with a sound server; with"
+echo " the menu open only the game's own timers wake it, the one-second clock and the 450 ms blink: about"
+echo " 3.2 a second.)"
+echo "state                                        CPU        wake-ups   private memory        resident          resident peak"
+# states SUFFIX: the game in each state, from fresh settings.
+states() {
+    measure "paused at the level banner$1" 1 10 "$(mktemp -d -p "$T")"
+    measure "paused with the menu open$1" 1 10 "$(mktemp -d -p "$T")" Return
+    measure "playing level 1$1" 1 10 "$(mktemp -d -p "$T")" a
+    # Level 45 is lost within a second or two: measured from the first tick.
+    local c; c=$(mktemp -d -p "$T")
+    "$BUILD/bench/preparer_partie" "$c" 45
+    measure "playing level 45 (1 ms tick)$1" 0 0.5 "$c" Return
+}
 
-# With a sound server (a PulseAudio null sink, when installed) the sound
-# library is loaded and the sounds play: what a player with sound pays.
+# With a sound server (a PulseAudio null sink, when installed): the sound
+# library connects and the sounds play, as on a player's desktop.
 if command -v pulseaudio > /dev/null; then
     mkdir -m 700 "$T/pa"
     PULSE_RUNTIME_PATH="$T/pa" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
         --load="module-null-sink sink_name=banc" --load="module-native-protocol-unix" > /dev/null 2>&1 & PA=$!
     for _ in $(seq 200); do [ -S "$T/pa/native" ] && break; sleep 0.05; done
-    PULSE_RUNTIME_PATH="$T/pa" measure "menu open, with a sound server" 1 10 "$T/c6" Return
-    PULSE_RUNTIME_PATH="$T/pa" measure "level 1, with a sound server" 1 10 "$T/c7" a
+    PULSE_RUNTIME_PATH="$T/pa" states ", sound server"
     kill $PA 2> /dev/null; wait $PA 2> /dev/null || true
     # And how soon a sound is heard once played.
-    "$(dirname "$(realpath "$0")")/son_latence.sh" "$BUILD" || echo "(no sound figures)"
+    [ "${BENCH_STARTS:-1}" = 0 ] || "$(dirname "$(realpath "$0")")/son_latence.sh" "$BUILD" || echo "(no sound figures)"
 else
     echo "(pulseaudio not installed: no figures with a sound server)"
 fi
+# Without one the game is silent.
+[ "${BENCH_NO_SERVER:-1}" = 0 ] || states ", no server"
 
 # The toolkit's floor: a bare program showing one window of the face's size
 # with one picture in it, as the game's toolkit draws it.

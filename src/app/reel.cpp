@@ -1,7 +1,6 @@
 #include "app/reel.h"
 
 #include <QApplication>
-#include <QResource>
 #include <QSessionManager>
 #include <QFileInfo>
 #include <QTimer>
@@ -138,11 +137,9 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
 
     // The window: its sounds, its outline and its pictures, the splash blinking meanwhile.
     for (const auto& [code, nom] : kSons) {
-        // The sounds are stored uncompressed: played straight from the program's memory.
-        const QResource r(view::ressource::Son(nom));
-        if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression)
-            bureau.setSound(code, QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()),
-                                                          static_cast<qsizetype>(r.size())));
+        // Played straight from the program's memory.
+        if (const platform::Ressource r = platform::Embarque(view::ressource::Son(nom)))
+            bureau.setSound(code, r.Octets());
     }
     splash.UpdateSplash();
     view::Atlas atlas;
@@ -155,7 +152,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     polices.get();
     Mesure("polices");
     view::VueQt vue(jeu, atlas);
-    view::AllegerAtlas(atlas);
+    view::AppliquerMode(atlas, view::ModeJoueur);
     Mesure("vue");
     jeu.setVue(&vue);
     fenetre.setEcran(&vue);
@@ -192,8 +189,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Mesure("fenetre");
     splash.CloseSplash();
     // What start-up left free goes back to the system, and the embedded files
-    // it read are let go of, before showing the window starts the desktop's
-    // own services (the accessibility bus, the notification area).
+    // it read are let go of.
     platform::RendreMemoireLibre();
     platform::RelacherRessources();
     shell::Placer(fenetre, bdr);
@@ -203,7 +199,6 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // The window's icon is for the desktop's task list: set once the window is
     // up, it costs nothing while the splash shows.
     QApplication::setWindowIcon(view::IconeApplication());
-    platform::RendreMemoireLibre();  // and what showing it left free
     // A later copy's call brings the game back from the notification area as
     // a click on its icon does (still paused), or from the task bar.
     instance.EcouterAppels([&](const shell::JetonActivation& jeton) {

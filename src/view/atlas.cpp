@@ -1,6 +1,7 @@
 #include "view/atlas.h"
 
 #include "platform/core/memoire.h"
+#include "platform/qt/ressources.h"
 #include "view/dessin.h"
 #include "view/places.h"
 
@@ -8,11 +9,8 @@
 #include <QImageReader>
 #include <QRect>
 #include <QRegion>
-#include <QResource>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
-#include <string>
 #include <utility>
 #include <algorithm>
 #include <optional>
@@ -186,61 +184,46 @@ QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& z
     return image;
 }
 
-FichierEmbarque Embarque(const char* nom) {
-    static std::mutex garde;
-    static std::vector<std::pair<std::string, FichierEmbarque>> trouves;
-    const std::lock_guard<std::mutex> verrou(garde);
-    for (const auto& [n, f] : trouves)
-        if (n == nom) return f;
-    const QResource r(QString::fromLatin1(nom));
-    FichierEmbarque f;
-    if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression)
-        f = {r.data(), static_cast<std::size_t>(r.size())};
-    trouves.emplace_back(nom, f);
-    return f;
-}
-
-QByteArray LireEmbarque(const FichierEmbarque& f, std::size_t debut, std::size_t taille) {
-    if (!f || debut > f.taille || taille > f.taille - debut) return {};
-    QByteArray octets(static_cast<qsizetype>(taille), Qt::Uninitialized);
-    if (!platform::LireDepuisFichier(f.octets + debut, taille, octets.data()))
-        std::memcpy(octets.data(), f.octets + debut, taille);
-    return octets;
-}
-
-QImage ChargerImage(const char* nom) {
+QImage ChargerImage(const char* nom, const QRect& zone) {
+    const platform::Ressource f = platform::Embarque(nom);
+    if (!f) return {};
     // The format from the name alone: asking the file's information of an
     // embedded file looks it up in the resource tree again.
     const QByteArray nomOctets(nom);
     const QByteArray format = nomOctets.mid(nomOctets.lastIndexOf('.') + 1);
-    const FichierEmbarque f = Embarque(nom);
-    // The embedded 24-bit pictures are stored uncompressed and read in place,
-    // in one pass: this is most of the window's start-up picture work.
-    if (f && format == "bmp") {
-        platform::PrechargerLecture(f.octets, f.taille);
-        QImage rapide = LireBmp24(f.octets, f.taille);
-        if (!rapide.isNull()) {
-            // Decoded, the file's bytes are not needed in memory any more.
-            platform::RelacherLecture(f.octets, f.taille);
-            return rapide;
-        }
+    // The 24-bit pictures are read in one pass: this is most of the window's
+    // start-up picture work.
+    if (format == "bmp") {
+        if (zone.isNull()) platform::PrechargerLecture(f.octets, f.taille);
+        QImage image = LireBmp24(f.octets, f.taille, zone);
+        // Decoded, the file's bytes need not stay in memory.
+        platform::RelacherLecture(f.octets, f.taille);
+        if (!image.isNull()) return image;
     }
     // Other pictures (the icons) by their format, without asking every image
     // plugin of the system whether it knows the file (that loads them all).
-    // Their bytes are read through the program's file: the window's icon is
-    // read once the window is up, when touching them in memory would map
-    // whole blocks of the file around them.
-    QByteArray octets = LireEmbarque(f, 0, f.taille);
+    QByteArray octets = f.Octets();
     QBuffer tampon(&octets);
-    QImageReader lecteur;
-    if (octets.isEmpty()) lecteur.setFileName(QString::fromLatin1(nom));
-    else lecteur.setDevice(&tampon);
-    lecteur.setFormat(format);
+    QImageReader lecteur(&tampon, format);
     lecteur.setAutoDetectImageFormat(false);
     QImage image = lecteur.read();
     if (image.isNull()) return image;
+    if (!zone.isNull()) {
+        if (!image.rect().contains(zone)) return {};
+        image = image.copy(zone);
+    }
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                          : QImage::Format_RGB32);
+}
+
+QSize TailleImage(const char* nom) {
+    QByteArray octets = platform::Embarque(nom).Octets();
+    if (octets.isEmpty()) return {};
+    const QByteArray nomOctets(nom);
+    QBuffer tampon(&octets);
+    QImageReader lecteur(&tampon, nomOctets.mid(nomOctets.lastIndexOf('.') + 1));
+    lecteur.setAutoDetectImageFormat(false);
+    return lecteur.size();
 }
 
 QImage Transparente(const QImage& image) {
@@ -268,38 +251,6 @@ QRect RectYoupi(int phase, int image) {
     return {colonne[phase], 24 * (image - 1), 30, 24};
 }
 
-// The rectangle `zone` (the whole picture when null) of an embedded
-// bottom-up 24-bit BMP, read through the program file (see
-// platform::LireDepuisFichier) a band of rows at a time: nothing of the file
-// comes into the process's memory but one band. Null when that cannot be done.
-QImage LireZoneParFichier(const FichierEmbarque& f, const QRect& zone) {
-    constexpr int Bande = 32;
-    if (!f) return {};
-    const unsigned char* bmp = f.octets;
-    const std::size_t taille = f.taille;
-    unsigned char entete[54];
-    if (taille < sizeof entete || !platform::LireDepuisFichier(bmp, sizeof entete, entete)) return {};
-    const std::optional<EnteteBmp> e = LireEntete(entete, taille);
-    if (!e) return {};
-    const QRect z = e->Zone(zone);
-    if (z.isEmpty()) return {};
-
-    QImage image(z.size(), QImage::Format_RGB32);
-    std::vector<unsigned char> bande(e->pas * Bande);
-    for (int y0 = 0; y0 < z.height(); y0 += Bande) {
-        const int n = std::min(Bande, z.height() - y0);
-        // The band's rows follow each other in the file, from its last row up
-        // when they are stored bottom-up.
-        const std::size_t debut = std::min(e->Ligne(z.y() + y0), e->Ligne(z.y() + y0 + n - 1));
-        if (!platform::LireDepuisFichier(bmp + debut, e->pas * static_cast<std::size_t>(n), bande.data()))
-            return {};
-        for (int k = 0; k < n; ++k)
-            LigneRgb(bande.data() + (e->Ligne(z.y() + y0 + k) - debut) + 3 * z.x(),
-                     reinterpret_cast<QRgb*>(image.scanLine(y0 + k)), z.width());
-    }
-    return image;
-}
-
 }  // namespace
 
 QImage Atlas::CadreYoupi(int phase, int image) const {
@@ -310,15 +261,7 @@ QImage Atlas::CadreYoupi(int phase, int image) const {
                           : phase == 1 ? TabYoupiJoie[i]
                           : phase == 2 ? TabYoupiMdr[i]
                                        : TabYoupiDisparition[i];
-    if (!cadre.isNull()) return cadre;
-    const FichierEmbarque skin = Embarque(ressource::Skin);
-    if (!skin) return {};
-    QImage lu = LireZoneParFichier(skin, r);
-    if (!lu.isNull()) return lu;
-    lu = LireBmp24(skin.octets, skin.taille, r);
-    // The rows read (and their neighbours) need not stay in memory.
-    platform::RelacherLecture(skin.octets, skin.taille);
-    return lu;
+    return cadre.isNull() ? ChargerImage(ressource::Skin, r) : cadre;
 }
 
 const QImage& Atlas::Sprite(int code) const {
@@ -332,9 +275,6 @@ const QImage& Atlas::Obstacle(int code) const {
 }
 
 bool ChargerImages(Atlas& a) {
-    // The window's icons are read once the window is up: found now (see
-    // Embarque), as every picture loaded here is.
-    for (const char* nom : ressource::IconeApplication) Embarque(nom);
     a.ImgSkin = ChargerImage(ressource::Skin);
     a.ImgMenu = ChargerImage(ressource::Menu);
     a.ImgMenuHaut = ChargerImage(ressource::MenuHaut);
@@ -423,18 +363,18 @@ void AllegerAtlas(Atlas& a) {
     for (auto* table : {&a.BmpLignesMenu, &a.BmpLignesMenuSurvol}) table->fill(QImage());
 }
 
+void AppliquerMode(Atlas& a, ModeAtlas mode) {
+    if (mode == ModeAtlas::Allege) AllegerAtlas(a);
+}
+
 bool ChargerFondMenu(Atlas& a) {
     if (!a.ImgMenu.isNull()) return false;
-    // After start-up the background is read through the program file.
-    a.ImgMenu = LireZoneParFichier(Embarque(ressource::Menu), QRect());
-    if (a.ImgMenu.isNull()) a.ImgMenu = ChargerImage(ressource::Menu);
+    a.ImgMenu = ChargerImage(ressource::Menu);
     return true;
 }
 
 QImage ChargerBandeMenu(int y, int hauteur) {
-    const QRect bande(0, y, 162, hauteur);
-    QImage b = LireZoneParFichier(Embarque(ressource::Menu), bande);
-    return b.isNull() ? ChargerImage(ressource::Menu).copy(bande) : b;
+    return ChargerImage(ressource::Menu, QRect(0, y, 162, hauteur));
 }
 
 QImage FaceNue(const QImage& skin) {

@@ -7,7 +7,6 @@
 // (premultiplied ARGB), so an ordinary QPainter draw leaves out exactly those
 // pixels and copies every other one unchanged. Opaque pictures are RGB32.
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <array>
@@ -41,24 +40,12 @@ inline constexpr const char* IconeApplication[] = {":/bouncelot3-16.png", ":/bou
 QString Son(const char* nom);
 }  // namespace ressource
 
-// An embedded, uncompressed file's bytes where the program maps them; none
-// when the file is missing or compressed. Found once per name: a look-up
-// touches the resource tree, and after start-up touching the program's file
-// maps whole blocks of it into the process. The files read after start-up are
-// found during it (ChargerImages does it).
-struct FichierEmbarque {
-    const unsigned char* octets = nullptr;
-    std::size_t taille = 0;
-    explicit operator bool() const { return octets != nullptr; }
-};
-FichierEmbarque Embarque(const char* nom);
-// `taille` bytes of an embedded file from `debut`, read through the program's
-// file (nothing of it mapped), else from memory; empty when out of its bounds.
-QByteArray LireEmbarque(const FichierEmbarque& fichier, std::size_t debut, std::size_t taille);
-
-// An embedded picture as RGB32 (as ARGB32 when it has an alpha channel); null
-// when it is missing.
-QImage ChargerImage(const char* nom);
+// An embedded picture as RGB32 (as ARGB32 when it has an alpha channel), or
+// only the rectangle `zone` of it; null when it is missing or does not hold
+// the zone. Every picture is read this way.
+QImage ChargerImage(const char* nom, const QRect& zone = QRect());
+// The size of an embedded picture, read from its header alone; empty when it is missing.
+QSize TailleImage(const char* nom);
 // An uncompressed 24-bit BMP image as RGB32; null for any other content.
 // With a zone, only that rectangle of it (null when the image does not hold it).
 QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& zone = QRect());
@@ -153,6 +140,15 @@ void DecouperAtlas(Atlas& atlas, const std::function<void()>& etape = {});
 // read again each time the menu pictures are drawn, and those are made only
 // then (see ConstruireImagesMenu).
 void AllegerAtlas(Atlas& atlas);
+
+// How a program holds its pictures once its view is up: whole, or lightened
+// (AllegerAtlas). Both draw the same pixels; the lightened atlas keeps about
+// 2 MB less private memory and reads again what it let go of.
+enum class ModeAtlas { Entier, Allege };
+// The mode the game runs in on a player's desktop.
+inline constexpr ModeAtlas ModeJoueur = ModeAtlas::Allege;
+// Puts the atlas in `mode`, once its view has drawn the face.
+void AppliquerMode(Atlas& atlas, ModeAtlas mode);
 // Before the menu pictures are drawn: reads the menu's background back when
 // AllegerAtlas let go of it; true when it read it.
 bool ChargerFondMenu(Atlas& atlas);

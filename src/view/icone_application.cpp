@@ -3,7 +3,6 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <cstring>
 #include <utility>
 
 #include "view/atlas.h"
@@ -38,23 +37,10 @@ public:
     QString key() const override { return QStringLiteral("bouncelot3"); }
 
 private:
-    // The size a PNG file's header gives. Read here: asking the toolkit's
-    // reader loads every image plugin of the system to find who knows the file.
-    static QSize Taille(const char* nom) {
-        const QByteArray entete = LireEmbarque(Embarque(nom), 0, 24);
-        const auto* o = reinterpret_cast<const unsigned char*>(entete.constData());
-        if (entete.size() < 24 || std::memcmp(o + 12, "IHDR", 4) != 0) return {};
-        const auto entier = [o](int i) {
-            return static_cast<int>(static_cast<unsigned>(o[i]) << 24 | static_cast<unsigned>(o[i + 1]) << 16 |
-                                    static_cast<unsigned>(o[i + 2]) << 8 | static_cast<unsigned>(o[i + 3]));
-        };
-        return {entier(16), entier(20)};
-    }
-
     // The embedded sizes, read from the files' headers alone.
     static QList<QSize> Tailles() {
         QList<QSize> tailles;
-        for (const char* nom : ressource::IconeApplication) tailles.append(Taille(nom));
+        for (const char* nom : ressource::IconeApplication) tailles.append(TailleImage(nom));
         return tailles;
     }
 
@@ -62,7 +48,7 @@ private:
     static std::pair<const char*, QSize> Choisie(const QSize& taille) {
         std::pair<const char*, QSize> plusGrande{nullptr, {}};
         for (const char* nom : ressource::IconeApplication) {
-            const QSize t = Taille(nom);
+            const QSize t = TailleImage(nom);
             if (t.width() >= taille.width() && t.height() >= taille.height()) return {nom, t};
             if (t.width() > plusGrande.second.width()) plusGrande = {nom, t};
         }

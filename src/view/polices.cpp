@@ -2,9 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QResource>
 
 #include "lang/cp1252.h"
+#include "platform/qt/ressources.h"
 
 namespace lang {
 
@@ -13,13 +13,8 @@ namespace {
 // Registers an embedded font straight from the program's memory: the fonts are
 // stored uncompressed, so nothing is unpacked or copied.
 bool Enregistrer(const QString& nom) {
-    const QResource r(nom);
-    if (!r.isValid()) return false;
-    if (r.compressionAlgorithm() != QResource::NoCompression)
-        return QFontDatabase::addApplicationFont(nom) >= 0;
-    const QByteArray octets = QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()),
-                                                      static_cast<qsizetype>(r.size()));
-    return QFontDatabase::addApplicationFontFromData(octets) >= 0;
+    const platform::Ressource r = platform::Embarque(nom);
+    return r && QFontDatabase::addApplicationFontFromData(r.Octets()) >= 0;
 }
 
 // Whether the system has both faces installed. The toolkit then draws with the

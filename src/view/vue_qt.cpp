@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "platform/core/memoire.h"
 #include "view/images_menu.h"
 #include "view/polices.h"
 #include "view/dessin.h"
@@ -238,8 +237,6 @@ void VueQt::LacherMenu() {
         atlas_.BmpLignesMenu[i] = LigneClignotante(i) ? atlas_.BmpLignesMenu[i].copy() : QImage();
     atlas_.BmpCredits.fill(QImage());
     atlas_.BmpMenu = QImage();
-    // What the pictures took is given back at once.
-    platform::RendreMemoireLibre();
 }
 
 void VueQt::ImagesMenuAJour(bool menuEntier) {
@@ -255,12 +252,8 @@ void VueQt::ImagesMenuAJour(bool menuEntier) {
     if (relu) atlas_.ImgMenu = QImage();  // read again next time
     imagesMenuFaites_ = std::move(imagesMenuDemandees_);
     imagesMenuDemandees_.reset();
-    // Laying out the texts leaves free memory behind: it goes back at once
-    // (with the menu picture when only the lines were wanted).
-    if (menuEntier)
-        platform::RendreMemoireLibre();
-    else
-        LacherMenu();
+    // Only the lines were wanted: the whole menu picture goes at once.
+    if (!menuEntier) LacherMenu();
 }
 
 }  // namespace view

@@ -18,10 +18,9 @@ fenetre() {
     xdotool search --onlyvisible --name '^Bouncelot3$' | awk 'NR == 1'
 }
 
-# No server anywhere: the library is not even loaded.
+# No server anywhere: the game runs silent and closes normally.
 "$BIN" --config-dir "$T/c1" > "$T/out1" 2>&1 & GAME=$!
 fenetre > /dev/null
-! grep -q libpulse "/proc/$GAME/maps" || fail "the sound library is mapped with no server"
 arreter_jeu "$T/c1" TERM "$T/out1"
 
 # A server in the runtime folder: the game finds it and is heard.

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/memoire.h"
 #include "platform/qt/ressources.h"
 #include "view/atlas.h"
 #include "view/icone_application.h"
@@ -144,36 +143,28 @@ TEST(Ressources, LettingGoOfTheEmbeddedFilesKeepsTheirBytes) {
     for (const auto& [nom, octets] : avant) EXPECT_EQ(Lire(nom), octets) << nom.toStdString();
 }
 
-// Embedded bytes read through the program file are the bytes in memory, at
-// any place and length; what is not in a mapped file is refused.
-TEST(Ressources, ReadThroughTheProgramFileTheyAreTheBytesInMemory) {
-    const QResource skin(QString::fromLatin1(view::ressource::Skin));
-    ASSERT_TRUE(skin.isValid());
-    const auto* o = skin.data();
-    for (const auto& [debut, taille] : std::vector<std::pair<std::size_t, std::size_t>>{
-             {0, 54}, {1, 1}, {4093, 10}, {100000, 70000}, {0, static_cast<std::size_t>(skin.size())}}) {
-        std::vector<unsigned char> lu(taille);
-        ASSERT_TRUE(platform::LireDepuisFichier(o + debut, taille, lu.data())) << debut;
-        EXPECT_EQ(std::memcmp(lu.data(), o + debut, taille), 0) << debut << " " << taille;
-    }
-    int local = 0;
-    unsigned char x = 0;
-    EXPECT_FALSE(platform::LireDepuisFichier(&local, 1, &x));
-}
-
-// An embedded file found once is the file as the toolkit gives it; a part
-// read from it is those bytes, and a part out of its bounds is nothing.
-TEST(Ressources, AnEmbeddedFileFoundOnceReadsAsItsBytes) {
-    const view::FichierEmbarque menu = view::Embarque(view::ressource::Menu);
+// An embedded file is the file as the toolkit gives it, in place; a missing
+// one is nothing. A part of a picture is that part of the whole picture, of
+// either format; a part it does not hold is none.
+TEST(Ressources, EmbeddedFilesAndPartsOfPicturesReadAsTheWhole) {
+    const platform::Ressource menu = platform::Embarque(view::ressource::Menu);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(view::Embarque(view::ressource::Menu).octets, menu.octets);
-    const QByteArray entier = Lire(QString::fromLatin1(view::ressource::Menu));
-    EXPECT_EQ(view::LireEmbarque(menu, 0, menu.taille), entier);
-    EXPECT_EQ(view::LireEmbarque(menu, 4000, 5000), entier.mid(4000, 5000));
-    EXPECT_EQ(view::LireEmbarque(menu, menu.taille, 0), QByteArray());
-    EXPECT_TRUE(view::LireEmbarque(menu, menu.taille - 10, 11).isEmpty());
-    EXPECT_TRUE(view::LireEmbarque(menu, menu.taille + 1, 0).isEmpty());
-    EXPECT_FALSE(view::Embarque(":/nothing-here.bmp"));
+    EXPECT_EQ(menu.Octets(), Lire(QString::fromLatin1(view::ressource::Menu)));
+    EXPECT_EQ(static_cast<const void*>(menu.Octets().constData()),
+              static_cast<const void*>(menu.octets));
+    EXPECT_FALSE(platform::Embarque(":/nothing-here.bmp"));
+    EXPECT_TRUE(view::ChargerImage(":/nothing-here.bmp").isNull());
+    EXPECT_FALSE(view::TailleImage(":/nothing-here.png").isValid());
+
+    for (const char* nom :
+         {view::ressource::Skin, view::ressource::Menu, view::ressource::IconeApplication[3]}) {
+        const QImage entiere = view::ChargerImage(nom);
+        ASSERT_FALSE(entiere.isNull()) << nom;
+        EXPECT_EQ(view::TailleImage(nom), entiere.size()) << nom;
+        const QRect zones[] = {{0, 0, 1, 1}, {3, 5, 30, 24}, entiere.rect().adjusted(7, 9, 0, 0)};
+        for (const QRect& z : zones) EXPECT_EQ(view::ChargerImage(nom, z), entiere.copy(z)) << nom;
+        EXPECT_TRUE(view::ChargerImage(nom, entiere.rect().translated(1, 0)).isNull()) << nom;
+    }
 }
 
 TEST(Ressources, KeyColourMarksTheOutsideOfTheMenuDialogAndTrayIcons) {

@@ -1,7 +1,8 @@
 #pragma once
-// Memory helpers for start-up: data read in place from the program's file is
-// mapped page by page on first touch, and on virtual machines each of those
-// faults is slow. Mapping a whole range in one call costs a fraction of that.
+// How the program's own read-only file (where the embedded pictures, sounds
+// and fonts are) sits in memory. Every page of it that is touched stays
+// resident until the system needs it back, and the system maps whole blocks
+// around a touched page; on virtual machines each first touch is slow.
 
 #include <cstddef>
 
@@ -18,18 +19,10 @@ bool PrechargerEcriture(void* debut, std::size_t taille);
 // simply be read again if touched. Returns whether it did.
 bool RelacherLecture(const void* debut, std::size_t taille);
 
-// Copies `taille` bytes of the program's own read-only file mapping, from
-// `debut`, by reading the file rather than the memory: touching a mapping
-// brings whole blocks of the file around it into the process (large folios),
-// reading it brings nothing. False (nothing copied) when the range is not in
-// a mapping of a file still in place; the caller then reads the memory.
-bool LireDepuisFichier(const void* debut, std::size_t taille, void* vers);
-
 // Settings of the memory allocator for a long-running program with a few
 // threads: one pool for all of them (a thread's pool keeps its free memory
 // for itself), and large blocks (pictures) taken from and given back to the
-// system as they come and go, without the allocator raising that bound as it
-// otherwise does once one was given back. Call before any thread starts.
+// system as they come and go. Call before any thread starts.
 void ReglerAllocateur();
 // Gives the system back the free memory the allocator holds (after start-up:
 // what the pictures and the toolkit's start left behind).

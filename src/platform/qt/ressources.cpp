@@ -7,13 +7,20 @@
 
 namespace platform {
 
+Ressource Embarque(const QString& nom) {
+    const QResource r(nom);
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression) return {};
+    return {r.data(), static_cast<std::size_t>(r.size())};
+}
+
 int RelacherRessources() {
     int n = 0;
-    for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QResource r(it.next());
-        if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression) continue;
-        RelacherLecture(r.data(), static_cast<std::size_t>(r.size()));
-        ++n;
+    for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        if (const Ressource r = Embarque(it.next())) {
+            RelacherLecture(r.octets, r.taille);
+            ++n;
+        }
     }
     return n;
 }

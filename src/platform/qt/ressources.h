@@ -1,10 +1,34 @@
 #pragma once
-// The program's embedded files (pictures, sounds, fonts) are stored
-// uncompressed and read in place from the program's own mapped file.
+// The program's embedded files (pictures, sounds, fonts): every one is read
+// through here. They are stored uncompressed and read in place, where the
+// program's own file is mapped: nothing is unpacked or copied.
+
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <string_view>
 
 namespace platform {
 
-// Lets go of the pages of the embedded files that reading them brought into
+// An embedded file's bytes; none when it is missing or stored compressed.
+struct Ressource {
+    const unsigned char* octets = nullptr;
+    std::size_t taille = 0;
+    explicit operator bool() const { return octets != nullptr; }
+    std::string_view Texte() const { return {reinterpret_cast<const char*>(octets), taille}; }
+    // The bytes in place, not copied (valid for the program's whole life).
+    QByteArray Octets() const {
+        return QByteArray::fromRawData(Texte().data(), static_cast<qsizetype>(taille));
+    }
+};
+
+// The embedded file named `nom` (":/skin.bmp").
+Ressource Embarque(const QString& nom);
+inline Ressource Embarque(const char* nom) {
+    return Embarque(QString::fromUtf8(nom));
+}
+
+// Lets go of the pages of every embedded file that reading them brought into
 // the process (and their neighbours, which the system maps along): what is
 // read again later comes back from the file on its own. Returns the number
 // of files looked at.

@@ -2,8 +2,7 @@
 // Sound output over the desktop's sound server (PulseAudio, or PipeWire's
 // PulseAudio service). One stream, corked while silent so that nothing runs
 // between sounds; a new sound flushes what plays and starts at once. Without
-// a server every call is silently ignored (and when none can answer, the
-// server's client library is not even loaded).
+// a server every call is silently ignored.
 
 #include <cstdint>
 #include <memory>
