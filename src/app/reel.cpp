@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/sons.h"
 #include "lang/polices.h"
 #include "platform/core/memoire.h"
 #include "platform/core/random.h"
@@ -56,14 +57,6 @@ bool SplashParX11() {
     if (!plateforme.isEmpty()) return plateforme.startsWith("xcb");
     return qgetenv("XDG_SESSION_TYPE") != "wayland";
 }
-
-// The eleven sound slots: code and the WAVE resource it plays.
-constexpr std::pair<int, const char*> kSons[] = {
-    {10, "MenuPorte"},           {18, "Evenement"},          {19, "Evenement"},
-    {20, "Evenement"},           {30, "Explosion"},          {40, "Suppression"},
-    {50, "OptionDeclenchement"}, {60, "OptionClignotement"}, {70, "OptionSelection"},
-    {80, "Pose"},                {90, "MenuClic"},
-};
 
 }  // namespace
 
@@ -132,12 +125,13 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Mesure("objets");
 
     // The window: its sounds, its outline and its pictures, the splash blinking meanwhile.
-    for (const auto& [code, nom] : kSons) {
+    for (const auto& [code, fichier] : engine::Sons) {
         // The sounds are stored uncompressed: played straight from the program's memory.
-        const QResource r(view::ressource::Son(nom));
+        const QResource r(view::ressource::Son(fichier));
         if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression)
-            bureau.setSound(code, QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()),
-                                                          static_cast<qsizetype>(r.size())));
+            bureau.setSound(static_cast<int>(code),
+                            QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()),
+                                                    static_cast<qsizetype>(r.size())));
     }
     splash.UpdateSplash();
     view::Atlas atlas;

@@ -88,7 +88,7 @@ void Moteur::Mouvement(char sens) {
     if (!CommandeLibre(sens)) {
         if (sens == 'B') {
             InitNouvellePieceCourante();
-            ops_.JouerSon(80);
+            ops_.JouerSon(Son::Pose);
             MarquagePuisSuppression(true);
         }
         return;

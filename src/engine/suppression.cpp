@@ -117,7 +117,7 @@ void Moteur::DecollerAutour(int x, int y) {
 }
 
 void Moteur::Suppression(bool premier) {
-    ops_.JouerSon(40);
+    ops_.JouerSon(Son::Suppression);
     if (premier) e_.CptEnchainement = 1;
     tmr_.TmrJeu.stop();
     tmr_.TmrDescente.stop();

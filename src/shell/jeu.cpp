@@ -55,9 +55,9 @@ void Jeu::AffSmilies(int x, int y, int code, bool redraw) {
     vue_->AffSmilies(x, y, code, redraw);
 }
 
-void Jeu::JouerSon(int code) {
-    const auto joue = sons_.Accepter(code, scheduler_.tickCount(), etat_);
-    if (joue && SonConnu(*joue)) bureau_.playSound(*joue);
+void Jeu::JouerSon(engine::Son son) {
+    const auto joue = sons_.Accepter(son, scheduler_.tickCount(), etat_);
+    if (joue && SonConnu(*joue)) bureau_.playSound(static_cast<int>(*joue));
 }
 
 void Jeu::AfficherBanniereNiveau(int niveau) {

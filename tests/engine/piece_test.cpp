@@ -9,6 +9,7 @@
 namespace {
 
 using banc::Banc;
+using engine::Son;
 
 // Puts the current pair at (x, y) with the given type and codes, written in the board.
 void Poser(Banc& b, int type, int x, int y, int c1, int c2) {
@@ -97,7 +98,7 @@ TEST(Mouvement, ALandingBringsTheNextPairAndStartsAMarkingPass) {
     EXPECT_EQ(b.e.PieceCouranteY, 0);
     EXPECT_EQ(b.tmr.TmrJeu.interval(), 650);
     ASSERT_FALSE(b.ops.sons.empty());
-    EXPECT_EQ(b.ops.sons.front(), 80);
+    EXPECT_EQ(b.ops.sons.front(), Son::Pose);
     EXPECT_EQ(b.e.CptEnchainement, 1);
     // The next preview is drawn in colours 1..3 with links 2 and 4.
     EXPECT_EQ(engine::Unite(b.e.PieceSuivanteCouleur1), 2);
@@ -112,7 +113,7 @@ TEST(TmrJeu, APairBornOverABlockedEntryLandsAtOnceAndTheGameIsLost) {
     EXPECT_EQ(b.e.Perdu, 1);
     EXPECT_EQ(b.Compter(112), 0);  // the newborn pair never entered the board
     EXPECT_TRUE(b.tmr.TmrYoupiMdr.enabled());
-    EXPECT_EQ(b.ops.sons, (std::vector<int>{80, 19}));
+    EXPECT_EQ(b.ops.sons, (std::vector<Son>{Son::Pose, Son::PartiePerdue}));
 }
 
 TEST(TmrJeu, ThePairFallsOneRowPerTickAndThePreviewChangesWhenItEntersRowOne) {

@@ -16,6 +16,7 @@ namespace {
 
 using banc::Annoncer;
 using banc::Lancer;
+using engine::Son;
 
 struct Cycle : ::testing::Test {
     Cycle() {
@@ -23,7 +24,7 @@ struct Cycle : ::testing::Test {
         b.AvecOptions();
     }
     void Tic() { b.opts.IncrementerOption(); }
-    int Compter(int son) const {
+    int Compter(Son son) const {
         return int(std::count(b.ops.sons.begin(), b.ops.sons.end(), son));
     }
 
@@ -53,7 +54,7 @@ TEST_F(Cycle, IdleWaitEndsThenFourteenCrossOutsChooseTheSurvivorInTheLastOne) {
     for (int n = 1; n <= 14; ++n) {
         Tic();
         EXPECT_EQ(b.e.NbOptionsRestantes, 15 - n);
-        EXPECT_EQ(Compter(70), n);
+        EXPECT_EQ(Compter(Son::OptionSelection), n);
         EXPECT_EQ(b.e.OptionEnCours == 0, n < 14) << "after cross-out " << n;
     }
     const int k = b.e.OptionEnCours;
@@ -65,7 +66,7 @@ TEST_F(Cycle, IdleWaitEndsThenFourteenCrossOutsChooseTheSurvivorInTheLastOne) {
 
     Tic();
     EXPECT_EQ(b.e.OptionClignotementDebutDuree, 2);
-    EXPECT_EQ(b.ops.sons.back(), 60);
+    EXPECT_EQ(b.ops.sons.back(), Son::OptionClignotement);
     EXPECT_EQ(b.ops.options.back(), k);
     EXPECT_TRUE(options::CycleCoherent(b.e));
 }
@@ -108,7 +109,7 @@ TEST_F(Cycle, RunningTimeFillsTheGaugeThenTheEndAnnouncementBlinks) {
     Tic();
     EXPECT_EQ(b.e.OptionTraitementDuree, 21);
     EXPECT_EQ(b.e.OptionClignotementFinDuree, 2);
-    EXPECT_EQ(b.ops.sons, (std::vector<int>{60, 60}));
+    EXPECT_EQ(b.ops.sons, (std::vector<Son>{Son::OptionClignotement, Son::OptionClignotement}));
     EXPECT_EQ(b.ops.options, (std::vector<int>{14, 14}));
     EXPECT_EQ(b.ops.jauges, 20);
 }
@@ -146,7 +147,8 @@ TEST_F(Cycle, OptionActingAtOnceStartsAndEndsInOneSettleWithoutFillingTheGauge) 
     EXPECT_EQ(b.ops.debuts, 1);
     EXPECT_EQ(b.ops.fins, 1);
     EXPECT_EQ(b.ops.jauges, 1);                         // the reset's empty gauge only
-    EXPECT_EQ(b.ops.sons, (std::vector<int>{80, 50}));  // landing, then the effect
+    // The landing, then the effect.
+    EXPECT_EQ(b.ops.sons, (std::vector<Son>{Son::Pose, Son::OptionDeclenchement}));
     EXPECT_EQ(b.e.OptionEnCours, 0);
     EXPECT_EQ(b.e.OptionVeilleDuree, b.ops.veilles.back() - 1);
 }

@@ -15,6 +15,7 @@ namespace {
 using banc::Annoncer;
 using banc::Lancer;
 namespace o = options;
+using engine::Son;
 
 struct Effets : ::testing::Test {
     Effets() {
@@ -62,7 +63,8 @@ TEST_F(Effets, StartSetsTheRunningTimeAndTheRuleValuesAndSoundsOnlyForTimedOptio
         ASSERT_FALSE(bc.ops.options.empty());
         EXPECT_EQ(bc.ops.options.front(), c.option);  // the icon shows steadily
         const bool temporisee = c.etendue != 0;
-        EXPECT_EQ(bc.ops.sons, temporisee ? std::vector<int>{50} : std::vector<int>{});
+        EXPECT_EQ(bc.ops.sons,
+                  temporisee ? std::vector<Son>{Son::OptionDeclenchement} : std::vector<Son>{});
         EXPECT_EQ(bc.ops.jauges, temporisee ? 1 : 0);
         EXPECT_TRUE(o::CycleCoherent(bc.e));
     }
@@ -146,7 +148,7 @@ TEST_F(Effets, EndsThatRestoreTheRulesLookForLinesAgainAndStartANewIdleWait) {
         EXPECT_EQ(bc.e.NbCouleurs, 3);
         EXPECT_TRUE(bc.tmr.TmrEffacement.enabled());
         for (int y = 16; y <= 19; ++y) EXPECT_EQ(bc.e.Case(8, y), 221);
-        EXPECT_EQ(bc.ops.sons.front(), 50);
+        EXPECT_EQ(bc.ops.sons.front(), Son::OptionDeclenchement);
         EXPECT_EQ(bc.e.OptionEnCours, 0);
         EXPECT_EQ(bc.e.NbOptionsRestantes, 15);
         EXPECT_GE(bc.e.OptionVeilleDuree, 40);

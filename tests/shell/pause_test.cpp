@@ -6,6 +6,8 @@
 
 namespace {
 
+using engine::Son;
+
 TEST(Pause, EnterDuringAnEraseLetsTheSettleFinishUnderTheMenu) {
     JeuBanc b;
     b.Touche('A');
@@ -109,14 +111,14 @@ TEST(JouerSon, TheFifteenMillisecondGuardDropsLessImportantSounds) {
     engine::EtatJeu e;
     const struct {
         const char* nom;
-        int premier, second;
+        Son premier, second;
         std::uint32_t ecart;
         bool secondJoue;
     } cas[] = {
-        {"a hover click 10 ms after a landing is dropped", 80, 90, 10, false},
-        {"a landing 10 ms after a hover click plays", 90, 80, 10, true},
-        {"the same code twice plays twice", 40, 40, 5, true},
-        {"after 15 ms anything plays", 10, 90, 15, true},
+        {"a hover click 10 ms after a landing is dropped", Son::Pose, Son::MenuClic, 10, false},
+        {"a landing 10 ms after a hover click plays", Son::MenuClic, Son::Pose, 10, true},
+        {"the same code twice plays twice", Son::Suppression, Son::Suppression, 5, true},
+        {"after 15 ms anything plays", Son::MenuPorte, Son::MenuClic, 15, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -130,15 +132,15 @@ TEST(JouerSon, ARemovalDuringAnExplosionSoundsAsOneAndTheSwitchSilencesAll) {
     engine::EtatJeu e;
     shell::JoueurSons s;
     e.Case(3, 7) = 257;
-    EXPECT_EQ(s.Accepter(40, 5000, e), 30);
-    EXPECT_FALSE(s.Accepter(40, 5005, e));  // 40 > 30 within the guard
-    EXPECT_EQ(s.Accepter(0, 9000, e), 0);   // a silent code still counts for the guard
-    EXPECT_EQ(s.DernierSon, 0);
+    EXPECT_EQ(s.Accepter(Son::Suppression, 5000, e), Son::Explosion);
+    EXPECT_FALSE(s.Accepter(Son::Suppression, 5005, e));  // less important, within the guard
+    EXPECT_EQ(s.Accepter(Son{0}, 9000, e), Son{0});  // a silent code still counts for the guard
+    EXPECT_EQ(s.DernierSon, Son{0});
     e.Son = 0;
-    EXPECT_FALSE(s.Accepter(10, 20000, e));
+    EXPECT_FALSE(s.Accepter(Son::MenuPorte, 20000, e));
     EXPECT_EQ(s.DernierSonInstant, 9000u);  // nothing recorded while off
-    EXPECT_FALSE(shell::SonConnu(25));
-    EXPECT_TRUE(shell::SonConnu(30));
+    EXPECT_FALSE(shell::SonConnu(Son{25}));
+    EXPECT_TRUE(shell::SonConnu(Son::Explosion));
 }
 
 }  // namespace
