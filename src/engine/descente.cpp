@@ -94,11 +94,11 @@ bool Moteur::TestPartiePerdue() {
 void Moteur::FinDeTassement() {
     if (e_.OptionClignotementDebutDuree > 0) {
         ops_.DebuterOption();
-        if (e_.OptionEnCours == 3) {
+        if (e_.OptionEnCours == OptionAlignement3) {
             MarquagePuisSuppression(true);
             return;
         }
-        if (e_.OptionEnCours == 5) {
+        if (e_.OptionEnCours == OptionObstacle) {
             Descente(true);
             return;
         }

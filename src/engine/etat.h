@@ -15,6 +15,25 @@ inline constexpr int CaseVide = 978;
 inline constexpr int CaseMur = 979;
 inline constexpr int NbOptions = 15;
 
+// The fifteen options by number, as the cycle and the saved game hold them.
+enum Option : int {
+    OptionBombe = 1,             // the next pair becomes a bomb pair
+    OptionCadenas = 2,           // no line is removed while it runs
+    OptionAlignement3 = 3,       // lines of 3
+    OptionMelange = 4,           // every smiley gets a random colour
+    OptionObstacle = 5,          // the 14-tile obstacle in the middle of the well
+    OptionMontee = 6,            // the board rises by one row
+    OptionQuatriemeCouleur = 7,  // new halves in 4 colours
+    OptionPorteSortie = 8,       // every occupied cell explodes
+    OptionCaillou = 9,           // one cell becomes a pebble
+    OptionCiseaux = 10,          // one occupied row explodes
+    OptionCadeau = 11,           // a lone half drops into every free column
+    OptionBombeCouleur = 12,     // every cell of one colour explodes
+    OptionIvresse = 13,          // moves are scrambled now and then
+    OptionAlignement5 = 14,      // lines of 5
+    OptionSoleil = 15,           // the next pair becomes two smilies
+};
+
 // Digits of |n|: units, tens and hundreds; a missing digit reads as the first one.
 int Unite(int n);
 int Dizaine(int n);

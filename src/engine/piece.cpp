@@ -76,7 +76,7 @@ void Moteur::DeplacerPiece(char sens) {
 }
 
 void Moteur::Mouvement(char sens) {
-    if (e_.OptionEnCours == 13 && e_.OptionTraitementDuree > 0) {
+    if (e_.OptionEnCours == OptionIvresse && e_.OptionTraitementDuree > 0) {
         switch (hasard_(20)) {
             case 0: sens = 'G'; break;
             case 1: sens = 'D'; break;

@@ -6,8 +6,8 @@
 namespace engine {
 
 void Moteur::MarquagePuisSuppression(bool premier) {
-    // Option 2 suspends the removal of lines: only the game-over test is made.
-    if (e_.OptionEnCours == 2 && e_.OptionTraitementDuree > 0 &&
+    // The padlock suspends the removal of lines: only the game-over test is made.
+    if (e_.OptionEnCours == OptionCadenas && e_.OptionTraitementDuree > 0 &&
         e_.OptionTraitementDuree < e_.OptionTraitementDureeMax) {
         TestPartiePerdue();
         return;

@@ -138,7 +138,7 @@ TEST(Mouvement, ScrambledMovesTurnSomeCommandsIntoOthers) {
     std::map<char, int> vus;
     for (int i = 0; i < 2000; ++i) {
         b.Vider();
-        b.e.OptionEnCours = 13;
+        b.e.OptionEnCours = engine::OptionIvresse;
         b.e.OptionTraitementDuree = 5;
         Poser(b, 2, 4, 5, 112, 124);
         b.moteur.Mouvement('G');

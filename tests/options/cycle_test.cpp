@@ -17,6 +17,7 @@ namespace {
 using banc::Annoncer;
 using banc::Lancer;
 using engine::Son;
+namespace o = options;
 
 struct Cycle : ::testing::Test {
     Cycle() {
@@ -95,7 +96,7 @@ TEST_F(Cycle, WithoutCheatEveryOptionCanSurvive) {
 }
 
 TEST_F(Cycle, RunningTimeFillsTheGaugeThenTheEndAnnouncementBlinks) {
-    Lancer(b.e, 14, 1, 20);
+    Lancer(b.e, o::OptionAlignement5, 1, 20);
     for (int n = 0; n < 19; ++n) Tic();
     EXPECT_EQ(b.e.OptionTraitementDuree, 20);  // gauge full
     EXPECT_EQ(b.ops.jauges, 19);
@@ -110,14 +111,14 @@ TEST_F(Cycle, RunningTimeFillsTheGaugeThenTheEndAnnouncementBlinks) {
     EXPECT_EQ(b.e.OptionTraitementDuree, 21);
     EXPECT_EQ(b.e.OptionClignotementFinDuree, 2);
     EXPECT_EQ(b.ops.sons, (std::vector<Son>{Son::OptionClignotement, Son::OptionClignotement}));
-    EXPECT_EQ(b.ops.options, (std::vector<int>{14, 14}));
+    EXPECT_EQ(b.ops.options, (std::vector<int>{o::OptionAlignement5, o::OptionAlignement5}));
     EXPECT_EQ(b.ops.jauges, 20);
 }
 
 // What one game tick does when its landing ends a settle at an option's start or end.
 TEST_F(Cycle, LandingThatStartsATimedOptionAlsoAdvancesItsRunningTime) {
     PaireAuFond();
-    Annoncer(b.e, 14, 5);
+    Annoncer(b.e, o::OptionAlignement5, 5);
     b.moteur.TmrJeuTimer();
     EXPECT_EQ(b.ops.debuts, 1);
     EXPECT_EQ(b.ops.fins, 0);
@@ -128,7 +129,7 @@ TEST_F(Cycle, LandingThatStartsATimedOptionAlsoAdvancesItsRunningTime) {
 
 TEST_F(Cycle, LandingThatEndsAnOptionAlsoTakesATickOffTheNewIdleWait) {
     PaireAuFond();
-    Lancer(b.e, 14, 21, 20, 3);
+    Lancer(b.e, o::OptionAlignement5, 21, 20, 3);
     b.e.LgAlignement = 5;
     b.moteur.TmrJeuTimer();
     EXPECT_EQ(b.ops.fins, 1);
@@ -142,7 +143,7 @@ TEST_F(Cycle, LandingThatEndsAnOptionAlsoTakesATickOffTheNewIdleWait) {
 
 TEST_F(Cycle, OptionActingAtOnceStartsAndEndsInOneSettleWithoutFillingTheGauge) {
     PaireAuFond();
-    Annoncer(b.e, options::OptionSoleil, 4);
+    Annoncer(b.e, o::OptionSoleil, 4);
     b.moteur.TmrJeuTimer();
     EXPECT_EQ(b.ops.debuts, 1);
     EXPECT_EQ(b.ops.fins, 1);

@@ -39,10 +39,21 @@ struct CasDebut {
 
 TEST_F(Effets, StartSetsTheRunningTimeAndTheRuleValuesAndSoundsOnlyForTimedOptions) {
     const CasDebut cas[] = {
-        {1, 0, 1, 4, 3},    {2, 30, 15, 4, 3},  {3, 40, 20, 3, 3}, {4, 0, 1, 4, 3},
-        {5, 30, 15, 4, 3},  {6, 0, 1, 4, 3},    {7, 40, 20, 4, 4}, {8, 0, 1, 4, 3},
-        {9, 0, 1, 4, 3},    {10, 0, 1, 4, 3},   {11, 0, 1, 4, 3},  {12, 0, 1, 4, 3},
-        {13, 20, 10, 4, 3}, {14, 40, 20, 5, 3}, {15, 0, 1, 4, 3},
+        {o::OptionBombe, 0, 1, 4, 3},
+        {o::OptionCadenas, 30, 15, 4, 3},
+        {o::OptionAlignement3, 40, 20, 3, 3},
+        {o::OptionMelange, 0, 1, 4, 3},
+        {o::OptionObstacle, 30, 15, 4, 3},
+        {o::OptionMontee, 0, 1, 4, 3},
+        {o::OptionQuatriemeCouleur, 40, 20, 4, 4},
+        {o::OptionPorteSortie, 0, 1, 4, 3},
+        {o::OptionCaillou, 0, 1, 4, 3},
+        {o::OptionCiseaux, 0, 1, 4, 3},
+        {o::OptionCadeau, 0, 1, 4, 3},
+        {o::OptionBombeCouleur, 0, 1, 4, 3},
+        {o::OptionIvresse, 20, 10, 4, 3},
+        {o::OptionAlignement5, 40, 20, 5, 3},
+        {o::OptionSoleil, 0, 1, 4, 3},
     };
     for (const CasDebut& c : cas) {
         SCOPED_TRACE(c.option);
