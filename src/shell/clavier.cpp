@@ -1,5 +1,7 @@
 // The keyboard: one handler for every key press, with Windows virtual key codes.
 
+#include <optional>
+
 #include "shell/jeu.h"
 
 namespace shell {
@@ -12,14 +14,16 @@ enum : int {
     VK_F4 = 115, VK_F5 = 116, VK_NUMLOCK = 144, VK_SCROLL = 145,
 };
 
-// The move a key asks for, or 0.
-char SensDeTouche(int touche) {
+using engine::Sens;
+
+// The move a key asks for, if any.
+std::optional<Sens> SensDeTouche(int touche) {
     switch (touche) {
-        case VK_SPACE: case VK_DOWN: case VK_NUMPAD0: case VK_NUMPAD2: return 'B';
-        case VK_LEFT: case VK_NUMPAD4: return 'G';
-        case VK_RIGHT: case VK_NUMPAD6: return 'D';
-        case VK_UP: case VK_NUMPAD5: case VK_NUMPAD8: return 'H';
-        default: return 0;
+        case VK_SPACE: case VK_DOWN: case VK_NUMPAD0: case VK_NUMPAD2: return Sens::Bas;
+        case VK_LEFT: case VK_NUMPAD4: return Sens::Gauche;
+        case VK_RIGHT: case VK_NUMPAD6: return Sens::Droite;
+        case VK_UP: case VK_NUMPAD5: case VK_NUMPAD8: return Sens::Haut;
+        default: return std::nullopt;
     }
 }
 
@@ -53,10 +57,10 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
     }
     if (e.Perdu) return;
 
-    const char sens = SensDeTouche(touche);
-    if (sens == 0 || !tmr_.TmrJeu.enabled() || e.PieceCouranteY <= 0) return;
-    moteur_.Mouvement(sens);
-    const int periode = sens == 'B' ? 60 : e.IntervalleJeu;
+    const std::optional<Sens> sens = SensDeTouche(touche);
+    if (!sens || !tmr_.TmrJeu.enabled() || e.PieceCouranteY <= 0) return;
+    moteur_.Mouvement(*sens);
+    const int periode = *sens == Sens::Bas ? 60 : e.IntervalleJeu;
     tmr_.TmrJeu.setInterval(periode);  // unchanged when it already has that value
 }
 

@@ -216,7 +216,7 @@ TEST_F(Effets, PadlockKeepsLandedLinesOnlyWhileItsRunningTimeIsBelowItsMaximum) 
         else
             Lancer(bc.e, o::OptionCadenas, c.duree, c.max);
 
-        bc.moteur.Mouvement('B');  // lands on the three halves: a column of four
+        bc.moteur.Mouvement(engine::Sens::Bas);  // lands on the three halves: a column of four
         EXPECT_EQ(bc.tmr.TmrEffacement.enabled(), !c.suspendu);
         EXPECT_EQ(bc.tmr.TmrJeu.enabled(), c.suspendu);  // the next pair keeps falling
         EXPECT_EQ(bc.e.Case(1, 16), c.suspendu ? 112 : 211);
@@ -246,7 +246,7 @@ TEST_F(Effets, ScrambledMovesReplaceSomeRequestsOnlyWhileTheOptionRuns) {
             bc.e.PieceCouranteY = 8;
             bc.e.Case(4, 8) = 112;
             bc.e.Case(5, 8) = 124;
-            bc.moteur.Mouvement('H');
+            bc.moteur.Mouvement(engine::Sens::Haut);
             if (bc.e.PieceCouranteType == 1)
                 ++tour;
             else if (bc.e.PieceCouranteX == 3)
