@@ -13,6 +13,18 @@ inline constexpr int NbColonnes = 10;  // columns 0..9, walls at 0 and 9
 inline constexpr int NbLignes = 21;    // rows 0..20, entry row 0, wall row 20
 inline constexpr int CaseVide = 978;
 inline constexpr int CaseMur = 979;
+// Explosion frames 255..259: a bomb's own cell starts at the first, its
+// neighbours further on.
+inline constexpr int CaseExplosion = 255;
+inline constexpr int CaseExplosionVoisine = 257;
+inline constexpr int CaseExplosionFin = 259;
+// Obstacles 981..999: five pebbles, then the fourteen tiles of the large obstacle.
+inline constexpr int CaseCaillou = 981;
+inline constexpr int CaseObstacle = 986;
+inline constexpr int CaseObstacleFin = 999;
+// The halves of a new bomb pair, which falls horizontal: body left, lit fuse right.
+inline constexpr int CaseBombeCorps = 152;
+inline constexpr int CaseBombeMeche = 154;
 inline constexpr int NbOptions = 15;
 
 // The fifteen options by number, as the cycle and the saved game hold them.
@@ -44,6 +56,12 @@ inline bool EstLibre(int code) { return code == CaseVide; }
 inline bool EstDemi(int code) { return code > 100 && code < 200; }  // a half that falls
 inline bool EstEnEffacement(int code) { return Centaine(code) == 2; }
 inline bool EstBombe(int code) { return code >= 152 && code <= 155; }
+inline bool EstExplosion(int code) {
+    return code >= CaseExplosion && code <= CaseExplosionFin;
+}
+inline bool EstObstacle(int code) {
+    return code >= CaseCaillou && code <= CaseObstacleFin;
+}
 
 using Flag = std::uint8_t;
 

@@ -168,8 +168,8 @@ void Options::TerminerQuatriemeCouleur() {
 
 // A horizontal bomb pair: the body on the left, the lit fuse on the right.
 void Options::PieceSuivanteBombe() {
-    e_.PieceSuivanteCouleur1 = 152;
-    e_.PieceSuivanteCouleur2 = 154;
+    e_.PieceSuivanteCouleur1 = engine::CaseBombeCorps;
+    e_.PieceSuivanteCouleur2 = engine::CaseBombeMeche;
     ops_.AffPieceSuivante();
 }
 

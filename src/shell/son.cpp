@@ -9,7 +9,7 @@ namespace {
 bool ExplosionDansLePuits(const engine::EtatJeu& e) {
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 19; ++y)
-            if (e.Case(x, y) >= 255 && e.Case(x, y) <= 259) return true;
+            if (engine::EstExplosion(e.Case(x, y))) return true;
     return false;
 }
 

@@ -24,7 +24,7 @@ struct Champ {
 };
 
 constexpr int kCodeMini = -159;  // smilies: -(100 + 10c + f)
-constexpr int kCodeMaxi = 999;   // obstacle tiles
+constexpr int kCodeMaxi = engine::CaseObstacleFin;
 
 // Offsets 840..881, after the board.
 constexpr Champ kPartie[] = {
