@@ -110,7 +110,7 @@ struct EtatJeu {
 
     // Sound switch and language.
     std::int32_t Son = 1;
-    std::int32_t Langue = 1;
+    std::int32_t Langue = 1;  // a lang::Langue, French at first
 
     // Personal record (Windows-1252 name; score and level scaled like the counters).
     std::string RecordNom;

@@ -32,7 +32,7 @@ void Jeu::FormCreate(const std::string& premierArgument) {
     etat_.Son = 1;
     etat_.RecordNom.clear();
     etat_.RecordScore = etat_.RecordNiveau = etat_.RecordChrono = 0;
-    etat_.Langue = 1;
+    etat_.Langue = lang::LangueFrancais;
     etat_.Langue = lang::LangueDepuisIdentifiant(bureau_.systemLanguageId());
     etat_.NomSauvegarde = "Sauvegarde";
     if (!premierArgument.empty()) etat_.NomSauvegarde += " " + premierArgument;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "debug/invariants.h"
+#include "lang/langue.h"
 #include "options/options.h"
 #include "store/champs.h"
 
@@ -40,7 +41,7 @@ constexpr Champ kPartie[] = {
     {&EtatJeu::PieceSuivanteCouleur1, 4, 1, kCodeMini, kCodeMaxi},
     {&EtatJeu::PieceSuivanteCouleur2, 4, 1, kCodeMini, kCodeMaxi},
     {&EtatJeu::Son, 1, 1, 0, 1},
-    {&EtatJeu::Langue, 1, 1, 1, 7},
+    {&EtatJeu::Langue, 1, 1, lang::LangueFrancais, lang::NbLangues},
     {&EtatJeu::NiveauCommence, 1, 1, 0, 1},
 };
 

@@ -34,7 +34,7 @@ TEST(LangueDuBureau, FollowsTheSystemTheFlagsAndTheSavedGame) {
     // Started again on a Spanish system, the saved game brings Italian back.
     banc::Programme p(bdr,
                       {.graine = 1, .argument = {}, .langueSysteme = 0x0C0A, .dialoguesOk = true});
-    ASSERT_EQ(p.jeu->etat().Langue, 7);
+    ASSERT_EQ(p.jeu->etat().Langue, lang::LangueItalien);
     EXPECT_EQ(p.bureau.language(), "it");
 }
 

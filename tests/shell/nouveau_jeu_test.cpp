@@ -68,7 +68,7 @@ TEST(NouveauJeu, CancellingKeepsTheOldGamePausedWithTheMenu) {
 
 TEST(NouveauJeu, FrenchSaysAnnuler) {
     JeuBanc b;
-    b.e().Langue = 1;
+    b.e().Langue = lang::LangueFrancais;
     b.reponses = {ModalResult::Cancel};
     b.jeu.LienMenuNouveauJeuClick();
     const auto ev = b.Evenements();

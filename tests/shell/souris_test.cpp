@@ -101,18 +101,19 @@ TEST_F(Souris, ThePressActsOnALineAndStartsNoDrag) {
 
 TEST_F(Souris, TheCurrentFlagOnlyDragsAnotherSwitchesTheLanguage) {
     OuvrirMenu();
-    b.e().Langue = 1;
+    b.e().Langue = lang::LangueFrancais;
     Appuyer(180, 135);  // French, already current
     EXPECT_TRUE(b.jeu.souris().DeplacementFenetre);
     Bouger(190, 140);
     EXPECT_EQ(b.Evenements().front(), "window move 402 288");
     Relacher(190, 140);
     Appuyer(220, 135);  // German
-    EXPECT_EQ(b.e().Langue, 3);
+    EXPECT_EQ(b.e().Langue, lang::LangueAllemand);
     EXPECT_FALSE(b.jeu.souris().DeplacementFenetre);
     // The tray's menu speaks it too.
-    EXPECT_EQ(b.bureau.trayMenu(), b.jeu.langue().TexteControle(lang::PopPanicRestaurer, 3) + " / " +
-                                        b.jeu.langue().TexteControle(lang::PopQuitter, 3));
+    EXPECT_EQ(b.bureau.trayMenu(),
+              b.jeu.langue().TexteControle(lang::PopPanicRestaurer, lang::LangueAllemand) + " / " +
+                  b.jeu.langue().TexteControle(lang::PopQuitter, lang::LangueAllemand));
 }
 
 TEST_F(Souris, DraggingTheFaceMovesTheWindowUntilTheRelease) {
