@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/touches.h"
 #include "support/programme.h"
 
 namespace {
 
 void Drapeau(banc::Programme& p, int langue) {
     if (p.jeu->etat().MenuAffiche != 1) {
-        p.jeu->FormKeyDown(13, {});
+        p.jeu->FormKeyDown(platform::vk::Enter, {});
         p.loop.advance(1000);
     }
     ASSERT_EQ(p.jeu->etat().MenuAffiche, 1);

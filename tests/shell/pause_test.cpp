@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "jeu_banc.h"
+#include "platform/core/touches.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST(Pause, EnterDuringAnEraseLetsTheSettleFinishUnderTheMenu) {
     for (int x = 1; x <= 4; ++x) e.Case(x, 10) = -111;
     b.jeu.moteur().MarquagePuisSuppression(true);
     ASSERT_TRUE(b.jeu.minuteries().TmrEffacement.enabled());
-    b.Touche(13);
+    b.Touche(platform::vk::Enter);
     EXPECT_EQ(e.MenuAffiche, 1);
     EXPECT_TRUE(b.jeu.minuteries().TmrEffacement.enabled());
     b.loop.advance(3000);
@@ -27,7 +28,7 @@ TEST(Pause, EnterDuringAnEraseLetsTheSettleFinishUnderTheMenu) {
     // Resuming during an erase leaves the tick to the settle's end.
     for (int x = 1; x <= 4; ++x) e.Case(x, 12) = -121;
     b.jeu.moteur().MarquagePuisSuppression(true);
-    b.Touche(13);
+    b.Touche(platform::vk::Enter);
     EXPECT_EQ(e.Pause, 0);
     EXPECT_FALSE(b.jeu.minuteries().TmrJeu.enabled());
     b.loop.advance(3000);
@@ -49,7 +50,7 @@ TEST(Pause, SwitchingToAnotherWindowOpensTheMenuWithinASecond) {
 TEST(Panic, HidesTheGameBehindATrayIconAndComesBackPausedWithTheMenu) {
     JeuBanc b;
     b.Touche('A');
-    b.Touche(27);
+    b.Touche(platform::vk::Escape);
     EXPECT_EQ(b.Evenements(), (std::vector<std::string>{"window taskbar hide", "window hide", "tray add 1 Bouncelot3"}));
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_EQ(b.e().MenuAffiche, 1);
@@ -66,7 +67,7 @@ TEST(Panic, WithoutANotificationAreaTheGameGoesToTheTaskBarPaused) {
     b.Touche('A');
     b.loop.advance(20);
     b.Evenements();
-    b.Touche(27);
+    b.Touche(platform::vk::Escape);
     const auto ev = b.Evenements();
     EXPECT_EQ(ev.front(), "window minimise");
     for (const std::string& e : ev) EXPECT_TRUE(e.rfind("tray", 0) != 0 && e != "window hide") << e;
@@ -77,7 +78,7 @@ TEST(Panic, WithoutANotificationAreaTheGameGoesToTheTaskBarPaused) {
 
 TEST(Panic, AtALevelBannerTheGameComesBackAtItsBanner) {
     JeuBanc b;
-    b.Touche(27);
+    b.Touche(platform::vk::Escape);
     EXPECT_EQ(b.e().MenuAffiche, 0);
     b.jeu.TrayClicGauche();
     EXPECT_EQ(b.e().MenuAffiche, 0);
@@ -88,7 +89,7 @@ TEST(Panic, AtALevelBannerTheGameComesBackAtItsBanner) {
 
 TEST(Panic, TheTrayIconBlinksForOneSecondAtRandomMoments) {
     JeuBanc b;
-    b.Touche(27);
+    b.Touche(platform::vk::Escape);
     b.Evenements();
     b.loop.advance(600 * 1000);
     int sombres = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jeu_banc.h"
+#include "platform/core/touches.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Souris : testing::Test {
         b.loop.advance(20);  // a click right after another sound would be dropped
     }
     void OuvrirMenu() {
-        b.Touche(13);
+        b.Touche(platform::vk::Enter);
         b.loop.advance(1000);
         ASSERT_EQ(b.e().MenuAffiche, 1);
         vue = {};
@@ -187,11 +188,11 @@ TEST_F(Souris, TheLineThatLeadsOnBlinksOnlyWhileTheWindowIsActive) {
 
 TEST_F(Souris, TheMenuUnrollsInTenFramesAndRollsUpInElevenWithOneSoundEach) {
     b.Evenements();
-    b.Touche(13);
+    b.Touche(platform::vk::Enter);
     EXPECT_EQ(vue.ouvertures, (std::vector<int>{38, 76, 114, 152, 190, 228, 266, 304, 342, 376}));
     EXPECT_EQ(Sons(b.Evenements(), 10), 1);
     // Keys, hover and the menu button wait for the animation's end.
-    b.Touche(13);
+    b.Touche(platform::vk::Enter);
     EXPECT_EQ(vue.fermetures, (std::vector<int>{19, 17, 15, 13, 11, 9, 7, 5, 3, 1, -1}));
     EXPECT_EQ(Sons(b.Evenements(), 10), 1);
     EXPECT_EQ(b.e().Pause, 0);
@@ -207,7 +208,7 @@ TEST_F(Souris, NothingReactsToTheMouseWhileTheMenuMoves) {
         b.jeu.CliquerBouton(shell::Bouton::Menu);
     });
     b.Evenements();
-    b.Touche(13);
+    b.Touche(platform::vk::Enter);
     const auto ev = b.Evenements();
     EXPECT_EQ(Sons(ev, 90), 0);
     EXPECT_EQ(Sons(ev, 10), 1);
