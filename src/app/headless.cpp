@@ -16,6 +16,7 @@
 #include "platform/core/langid.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/touches.h"
 #include "platform/qt/ini_settings_store.h"
 #include "shell/jeu.h"
 #include "store/bdr.h"
@@ -42,19 +43,45 @@ bool LireEntier(const std::string& s, long long& v) {
     return ec == std::errc() && p == fin;
 }
 
+namespace vk = platform::vk;
+
 // Virtual key code of a key name; -1 when the name is unknown.
 int CodeDeTouche(const std::string& nom) {
     static const std::pair<const char*, int> kNoms[] = {
-        {"Left", 37}, {"Right", 39}, {"Up", 38}, {"Down", 40}, {"Space", 32}, {"Enter", 13},
-        {"Esc", 27}, {"F2", 113}, {"F3", 114}, {"F4", 115}, {"F5", 116}, {"Tab", 9},
-        {"Backspace", 8}, {"F1", 112}, {"F6", 117}, {"F7", 118}, {"F8", 119}, {"F9", 120},
-        {"F10", 121}, {"F11", 122}, {"F12", 123}, {"PageUp", 33}, {"PageDown", 34},
-        {"End", 35}, {"Home", 36}, {"Delete", 46}, {"NumLock", 144}, {"ScrollLock", 145}, {"CapsLock", 20},
+        {"Left", vk::Left},
+        {"Right", vk::Right},
+        {"Up", vk::Up},
+        {"Down", vk::Down},
+        {"Space", vk::Space},
+        {"Enter", vk::Enter},
+        {"Esc", vk::Escape},
+        {"Tab", vk::Tab},
+        {"Backspace", vk::Backspace},
+        {"PageUp", vk::PageUp},
+        {"PageDown", vk::PageDown},
+        {"End", vk::End},
+        {"Home", vk::Home},
+        {"Delete", vk::Delete},
+        {"NumLock", vk::NumLock},
+        {"ScrollLock", vk::ScrollLock},
+        {"CapsLock", vk::CapsLock},
+        {"F1", vk::F1},
+        {"F2", vk::F2},
+        {"F3", vk::F3},
+        {"F4", vk::F4},
+        {"F5", vk::F5},
+        {"F6", vk::F6},
+        {"F7", vk::F7},
+        {"F8", vk::F8},
+        {"F9", vk::F9},
+        {"F10", vk::F10},
+        {"F11", vk::F11},
+        {"F12", vk::F12},
     };
     for (const auto& [n, code] : kNoms)
         if (nom == n) return code;
     if (nom.size() == 4 && nom.starts_with("Num") && nom[3] >= '0' && nom[3] <= '9')
-        return 96 + (nom[3] - '0');
+        return vk::Num0 + (nom[3] - '0');
     if (nom.size() == 1) {
         const char c = nom[0];
         if (c >= 'a' && c <= 'z') return c - 'a' + 'A';

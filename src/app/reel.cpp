@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/sons.h"
 #include "view/polices.h"
 #include "platform/core/memoire.h"
 #include "platform/core/random.h"
@@ -55,14 +56,6 @@ bool SplashParX11() {
     if (!plateforme.isEmpty()) return plateforme.startsWith("xcb");
     return qgetenv("XDG_SESSION_TYPE") != "wayland";
 }
-
-// The eleven sound slots: code and the WAVE resource it plays.
-constexpr std::pair<int, const char*> kSons[] = {
-    {10, "MenuPorte"},           {18, "Evenement"},          {19, "Evenement"},
-    {20, "Evenement"},           {30, "Explosion"},          {40, "Suppression"},
-    {50, "OptionDeclenchement"}, {60, "OptionClignotement"}, {70, "OptionSelection"},
-    {80, "Pose"},                {90, "MenuClic"},
-};
 
 }  // namespace
 
@@ -136,10 +129,10 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Mesure("objets");
 
     // The window: its sounds, its outline and its pictures, the splash blinking meanwhile.
-    for (const auto& [code, nom] : kSons) {
+    for (const auto& [code, fichier] : engine::Sons) {
         // Played straight from the program's memory.
-        if (const platform::Ressource r = platform::Embarque(view::ressource::Son(nom)))
-            bureau.setSound(code, r.Octets());
+        if (const platform::Ressource r = platform::Embarque(view::ressource::Son(fichier)))
+            bureau.setSound(static_cast<int>(code), r.Octets());
     }
     splash.UpdateSplash();
     view::Atlas atlas;

@@ -1,6 +1,7 @@
 #include "debug/invariants.h"
 
 #include "engine/puits.h"
+#include "lang/langue.h"
 #include "options/options.h"
 
 namespace debug {
@@ -24,7 +25,8 @@ std::string VerifierInvariants(const engine::EtatJeu& e, const engine::Minuterie
     if (moteurs > 1) return "more than one engine timer runs";
     if (e.InitEnCours == 0 && !options::CycleCoherent(e)) return "option fields contradict each other";
     if (e.Niveau < 3 || e.Score < 0 || e.Chrono < 0 || e.NbSmilies < 0) return "a counter out of range";
-    if (e.Langue < 1 || e.Langue > 7) return "language out of range";
+    if (e.Langue < lang::LangueFrancais || e.Langue > lang::NbLangues)
+        return "language out of range";
     return "";
 }
 

@@ -66,7 +66,7 @@ void Moteur::TmrDescenteTimer() {
     tmr_.TmrDescente.setInterval(periode >= 21 ? periode - 20 : 1);
     if (bouge > 0) return;
 
-    if (e_.CptDescente > 1) ops_.JouerSon(80);
+    if (e_.CptDescente > 1) ops_.JouerSon(Son::Pose);
     e_.NbSmilies = CompterSmilies();
     ops_.AffCptSmilies();
     if (e_.NbSmilies == 0) {
@@ -82,10 +82,10 @@ bool Moteur::TestPartiePerdue() {
     e_.Perdu = 1;
     ops_.PauseActivation(false);
     if (e_.Score / 5 > e_.RecordScore / 5) {
-        ops_.JouerSon(18);
+        ops_.JouerSon(Son::Record);
         ops_.OuvrirPanneauRecord();
     } else {
-        ops_.JouerSon(19);
+        ops_.JouerSon(Son::PartiePerdue);
     }
     tmr_.TmrYoupiMdr.start();
     return true;
@@ -94,11 +94,11 @@ bool Moteur::TestPartiePerdue() {
 void Moteur::FinDeTassement() {
     if (e_.OptionClignotementDebutDuree > 0) {
         ops_.DebuterOption();
-        if (e_.OptionEnCours == 3) {
+        if (e_.OptionEnCours == OptionAlignement3) {
             MarquagePuisSuppression(true);
             return;
         }
-        if (e_.OptionEnCours == 5) {
+        if (e_.OptionEnCours == OptionObstacle) {
             Descente(true);
             return;
         }

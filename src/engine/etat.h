@@ -13,7 +13,38 @@ inline constexpr int NbColonnes = 10;  // columns 0..9, walls at 0 and 9
 inline constexpr int NbLignes = 21;    // rows 0..20, entry row 0, wall row 20
 inline constexpr int CaseVide = 978;
 inline constexpr int CaseMur = 979;
+// Explosion frames 255..259: a bomb's own cell starts at the first, its
+// neighbours further on.
+inline constexpr int CaseExplosion = 255;
+inline constexpr int CaseExplosionVoisine = 257;
+inline constexpr int CaseExplosionFin = 259;
+// Obstacles 981..999: five pebbles, then the fourteen tiles of the large obstacle.
+inline constexpr int CaseCaillou = 981;
+inline constexpr int CaseObstacle = 986;
+inline constexpr int CaseObstacleFin = 999;
+// The halves of a new bomb pair, which falls horizontal: body left, lit fuse right.
+inline constexpr int CaseBombeCorps = 152;
+inline constexpr int CaseBombeMeche = 154;
 inline constexpr int NbOptions = 15;
+
+// The fifteen options by number, as the cycle and the saved game hold them.
+enum Option : int {
+    OptionBombe = 1,             // the next pair becomes a bomb pair
+    OptionCadenas = 2,           // no line is removed while it runs
+    OptionAlignement3 = 3,       // lines of 3
+    OptionMelange = 4,           // every smiley gets a random colour
+    OptionObstacle = 5,          // the 14-tile obstacle in the middle of the well
+    OptionMontee = 6,            // the board rises by one row
+    OptionQuatriemeCouleur = 7,  // new halves in 4 colours
+    OptionPorteSortie = 8,       // every occupied cell explodes
+    OptionCaillou = 9,           // one cell becomes a pebble
+    OptionCiseaux = 10,          // one occupied row explodes
+    OptionCadeau = 11,           // a lone half drops into every free column
+    OptionBombeCouleur = 12,     // every cell of one colour explodes
+    OptionIvresse = 13,          // moves are scrambled now and then
+    OptionAlignement5 = 14,      // lines of 5
+    OptionSoleil = 15,           // the next pair becomes two smilies
+};
 
 // Digits of |n|: units, tens and hundreds; a missing digit reads as the first one.
 int Unite(int n);
@@ -25,6 +56,12 @@ inline bool EstLibre(int code) { return code == CaseVide; }
 inline bool EstDemi(int code) { return code > 100 && code < 200; }  // a half that falls
 inline bool EstEnEffacement(int code) { return Centaine(code) == 2; }
 inline bool EstBombe(int code) { return code >= 152 && code <= 155; }
+inline bool EstExplosion(int code) {
+    return code >= CaseExplosion && code <= CaseExplosionFin;
+}
+inline bool EstObstacle(int code) {
+    return code >= CaseCaillou && code <= CaseObstacleFin;
+}
 
 using Flag = std::uint8_t;
 
@@ -73,7 +110,7 @@ struct EtatJeu {
 
     // Sound switch and language.
     std::int32_t Son = 1;
-    std::int32_t Langue = 1;
+    std::int32_t Langue = 1;  // a lang::Langue, French at first
 
     // Personal record (Windows-1252 name; score and level scaled like the counters).
     std::string RecordNom;

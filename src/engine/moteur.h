@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The moves a player asks of the falling pair; the game tick asks for Bas.
+enum class Sens : char { Gauche = 'G', Droite = 'D', Bas = 'B', Haut = 'H' };
+
 class Moteur {
 public:
     Moteur(EtatJeu& etat, Operations& ops, Minuteries& tmr, platform::Random& hasard)
@@ -22,7 +25,7 @@ public:
     // The falling pair.
     void InitNouvellePieceCourante();
     void TmrJeuTimer();
-    void Mouvement(char sens);
+    void Mouvement(Sens sens);
 
     // Marking and removal.
     void MarquagePuisSuppression(bool premier);
@@ -46,8 +49,8 @@ private:
     void ReconstruireGrille();
     void PlacerSmilies();
     void FinInitNiveau();
-    bool CommandeLibre(char sens) const;
-    void DeplacerPiece(char sens);
+    bool CommandeLibre(Sens sens) const;
+    void DeplacerPiece(Sens sens);
     bool ExploserBombes();
     bool MarquerAlignements();
     bool MarquerDepuis(int x, int y, int dx, int dy, int& n);

@@ -92,7 +92,7 @@ void Moteur::PlacerSmilies() {
 }
 
 void Moteur::FinInitNiveau() {
-    ops_.JouerSon(20);
+    ops_.JouerSon(Son::Evenement);
     const int L = e_.Niveau / 3;
     e_.IntervalleJeu = 650 - 15 * (L - 1);
     if (e_.IntervalleJeu < 1) e_.IntervalleJeu = 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/etat.h"
+#include "engine/sons.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ public:
 
     // Waits at least ms milliseconds while events keep being dispatched.
     virtual void Delay(int ms) = 0;
-    virtual void JouerSon(int code) = 0;
+    virtual void JouerSon(Son son) = 0;
 
     // Pause state.
     virtual void PauseActivation(bool avecMenu) = 0;
@@ -61,7 +62,7 @@ public:
     void AffOption(int) override {}
     void AffJauge() override {}
     void Delay(int) override {}
-    void JouerSon(int) override {}
+    void JouerSon(Son) override {}
     void PauseActivation(bool) override {}
     void PauseDesactivation() override {}
     void IncrementerOption() override {}

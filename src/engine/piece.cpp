@@ -17,12 +17,12 @@ void Moteur::InitNouvellePieceCourante() {
 
 void Moteur::TmrJeuTimer() {
     if (e_.Perdu == 1) return;
-    Mouvement('B');
+    Mouvement(Sens::Bas);
     ops_.IncrementerOption();
 }
 
 // Whether the cells a command needs are free. Cells outside the board count as occupied.
-bool Moteur::CommandeLibre(char sens) const {
+bool Moteur::CommandeLibre(Sens sens) const {
     const int x = e_.PieceCouranteX;
     const int y = e_.PieceCouranteY;
     auto libre = [this](int cx, int cy) {
@@ -31,29 +31,29 @@ bool Moteur::CommandeLibre(char sens) const {
     };
     const bool horizontale = e_.PieceCouranteType == 2;
     switch (sens) {
-        case 'G':
+        case Sens::Gauche:
             return horizontale ? libre(x - 1, y) : libre(x - 1, y) && libre(x - 1, y + 1);
-        case 'D':
+        case Sens::Droite:
             return horizontale ? libre(x + 2, y) : libre(x + 1, y) && libre(x + 1, y + 1);
-        case 'B':
+        case Sens::Bas:
             return horizontale ? libre(x, y + 1) && libre(x + 1, y + 1) : libre(x, y + 2);
-        case 'H':
+        case Sens::Haut:
             return horizontale ? libre(x, y - 1) : libre(x + 1, y + 1) || libre(x - 1, y + 1);
         default:
             return false;
     }
 }
 
-void Moteur::DeplacerPiece(char sens) {
+void Moteur::DeplacerPiece(Sens sens) {
     int& x = e_.PieceCouranteX;
     int& y = e_.PieceCouranteY;
     int& c1 = e_.PieceCouranteCouleur1;
     int& c2 = e_.PieceCouranteCouleur2;
     switch (sens) {
-        case 'G': --x; break;
-        case 'D': ++x; break;
-        case 'B': ++y; break;
-        case 'H':
+        case Sens::Gauche: --x; break;
+        case Sens::Droite: ++x; break;
+        case Sens::Bas: ++y; break;
+        case Sens::Haut:
             if (e_.PieceCouranteType == 2) {
                 // Quarter turn counter-clockwise: the right half goes above the left one.
                 e_.PieceCouranteType = 1;
@@ -75,20 +75,20 @@ void Moteur::DeplacerPiece(char sens) {
     }
 }
 
-void Moteur::Mouvement(char sens) {
-    if (e_.OptionEnCours == 13 && e_.OptionTraitementDuree > 0) {
+void Moteur::Mouvement(Sens sens) {
+    if (e_.OptionEnCours == OptionIvresse && e_.OptionTraitementDuree > 0) {
         switch (hasard_(20)) {
-            case 0: sens = 'G'; break;
-            case 1: sens = 'D'; break;
-            case 2: sens = 'B'; break;
-            case 3: sens = 'H'; break;
+            case 0: sens = Sens::Gauche; break;
+            case 1: sens = Sens::Droite; break;
+            case 2: sens = Sens::Bas; break;
+            case 3: sens = Sens::Haut; break;
             default: break;
         }
     }
     if (!CommandeLibre(sens)) {
-        if (sens == 'B') {
+        if (sens == Sens::Bas) {
             InitNouvellePieceCourante();
-            ops_.JouerSon(80);
+            ops_.JouerSon(Son::Pose);
             MarquagePuisSuppression(true);
         }
         return;

@@ -4,8 +4,7 @@ namespace engine {
 
 bool CodeDefini(int code) {
     if (code == CaseVide || code == CaseMur) return true;
-    if (code >= 981 && code <= 999) return true;  // pebbles and obstacle tiles
-    if (code >= 255 && code <= 259) return true;  // explosion frames
+    if (EstObstacle(code) || EstExplosion(code)) return true;
     if (code < 0) {
         const int c = Dizaine(code), f = Unite(code);
         return -code >= 111 && -code <= 159 && c >= 1 && c <= 5 && f >= 1 && f <= 9;

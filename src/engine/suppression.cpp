@@ -6,8 +6,8 @@
 namespace engine {
 
 void Moteur::MarquagePuisSuppression(bool premier) {
-    // Option 2 suspends the removal of lines: only the game-over test is made.
-    if (e_.OptionEnCours == 2 && e_.OptionTraitementDuree > 0 &&
+    // The padlock suspends the removal of lines: only the game-over test is made.
+    if (e_.OptionEnCours == OptionCadenas && e_.OptionTraitementDuree > 0 &&
         e_.OptionTraitementDuree < e_.OptionTraitementDureeMax) {
         TestPartiePerdue();
         return;
@@ -42,13 +42,13 @@ bool Moteur::ExploserBombes() {
                     const int vx = x + dx;
                     const int vy = y + dy;
                     if (dx == 0 && dy == 0) {
-                        Ecrire(x, y, 255);
+                        Ecrire(x, y, CaseExplosion);
                         DecollerAutour(x, y);
                         continue;
                     }
                     const int code = e_.Case(vx, vy);
-                    if (code < 986 && code != CaseMur && Dizaine(code) != 5) {
-                        Ecrire(vx, vy, 257);
+                    if (code < CaseObstacle && code != CaseMur && Dizaine(code) != 5) {
+                        Ecrire(vx, vy, CaseExplosionVoisine);
                         DecollerAutour(vx, vy);
                     }
                 }
@@ -61,7 +61,7 @@ bool Moteur::ExploserBombes() {
 // Tries a run from (x, y) in direction (dx, dy); marks and scores it when long enough.
 bool Moteur::MarquerDepuis(int x, int y, int dx, int dy, int& n) {
     const int depart = e_.Case(x, y);
-    if (depart >= 255) return false;
+    if (depart >= CaseExplosion) return false;
     const int couleur = Dizaine(depart);
     int k = 1;
     for (;;) {
@@ -117,7 +117,7 @@ void Moteur::DecollerAutour(int x, int y) {
 }
 
 void Moteur::Suppression(bool premier) {
-    ops_.JouerSon(40);
+    ops_.JouerSon(Son::Suppression);
     if (premier) e_.CptEnchainement = 1;
     tmr_.TmrJeu.stop();
     tmr_.TmrDescente.stop();
@@ -133,9 +133,9 @@ void Moteur::AvancerEffacement(int x, int y, bool& actif) {
     const int s = Unite(code);
     if (T == 5) {  // explosion frame
         if (e_.CptEffacement <= 8)
-            Ecrire(x, y, 255 + hasard_(5));
+            Ecrire(x, y, CaseExplosion + hasard_(5));
         else
-            Ecrire(x, y, code >= 259 ? CaseVide : code + 1);
+            Ecrire(x, y, code >= CaseExplosionFin ? CaseVide : code + 1);
         return;
     }
     if (s <= 4 && e_.CptEffacement > 5) {

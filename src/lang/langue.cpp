@@ -132,18 +132,18 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
 }
 
 const std::string& TabLangue::Texte(Entree e, int langue) const {
-    if (langue < 1 || langue > NbLangues) langue = 2;
+    if (langue < LangueFrancais || langue > NbLangues) langue = LangueAnglais;
     return textes_[e][langue - 1];
 }
 
 const std::string& TabLangue::TexteControle(Controle c, int langue) const {
-    if (langue < 1 || langue > NbLangues) langue = 2;
+    if (langue < LangueFrancais || langue > NbLangues) langue = LangueAnglais;
     return controles_[c][langue - 1];
 }
 
 const char* CodeLangue(int langue) {
     static constexpr const char* codes[NbLangues] = {"fr", "en", "de", "nl", "es", "pt", "it"};
-    return langue >= 1 && langue <= NbLangues ? codes[langue - 1] : "en";
+    return langue >= LangueFrancais && langue <= NbLangues ? codes[langue - 1] : "en";
 }
 
 std::string SansSautsDeLigne(std::string texte) {
@@ -162,21 +162,22 @@ std::string SansSautsDeLigne(std::string texte) {
 
 int LangueDepuisIdentifiant(std::uint16_t id) {
     struct Groupe {
-        int langue;
+        Langue langue;
         std::vector<std::uint16_t> ids;
     };
     static const Groupe groupes[] = {
-        {1, {0x040C, 0x080C, 0x0C0C, 0x100C, 0x140C, 0x180C, 0x1401, 0x1801, 0x1C01}},
-        {3, {0x0407, 0x0807, 0x0C07, 0x1007, 0x1407}},
-        {4, {0x0413, 0x0813}},
-        {5, {0x040A, 0x080A, 0x0C0A, 0x100A, 0x140A, 0x180A, 0x1C0A, 0x200A, 0x240A, 0x280A,
-             0x2C0A, 0x300A, 0x340A, 0x380A, 0x3C0A, 0x400A, 0x440A, 0x480A, 0x4C0A, 0x500A}},
-        {6, {0x0416, 0x0816}},
-        {7, {0x0410, 0x0810}},
+        {LangueFrancais, {0x040C, 0x080C, 0x0C0C, 0x100C, 0x140C, 0x180C, 0x1401, 0x1801, 0x1C01}},
+        {LangueAllemand, {0x0407, 0x0807, 0x0C07, 0x1007, 0x1407}},
+        {LangueNeerlandais, {0x0413, 0x0813}},
+        {LangueEspagnol,
+         {0x040A, 0x080A, 0x0C0A, 0x100A, 0x140A, 0x180A, 0x1C0A, 0x200A, 0x240A, 0x280A,
+          0x2C0A, 0x300A, 0x340A, 0x380A, 0x3C0A, 0x400A, 0x440A, 0x480A, 0x4C0A, 0x500A}},
+        {LanguePortugais, {0x0416, 0x0816}},
+        {LangueItalien, {0x0410, 0x0810}},
     };
     for (const Groupe& g : groupes)
         if (std::find(g.ids.begin(), g.ids.end(), id) != g.ids.end()) return g.langue;
-    return 2;
+    return LangueAnglais;
 }
 
 }  // namespace lang

@@ -23,7 +23,17 @@ enum Controle : int {
     PopQuitter, NbControles
 };
 
-inline constexpr int NbLangues = 7;  // 1 fr, 2 en, 3 de, 4 nl, 5 es, 6 pt, 7 it
+// The seven languages by number, as the settings store keeps the choice.
+enum Langue : int {
+    LangueFrancais = 1,
+    LangueAnglais = 2,
+    LangueAllemand = 3,
+    LangueNeerlandais = 4,
+    LangueEspagnol = 5,
+    LanguePortugais = 6,
+    LangueItalien = 7,
+};
+inline constexpr int NbLangues = 7;
 
 class TabLangue {
 public:

@@ -87,7 +87,7 @@ int Options::OptionsEnJeu() const {
 // option. The cycle is coherent here, so at least two options are in play and
 // one of them is not the favoured one: the redraw always ends.
 void Options::Tirage() {
-    ops_.JouerSon(70);
+    ops_.JouerSon(engine::Son::OptionSelection);
     const int favorisee = OptionFavorisee();
     int k = 0;
     do {
@@ -118,7 +118,7 @@ void Options::IncrementerOption() {
         return;
     }
     if (e_.OptionClignotementDebutDuree > 0) {
-        ops_.JouerSon(60);
+        ops_.JouerSon(engine::Son::OptionClignotement);
         ++e_.OptionClignotementDebutDuree;
         ops_.AffOption(e_.OptionEnCours);
         return;
@@ -128,7 +128,7 @@ void Options::IncrementerOption() {
             ++e_.OptionTraitementDuree;
             ops_.AffJauge();
         } else {
-            ops_.JouerSon(60);
+            ops_.JouerSon(engine::Son::OptionClignotement);
             ++e_.OptionClignotementFinDuree;
             ops_.AffOption(e_.OptionEnCours);
         }

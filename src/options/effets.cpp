@@ -77,13 +77,13 @@ void Options::DebuterOption() {
     }
     // Options that act at once do all their work when they end, straight after.
     if (e_.OptionTraitementDureeMax > 1) {
-        ops_.JouerSon(50);
+        ops_.JouerSon(engine::Son::OptionDeclenchement);
         ops_.AffJauge();
     }
 }
 
 void Options::TerminerOption() {
-    ops_.JouerSon(50);
+    ops_.JouerSon(engine::Son::OptionDeclenchement);
     const int option = e_.OptionEnCours;
     e_.OptionEnCours = 0;
     e_.OptionTraitementDuree = 0;
@@ -168,8 +168,8 @@ void Options::TerminerQuatriemeCouleur() {
 
 // A horizontal bomb pair: the body on the left, the lit fuse on the right.
 void Options::PieceSuivanteBombe() {
-    e_.PieceSuivanteCouleur1 = 152;
-    e_.PieceSuivanteCouleur2 = 154;
+    e_.PieceSuivanteCouleur1 = engine::CaseBombeCorps;
+    e_.PieceSuivanteCouleur2 = engine::CaseBombeMeche;
     ops_.AffPieceSuivante();
 }
 

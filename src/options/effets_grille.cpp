@@ -7,21 +7,25 @@
 
 namespace options {
 
+using engine::CaseCaillou;
+using engine::CaseExplosion;
 using engine::CaseMur;
+using engine::CaseObstacle;
 using engine::CaseVide;
 using engine::Dizaine;
 
 namespace {
 
-// The large obstacle, row by row and left to right: one tile code per cell.
+// The large obstacle, row by row and left to right: one tile per cell, its
+// code CaseObstacle + tuile.
 struct TuileObstacle {
-    int x, y, code;
+    int x, y, tuile;
 };
 constexpr TuileObstacle kObstacle[] = {
-    {4, 5, 986}, {5, 5, 987},                            //
-    {3, 6, 988}, {4, 6, 989}, {5, 6, 990}, {6, 6, 991},  //
-    {3, 7, 992}, {4, 7, 993}, {5, 7, 994}, {6, 7, 995},  //
-    {3, 8, 996}, {4, 8, 997}, {5, 8, 998}, {6, 8, 999},
+    {4, 5, 0},  {5, 5, 1},                          //
+    {3, 6, 2},  {4, 6, 3},  {5, 6, 4},  {6, 6, 5},  //
+    {3, 7, 6},  {4, 7, 7},  {5, 7, 8},  {6, 7, 9},  //
+    {3, 8, 10}, {4, 8, 11}, {5, 8, 12}, {6, 8, 13},
 };
 
 bool LigneOccupee(const engine::EtatJeu& e, int y) {
@@ -35,7 +39,7 @@ bool LigneOccupee(const engine::EtatJeu& e, int y) {
 // Whatever the obstacle covers is overwritten, and halves linked into it come loose.
 void Options::PoserObstacle() {
     for (const TuileObstacle& t : kObstacle) {
-        Ecrire(t.x, t.y, t.code);
+        Ecrire(t.x, t.y, CaseObstacle + t.tuile);
         moteur_.DecollerAutour(t.x, t.y);
     }
 }
@@ -71,7 +75,7 @@ void Options::MonterGrille() {
 
 // An explosion frame that flickers like a bomb's, and unlinks the neighbours.
 void Options::Exploser(int x, int y) {
-    Ecrire(x, y, 255 + hasard_(3));
+    Ecrire(x, y, CaseExplosion + hasard_(3));
     moteur_.DecollerAutour(x, y);
 }
 
@@ -81,7 +85,7 @@ void Options::ExploserTout() {
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 19; ++y) {
             const int code = e_.Case(x, y);
-            if (code != CaseVide && code != CaseMur) Ecrire(x, y, 255 + hasard_(3));
+            if (code != CaseVide && code != CaseMur) Ecrire(x, y, CaseExplosion + hasard_(3));
         }
 }
 
@@ -99,7 +103,7 @@ void Options::PoserCaillou() {
         x = hasard_(8) + 1;
         y = hasard_(19) + 1;
     } while (refusee(x, y));
-    Ecrire(x, y, 981 + hasard_(5));
+    Ecrire(x, y, CaseCaillou + hasard_(5));
     moteur_.DecollerAutour(x, y);
 }
 

@@ -12,24 +12,9 @@
 
 namespace options {
 
-// The fifteen options by number, as the cycle and the saved game hold them.
-enum Option : int {
-    OptionBombe = 1,             // the next pair becomes a bomb pair
-    OptionCadenas = 2,           // no line is removed while it runs
-    OptionAlignement3 = 3,       // lines of 3
-    OptionMelange = 4,           // every smiley gets a random colour
-    OptionObstacle = 5,          // the 14-tile obstacle in the middle of the well
-    OptionMontee = 6,            // the board rises by one row
-    OptionQuatriemeCouleur = 7,  // new halves in 4 colours
-    OptionPorteSortie = 8,       // every occupied cell explodes
-    OptionCaillou = 9,           // one cell becomes a pebble
-    OptionCiseaux = 10,          // one occupied row explodes
-    OptionCadeau = 11,           // a lone half drops into every free column
-    OptionBombeCouleur = 12,     // every cell of one colour explodes
-    OptionIvresse = 13,          // moves are scrambled now and then
-    OptionAlignement5 = 14,      // lines of 5
-    OptionSoleil = 15,           // the next pair becomes two smilies
-};
+// The fifteen options by number, named in the engine, which some of them change.
+using engine::Option;
+using enum engine::Option;
 
 // Whether the option fields can drive the cycle: every field in range, the
 // phases exclusive and the draw table matching its count. A game in play always

@@ -1,17 +1,9 @@
 #include "shell/boite_texte.h"
 
+#include "platform/core/touches.h"
+
 namespace shell {
-namespace {
-enum : int {
-    VK_BACK = 8,
-    VK_END = 35,
-    VK_HOME = 36,
-    VK_LEFT = 37,
-    VK_RIGHT = 39,
-    VK_DELETE = 46,
-    VK_A = 65
-};
-}  // namespace
+namespace vk = platform::vk;
 
 void BoiteTexte::setTexte(std::string texte) {
     texte_ = std::move(texte);
@@ -53,37 +45,37 @@ void BoiteTexte::Taper(std::string_view cp1252) {
 
 void BoiteTexte::Touche(int vk, bool shift, bool ctrl) {
     const bool selection = curseur_ != ancre_;
-    if (proposition_ && (vk == VK_BACK || vk == VK_DELETE)) {
+    if (proposition_ && (vk == vk::Backspace || vk == vk::Delete)) {
         Effacer(0, static_cast<int>(texte_.size()));
         return;
     }
     switch (vk) {
-        case VK_BACK:
+        case vk::Backspace:
             if (selection)
                 Effacer(DebutSelection(), FinSelection());
             else if (curseur_ > 0)
                 Effacer(curseur_ - 1, curseur_);
             break;
-        case VK_DELETE:
+        case vk::Delete:
             if (selection)
                 Effacer(DebutSelection(), FinSelection());
             else if (curseur_ < static_cast<int>(texte_.size()))
                 Effacer(curseur_, curseur_ + 1);
             break;
-        case VK_LEFT:
+        case vk::Left:
             // Without Shift, a selection collapses to its start first.
             Placer(selection && !shift ? DebutSelection() : curseur_ - 1, shift);
             break;
-        case VK_RIGHT:
+        case vk::Right:
             Placer(selection && !shift ? FinSelection() : curseur_ + 1, shift);
             break;
-        case VK_HOME:
+        case vk::Home:
             Placer(0, shift);
             break;
-        case VK_END:
+        case vk::End:
             Placer(static_cast<int>(texte_.size()), shift);
             break;
-        case VK_A:
+        case 'A':
             if (ctrl) {
                 ancre_ = 0;
                 curseur_ = static_cast<int>(texte_.size());

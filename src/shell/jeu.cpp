@@ -32,7 +32,7 @@ void Jeu::FormCreate(const std::string& premierArgument) {
     etat_.Son = 1;
     etat_.RecordNom.clear();
     etat_.RecordScore = etat_.RecordNiveau = etat_.RecordChrono = 0;
-    etat_.Langue = 1;
+    etat_.Langue = lang::LangueFrancais;
     etat_.Langue = lang::LangueDepuisIdentifiant(bureau_.systemLanguageId());
     etat_.NomSauvegarde = "Sauvegarde";
     if (!premierArgument.empty()) etat_.NomSauvegarde += " " + premierArgument;
@@ -55,9 +55,9 @@ void Jeu::AffSmilies(int x, int y, int code, bool redraw) {
     vue_->AffSmilies(x, y, code, redraw);
 }
 
-void Jeu::JouerSon(int code) {
-    const auto joue = sons_.Accepter(code, scheduler_.tickCount(), etat_);
-    if (joue && SonConnu(*joue)) bureau_.playSound(*joue);
+void Jeu::JouerSon(engine::Son son) {
+    const auto joue = sons_.Accepter(son, scheduler_.tickCount(), etat_);
+    if (joue && SonConnu(*joue)) bureau_.playSound(static_cast<int>(*joue));
 }
 
 void Jeu::AfficherBanniereNiveau(int niveau) {

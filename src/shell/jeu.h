@@ -143,7 +143,7 @@ public:
     // The menu pictures, after the language, the sound switch or the record changed.
     void ConstruireImagesMenu();
     void Delay(int ms) override { scheduler_.delay(ms); }
-    void JouerSon(int code) override;
+    void JouerSon(engine::Son son) override;
     void PauseActivation(bool avecMenu) override;
     void PauseDesactivation() override;
     void IncrementerOption() override { options_.IncrementerOption(); }

@@ -35,7 +35,7 @@ void Jeu::LienMenuNouveauJeuClick() {
     if (!e.Pause && !e.Perdu) PauseActivation(true);
     // OK and Cancel are the desktop's standard buttons: these captions serve
     // when it has no texts in the game's language.
-    const std::string annuler = e.Langue == 1 ? "Annuler" : "Cancel";
+    const std::string annuler = e.Langue == lang::LangueFrancais ? "Annuler" : "Cancel";
     if (!e.Perdu) {
         platform::ChoiceDialog d{Txt(lang::TxtMenuNouveauJeu), Txt(lang::TxtAbandonner),
                                  {{.caption = "OK", .result = ModalResult::Ok, .standard = true},

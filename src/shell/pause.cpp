@@ -46,7 +46,7 @@ void Jeu::PauseDesactivation() {
 // The menu unrolls like a blind in ten frames, 60 ms apart. A repaint of the
 // window meanwhile ends it (the paint handler clears the flag and paints the open menu).
 void Jeu::AnimerOuvertureMenu() {
-    JouerSon(10);
+    JouerSon(engine::Son::MenuPorte);
     int h = 0;
     do {
         if (!etat_.OuvertureMenu) break;
@@ -58,7 +58,7 @@ void Jeu::AnimerOuvertureMenu() {
 
 // And rolls up in eleven, uncovering two rows of the well at a time.
 void Jeu::AnimerFermetureMenu() {
-    JouerSon(10);
+    JouerSon(engine::Son::MenuPorte);
     int i = 19;
     do {
         if (!etat_.FermetureMenu) break;
@@ -88,7 +88,7 @@ void Jeu::PanicDesactivation() {
     bureau_.showWindow(true);
     bureau_.showTaskbarButton(true);
     bureau_.trayDelete();
-    JouerSon(20);
+    JouerSon(engine::Son::Evenement);
 }
 
 }  // namespace shell

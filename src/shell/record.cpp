@@ -75,7 +75,7 @@ void Jeu::LienMenuEnvoyerRecordClick() {
 }
 
 void Jeu::LienMouseEnter(LienRecord lien) {
-    JouerSon(90);
+    JouerSon(engine::Son::MenuClic);
     lienSurvole_[static_cast<int>(lien)] = true;
     AffPanneauRecord();
 }

@@ -1,5 +1,6 @@
 #include "shell/son.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace shell {
@@ -8,31 +9,27 @@ namespace {
 bool ExplosionDansLePuits(const engine::EtatJeu& e) {
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 19; ++y)
-            if (e.Case(x, y) >= 255 && e.Case(x, y) <= 259) return true;
+            if (engine::EstExplosion(e.Case(x, y))) return true;
     return false;
 }
 
 }  // namespace
 
-std::optional<int> JoueurSons::Accepter(int code, std::uint32_t maintenant, const engine::EtatJeu& e) {
+std::optional<engine::Son> JoueurSons::Accepter(engine::Son son, std::uint32_t maintenant,
+                                                const engine::EtatJeu& e) {
     if (e.Son != 1) return std::nullopt;
     const std::int64_t d = std::llabs(static_cast<std::int64_t>(maintenant) -
                                       static_cast<std::int64_t>(DernierSonInstant));
-    if (d < 15 && code > DernierSon) return std::nullopt;
-    if (code == 40 && ExplosionDansLePuits(e)) code = 30;
-    DernierSon = code;
+    if (d < 15 && son > DernierSon) return std::nullopt;
+    if (son == engine::Son::Suppression && ExplosionDansLePuits(e)) son = engine::Son::Explosion;
+    DernierSon = son;
     DernierSonInstant = maintenant;
-    return code;
+    return son;
 }
 
-bool SonConnu(int code) {
-    switch (code) {
-        case 10: case 18: case 19: case 20: case 30: case 40:
-        case 50: case 60: case 70: case 80: case 90:
-            return true;
-        default:
-            return false;
-    }
+bool SonConnu(engine::Son son) {
+    return std::any_of(engine::Sons.begin(), engine::Sons.end(),
+                       [son](const engine::SonFichier& s) { return s.son == son; });
 }
 
 }  // namespace shell

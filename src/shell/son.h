@@ -6,20 +6,22 @@
 #include <optional>
 
 #include "engine/etat.h"
+#include "engine/sons.h"
 
 namespace shell {
 
 class JoueurSons {
 public:
-    // The code to play, or nothing when the request is dropped. A removal
+    // The sound to play, or nothing when the request is dropped. A removal
     // sounds as an explosion while an explosion frame is in the well.
-    std::optional<int> Accepter(int code, std::uint32_t maintenant, const engine::EtatJeu& e);
+    std::optional<engine::Son> Accepter(engine::Son son, std::uint32_t maintenant,
+                                        const engine::EtatJeu& e);
 
-    int DernierSon = 0;
+    engine::Son DernierSon{};
     std::uint32_t DernierSonInstant = 0;
 };
 
-// Whether the code names one of the nine sounds.
-bool SonConnu(int code);
+// Whether the code names one of the game's sounds.
+bool SonConnu(engine::Son son);
 
 }  // namespace shell

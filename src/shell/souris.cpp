@@ -148,7 +148,7 @@ void Jeu::FormMouseMove(int x, int y) {
     }
     for (std::size_t i = 0; i < ZonesChaudes.size(); ++i) {
         if (!ZonesChaudes[i].plage.Contient(x, y) || souris_.ZoneSurvolee == ZonesChaudes[i].nom) continue;
-        JouerSon(90);
+        JouerSon(engine::Son::MenuClic);
         setCurseurMain(true);
         vue_->AffZoneMenu(static_cast<int>(i), true);
         souris_.ZoneSurvolee = ZonesChaudes[i].nom;
@@ -207,7 +207,7 @@ void Jeu::AffBouton(Bouton b, int s) {
 
 void Jeu::BoutonMouseMove(Bouton b) {
     if (EtatBouton(b) != 1) return;
-    if (!etat_.OuvertureMenu && !etat_.FermetureMenu) JouerSon(90);
+    if (!etat_.OuvertureMenu && !etat_.FermetureMenu) JouerSon(engine::Son::MenuClic);
     AffBouton(b, 2);
     for (Bouton autre : {Bouton::Menu, Bouton::Panic, Bouton::Quit})
         if (autre != b && EtatBouton(autre) != 1) AffBouton(autre, 1);

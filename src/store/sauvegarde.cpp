@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/puits.h"
+#include "lang/langue.h"
 #include "options/options.h"
 #include "store/champs.h"
 
@@ -25,7 +26,7 @@ struct Champ {
 };
 
 constexpr int kCodeMini = -159;  // smilies: -(100 + 10c + f)
-constexpr int kCodeMaxi = 999;   // obstacle tiles
+constexpr int kCodeMaxi = engine::CaseObstacleFin;
 
 // Offsets 840..881, after the board.
 constexpr Champ kPartie[] = {
@@ -41,7 +42,7 @@ constexpr Champ kPartie[] = {
     {&EtatJeu::PieceSuivanteCouleur1, 4, 1, kCodeMini, kCodeMaxi},
     {&EtatJeu::PieceSuivanteCouleur2, 4, 1, kCodeMini, kCodeMaxi},
     {&EtatJeu::Son, 1, 1, 0, 1},
-    {&EtatJeu::Langue, 1, 1, 1, 7},
+    {&EtatJeu::Langue, 1, 1, lang::LangueFrancais, lang::NbLangues},
     {&EtatJeu::NiveauCommence, 1, 1, 0, 1},
 };
 

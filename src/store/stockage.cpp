@@ -1,6 +1,7 @@
 #include "store/stockage.h"
 
 #include "lang/cp1252.h"
+#include "lang/langue.h"
 #include "options/options.h"
 #include "store/bdr.h"
 #include "store/crypter.h"
@@ -48,7 +49,8 @@ constexpr const char* kPasDeSauvegarde[] = {
 }  // namespace
 
 std::string TextePasDeSauvegarde(int langue, const std::string& dossierUtf8) {
-    const std::string phrase = kPasDeSauvegarde[langue >= 1 && langue <= 7 ? langue - 1 : 1];
+    const bool connue = langue >= lang::LangueFrancais && langue <= lang::NbLangues;
+    const std::string phrase = kPasDeSauvegarde[(connue ? langue : lang::LangueAnglais) - 1];
     if (dossierUtf8.empty()) return phrase;
     return phrase + " (" + lang::Utf8VersCp1252(dossierUtf8) + ")";
 }

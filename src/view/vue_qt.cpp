@@ -71,7 +71,7 @@ void VueQt::AfficherBanniere(bool visible, const std::string& texte) {
 void VueQt::ComposerCase(int x, int y, int code) {
     QImage& bmp = atlas_.BmpCase;
     atlas_.FondFace.Copier(bmp, 0, 0, RectCase(x, y));
-    if (code >= 981 && code <= 999)
+    if (engine::EstObstacle(code))
         Poser(bmp, 0, 0, atlas_.Obstacle(code));
     else if (code < engine::CaseVide)
         Poser(bmp, 0, 0, atlas_.Sprite(code));

@@ -14,6 +14,7 @@
 
 #include "lang/cp1252.h"
 #include "platform/core/settings_store.h"
+#include "platform/core/touches.h"
 #include "platform/qt/keys.h"
 #include "platform/x11/forme_x11.h"
 #include "platform/x11/peintre_x11.h"
@@ -288,7 +289,7 @@ void Fenetre::keyPressEvent(QKeyEvent* event) {
     m.shift = event->modifiers() & Qt::ShiftModifier;
     m.ctrl = event->modifiers() & Qt::ControlModifier;
     m.alt = event->modifiers() & Qt::AltModifier;
-    if (vk == 115 && m.alt && !m.shift && !m.ctrl) {
+    if (vk == platform::vk::F4 && m.alt && !m.shift && !m.ctrl) {
         close();  // Alt+F4, which the game leaves to the system
         return;
     }

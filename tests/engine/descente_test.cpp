@@ -7,6 +7,7 @@
 namespace {
 
 using banc::Banc;
+using engine::Son;
 
 struct CasChute {
     const char* nom;
@@ -92,7 +93,7 @@ TEST(TmrDescente, PeriodsShortenFrom80To1AndTheLandingSoundsOnceAtTheEnd) {
     EXPECT_EQ(instants[4], 20);
     EXPECT_EQ(instants[5], 1);
     EXPECT_EQ(b.e.Case(2, 19), 111);
-    EXPECT_EQ(std::count(b.ops.sons.begin(), b.ops.sons.end(), 80), 1);
+    EXPECT_EQ(std::count(b.ops.sons.begin(), b.ops.sons.end(), Son::Pose), 1);
 
     // The next fall starts with the period the previous one left.
     b.e.Case(2, 10) = 111;
@@ -152,15 +153,15 @@ TEST(FinDeTassement, TheLastSmileyEndsTheLevelAfterTheFall) {
 struct CasPerdu {
     const char* nom;
     int score, record;
-    int son;
+    Son son;
     int panneaux;
 };
 
 TEST(FinDeTassement, ABlockedEntryLosesTheGameAndABeatenRecordOpensThePanel) {
     const CasPerdu cas[] = {
-        {"a new record", 101, 100, 18, 1},
-        {"equal to the record is no record", 100, 100, 19, 0},
-        {"below the record", 20, 100, 19, 0},
+        {"a new record", 101, 100, Son::Record, 1},
+        {"equal to the record is no record", 100, 100, Son::PartiePerdue, 0},
+        {"below the record", 20, 100, Son::PartiePerdue, 0},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

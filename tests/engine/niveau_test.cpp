@@ -7,6 +7,7 @@
 namespace {
 
 using banc::Banc;
+using engine::Son;
 
 struct CasNiveau {
     int niveau, smilies, premiereLigne, intervalle;
@@ -57,7 +58,7 @@ TEST(InitNiveau, RebuildsTheFrameAndLeavesTheGamePausedAtItsBanner) {
     EXPECT_EQ(b.ops.bannieres, std::vector<int>{1});
     EXPECT_EQ(b.ops.pauses, std::vector<bool>{false});
     EXPECT_EQ(b.e.Pause, 1);
-    EXPECT_EQ(b.ops.sons, std::vector<int>{20});
+    EXPECT_EQ(b.ops.sons, std::vector<Son>{Son::Evenement});
     // The first pair is the preview's copy, waiting in the entry row, not in the board.
     EXPECT_EQ(b.e.PieceCouranteCouleur1, b.e.PieceSuivanteCouleur1);
     EXPECT_EQ(b.e.PieceCouranteCouleur2, b.e.PieceSuivanteCouleur2);
@@ -113,7 +114,7 @@ TEST(InitNiveau, AnotherSetUpArrivingDuringThePlacementChangesNothing) {
     EXPECT_EQ(b.e.Niveau, 3);
     EXPECT_EQ(b.e.Score, 0);
     EXPECT_EQ(b.e.NbSmilies, 5);
-    EXPECT_EQ(b.ops.sons, std::vector<int>{20});  // one set-up, one sound
+    EXPECT_EQ(b.ops.sons, std::vector<Son>{Son::Evenement});  // one set-up, one sound
     EXPECT_EQ(b.ops.pauses, std::vector<bool>{false});  // the set-up's own pause decides
     EXPECT_EQ(b.e.MenuAffiche, 0);
 }

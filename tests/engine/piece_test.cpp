@@ -9,6 +9,8 @@
 namespace {
 
 using banc::Banc;
+using engine::Sens;
+using engine::Son;
 
 // Puts the current pair at (x, y) with the given type and codes, written in the board.
 void Poser(Banc& b, int type, int x, int y, int c1, int c2) {
@@ -26,27 +28,28 @@ struct CasMouvement {
     const char* nom;
     int type, x, y, c1, c2;
     std::vector<std::pair<int, int>> obstacles;
-    char sens;
+    Sens sens;
     // Expected pair afterwards.
     int type2, x2, y2, c1b, c2b;
 };
 
 TEST(Mouvement, MovesAndTurnsFollowTheCellsTheyNeed) {
+    constexpr Sens G = Sens::Gauche, D = Sens::Droite, B = Sens::Bas, H = Sens::Haut;
     const CasMouvement cas[] = {
-        {"left", 2, 4, 5, 112, 124, {}, 'G', 2, 3, 5, 112, 124},
-        {"left blocked by the wall", 2, 1, 5, 112, 124, {}, 'G', 2, 1, 5, 112, 124},
-        {"right blocked by the wall", 2, 7, 5, 112, 124, {}, 'D', 2, 7, 5, 112, 124},
-        {"down", 2, 4, 5, 112, 124, {}, 'B', 2, 4, 6, 112, 124},
-        {"vertical left needs both cells", 1, 4, 5, 113, 125, {{3, 6}}, 'G', 1, 4, 5, 113, 125},
-        {"vertical right", 1, 4, 5, 113, 125, {}, 'D', 1, 5, 5, 113, 125},
-        {"turn horizontal: right half goes above", 2, 4, 5, 112, 134, {}, 'H', 1, 4, 4, 133, 115},
-        {"turn blocked above", 2, 4, 5, 112, 134, {{4, 4}}, 'H', 2, 4, 5, 112, 134},
-        {"turn vertical to the right", 1, 4, 5, 113, 125, {}, 'H', 2, 4, 6, 112, 124},
-        {"turn vertical to the left when right is taken", 1, 4, 5, 113, 125, {{5, 6}}, 'H', 2, 3, 6, 112, 124},
-        {"turn against the right wall", 1, 8, 5, 113, 125, {}, 'H', 2, 7, 6, 112, 124},
-        {"turn against the right wall, left taken", 1, 8, 5, 113, 125, {{7, 6}}, 'H', 1, 8, 5, 113, 125},
-        {"turn in row 1 reaches the entry row", 2, 4, 1, 112, 134, {}, 'H', 1, 4, 0, 133, 115},
-        {"smiley halves keep their digits", 2, 4, 5, -112, -134, {}, 'H', 1, 4, 4, -134, -112},
+        {"left", 2, 4, 5, 112, 124, {}, G, 2, 3, 5, 112, 124},
+        {"left blocked by the wall", 2, 1, 5, 112, 124, {}, G, 2, 1, 5, 112, 124},
+        {"right blocked by the wall", 2, 7, 5, 112, 124, {}, D, 2, 7, 5, 112, 124},
+        {"down", 2, 4, 5, 112, 124, {}, B, 2, 4, 6, 112, 124},
+        {"vertical left needs both cells", 1, 4, 5, 113, 125, {{3, 6}}, G, 1, 4, 5, 113, 125},
+        {"vertical right", 1, 4, 5, 113, 125, {}, D, 1, 5, 5, 113, 125},
+        {"turn horizontal: right half goes above", 2, 4, 5, 112, 134, {}, H, 1, 4, 4, 133, 115},
+        {"turn blocked above", 2, 4, 5, 112, 134, {{4, 4}}, H, 2, 4, 5, 112, 134},
+        {"turn vertical to the right", 1, 4, 5, 113, 125, {}, H, 2, 4, 6, 112, 124},
+        {"turn vertical to the left when right is taken", 1, 4, 5, 113, 125, {{5, 6}}, H, 2, 3, 6, 112, 124},
+        {"turn against the right wall", 1, 8, 5, 113, 125, {}, H, 2, 7, 6, 112, 124},
+        {"turn against the right wall, left taken", 1, 8, 5, 113, 125, {{7, 6}}, H, 1, 8, 5, 113, 125},
+        {"turn in row 1 reaches the entry row", 2, 4, 1, 112, 134, {}, H, 1, 4, 0, 133, 115},
+        {"smiley halves keep their digits", 2, 4, 5, -112, -134, {}, H, 1, 4, 4, -134, -112},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -76,7 +79,7 @@ TEST(Mouvement, MovesAndTurnsFollowTheCellsTheyNeed) {
 TEST(Mouvement, TheTurnInTheEntryRowIsRefused) {
     Banc b;
     b.Vider();
-    b.moteur.Mouvement('H');  // a newborn horizontal pair at row 0
+    b.moteur.Mouvement(Sens::Haut);  // a newborn horizontal pair at row 0
     EXPECT_EQ(b.e.PieceCouranteType, 2);
     EXPECT_EQ(b.e.PieceCouranteY, 0);
 }
@@ -88,7 +91,7 @@ TEST(Mouvement, ALandingBringsTheNextPairAndStartsAMarkingPass) {
     b.e.PieceSuivanteCouleur1 = 122;
     b.e.PieceSuivanteCouleur2 = 114;
     b.tmr.TmrJeu.setInterval(60);  // a fast drop in progress
-    b.moteur.Mouvement('B');
+    b.moteur.Mouvement(Sens::Bas);
     EXPECT_EQ(b.e.Case(2, 19), 112);  // landed halves keep their links
     EXPECT_EQ(b.e.Case(3, 19), 134);
     EXPECT_EQ(b.e.PieceCouranteCouleur1, 122);
@@ -97,7 +100,7 @@ TEST(Mouvement, ALandingBringsTheNextPairAndStartsAMarkingPass) {
     EXPECT_EQ(b.e.PieceCouranteY, 0);
     EXPECT_EQ(b.tmr.TmrJeu.interval(), 650);
     ASSERT_FALSE(b.ops.sons.empty());
-    EXPECT_EQ(b.ops.sons.front(), 80);
+    EXPECT_EQ(b.ops.sons.front(), Son::Pose);
     EXPECT_EQ(b.e.CptEnchainement, 1);
     // The next preview is drawn in colours 1..3 with links 2 and 4.
     EXPECT_EQ(engine::Unite(b.e.PieceSuivanteCouleur1), 2);
@@ -112,7 +115,7 @@ TEST(TmrJeu, APairBornOverABlockedEntryLandsAtOnceAndTheGameIsLost) {
     EXPECT_EQ(b.e.Perdu, 1);
     EXPECT_EQ(b.Compter(112), 0);  // the newborn pair never entered the board
     EXPECT_TRUE(b.tmr.TmrYoupiMdr.enabled());
-    EXPECT_EQ(b.ops.sons, (std::vector<int>{80, 19}));
+    EXPECT_EQ(b.ops.sons, (std::vector<Son>{Son::Pose, Son::PartiePerdue}));
 }
 
 TEST(TmrJeu, ThePairFallsOneRowPerTickAndThePreviewChangesWhenItEntersRowOne) {
@@ -134,22 +137,22 @@ TEST(TmrJeu, ThePairFallsOneRowPerTickAndThePreviewChangesWhenItEntersRowOne) {
 
 TEST(Mouvement, ScrambledMovesTurnSomeCommandsIntoOthers) {
     Banc b(7);
-    std::map<char, int> vus;
+    std::map<Sens, int> vus;
     for (int i = 0; i < 2000; ++i) {
         b.Vider();
-        b.e.OptionEnCours = 13;
+        b.e.OptionEnCours = engine::OptionIvresse;
         b.e.OptionTraitementDuree = 5;
         Poser(b, 2, 4, 5, 112, 124);
-        b.moteur.Mouvement('G');
+        b.moteur.Mouvement(Sens::Gauche);
         const int x = b.e.PieceCouranteX, y = b.e.PieceCouranteY, t = b.e.PieceCouranteType;
-        vus[t == 1 ? 'H' : y == 6 ? 'B' : x == 5 ? 'D' : 'G']++;
+        vus[t == 1 ? Sens::Haut : y == 6 ? Sens::Bas : x == 5 ? Sens::Droite : Sens::Gauche]++;
     }
     // Each of the other three commands replaces the asked one about once in 20 calls.
-    for (char s : {'D', 'B', 'H'}) {
-        EXPECT_GT(vus[s], 50) << s;
-        EXPECT_LT(vus[s], 160) << s;
+    for (Sens s : {Sens::Droite, Sens::Bas, Sens::Haut}) {
+        EXPECT_GT(vus[s], 50) << static_cast<char>(s);
+        EXPECT_LT(vus[s], 160) << static_cast<char>(s);
     }
-    EXPECT_GT(vus['G'], 1600);
+    EXPECT_GT(vus[Sens::Gauche], 1600);
 }
 
 }  // namespace

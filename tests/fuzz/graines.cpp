@@ -11,6 +11,10 @@
 
 namespace {
 
+// The blind player's moves, in turn: drops and turns, so the levels fill up.
+constexpr engine::Sens kCoups[] = {engine::Sens::Gauche, engine::Sens::Droite, engine::Sens::Bas,
+                                   engine::Sens::Haut,   engine::Sens::Bas,    engine::Sens::Bas};
+
 void Ecrire(const std::string& dossier, const std::string& nom, const std::string& contenu) {
     std::ofstream(dossier + "/" + nom, std::ios::binary) << contenu;
 }
@@ -35,7 +39,7 @@ int main(int argc, char** argv) {
         // Play blindly: drops and turns, so the levels fill up, chain and end.
         for (int i = 0; i < static_cast<int>(graine) * 120; ++i) {
             if (b.tmr.TmrJeu.enabled() && b.e.PieceCouranteY >= 1)
-                b.moteur.Mouvement("GDBHBB"[(i * 7 + graine) % 6]);
+                b.moteur.Mouvement(kCoups[(i * 7 + graine) % 6]);
             b.loop.advance(120);
             b.Tasser();
         }

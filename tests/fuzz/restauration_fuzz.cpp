@@ -14,6 +14,7 @@
 #include "harnais.h"
 #include "support/programme.h"
 #include "platform/core/headless_desktop.h"
+#include "platform/core/touches.h"
 #include "shell/jeu.h"
 #include "store/bdr.h"
 #include "store/stockage.h"
@@ -68,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.Verifier("after the restore");
         // Resumed (any key starts a level from its banner, Enter closes the
         // menu), then keys and waits from the input.
-        p.jeu->FormKeyDown(p.jeu->etat().MenuAffiche ? 13 : 32, {});
-        static constexpr int kTouches[] = {37, 39, 38, 40, 13, 32, 114, 27};
+        namespace vk = platform::vk;
+        p.jeu->FormKeyDown(p.jeu->etat().MenuAffiche ? vk::Enter : vk::Space, {});
+        static constexpr int kTouches[] = {vk::Left,  vk::Right, vk::Up, vk::Down,
+                                           vk::Enter, vk::Space, vk::F3, vk::Escape};
         for (const char c : entree.coups.substr(0, 64)) {
             const auto u = static_cast<unsigned char>(c);
             if (u < 128) {

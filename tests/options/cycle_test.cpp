@@ -16,6 +16,8 @@ namespace {
 
 using banc::Annoncer;
 using banc::Lancer;
+using engine::Son;
+namespace o = options;
 
 struct Cycle : ::testing::Test {
     Cycle() {
@@ -23,7 +25,7 @@ struct Cycle : ::testing::Test {
         b.AvecOptions();
     }
     void Tic() { b.opts.IncrementerOption(); }
-    int Compter(int son) const {
+    int Compter(Son son) const {
         return int(std::count(b.ops.sons.begin(), b.ops.sons.end(), son));
     }
 
@@ -53,7 +55,7 @@ TEST_F(Cycle, IdleWaitEndsThenFourteenCrossOutsChooseTheSurvivorInTheLastOne) {
     for (int n = 1; n <= 14; ++n) {
         Tic();
         EXPECT_EQ(b.e.NbOptionsRestantes, 15 - n);
-        EXPECT_EQ(Compter(70), n);
+        EXPECT_EQ(Compter(Son::OptionSelection), n);
         EXPECT_EQ(b.e.OptionEnCours == 0, n < 14) << "after cross-out " << n;
     }
     const int k = b.e.OptionEnCours;
@@ -65,7 +67,7 @@ TEST_F(Cycle, IdleWaitEndsThenFourteenCrossOutsChooseTheSurvivorInTheLastOne) {
 
     Tic();
     EXPECT_EQ(b.e.OptionClignotementDebutDuree, 2);
-    EXPECT_EQ(b.ops.sons.back(), 60);
+    EXPECT_EQ(b.ops.sons.back(), Son::OptionClignotement);
     EXPECT_EQ(b.ops.options.back(), k);
     EXPECT_TRUE(options::CycleCoherent(b.e));
 }
@@ -94,7 +96,7 @@ TEST_F(Cycle, WithoutCheatEveryOptionCanSurvive) {
 }
 
 TEST_F(Cycle, RunningTimeFillsTheGaugeThenTheEndAnnouncementBlinks) {
-    Lancer(b.e, 14, 1, 20);
+    Lancer(b.e, o::OptionAlignement5, 1, 20);
     for (int n = 0; n < 19; ++n) Tic();
     EXPECT_EQ(b.e.OptionTraitementDuree, 20);  // gauge full
     EXPECT_EQ(b.ops.jauges, 19);
@@ -108,15 +110,15 @@ TEST_F(Cycle, RunningTimeFillsTheGaugeThenTheEndAnnouncementBlinks) {
     Tic();
     EXPECT_EQ(b.e.OptionTraitementDuree, 21);
     EXPECT_EQ(b.e.OptionClignotementFinDuree, 2);
-    EXPECT_EQ(b.ops.sons, (std::vector<int>{60, 60}));
-    EXPECT_EQ(b.ops.options, (std::vector<int>{14, 14}));
+    EXPECT_EQ(b.ops.sons, (std::vector<Son>{Son::OptionClignotement, Son::OptionClignotement}));
+    EXPECT_EQ(b.ops.options, (std::vector<int>{o::OptionAlignement5, o::OptionAlignement5}));
     EXPECT_EQ(b.ops.jauges, 20);
 }
 
 // What one game tick does when its landing ends a settle at an option's start or end.
 TEST_F(Cycle, LandingThatStartsATimedOptionAlsoAdvancesItsRunningTime) {
     PaireAuFond();
-    Annoncer(b.e, 14, 5);
+    Annoncer(b.e, o::OptionAlignement5, 5);
     b.moteur.TmrJeuTimer();
     EXPECT_EQ(b.ops.debuts, 1);
     EXPECT_EQ(b.ops.fins, 0);
@@ -127,7 +129,7 @@ TEST_F(Cycle, LandingThatStartsATimedOptionAlsoAdvancesItsRunningTime) {
 
 TEST_F(Cycle, LandingThatEndsAnOptionAlsoTakesATickOffTheNewIdleWait) {
     PaireAuFond();
-    Lancer(b.e, 14, 21, 20, 3);
+    Lancer(b.e, o::OptionAlignement5, 21, 20, 3);
     b.e.LgAlignement = 5;
     b.moteur.TmrJeuTimer();
     EXPECT_EQ(b.ops.fins, 1);
@@ -141,12 +143,13 @@ TEST_F(Cycle, LandingThatEndsAnOptionAlsoTakesATickOffTheNewIdleWait) {
 
 TEST_F(Cycle, OptionActingAtOnceStartsAndEndsInOneSettleWithoutFillingTheGauge) {
     PaireAuFond();
-    Annoncer(b.e, options::OptionSoleil, 4);
+    Annoncer(b.e, o::OptionSoleil, 4);
     b.moteur.TmrJeuTimer();
     EXPECT_EQ(b.ops.debuts, 1);
     EXPECT_EQ(b.ops.fins, 1);
     EXPECT_EQ(b.ops.jauges, 1);                         // the reset's empty gauge only
-    EXPECT_EQ(b.ops.sons, (std::vector<int>{80, 50}));  // landing, then the effect
+    // The landing, then the effect.
+    EXPECT_EQ(b.ops.sons, (std::vector<Son>{Son::Pose, Son::OptionDeclenchement}));
     EXPECT_EQ(b.e.OptionEnCours, 0);
     EXPECT_EQ(b.e.OptionVeilleDuree, b.ops.veilles.back() - 1);
 }

@@ -15,6 +15,7 @@ namespace {
 using banc::Annoncer;
 using banc::Lancer;
 namespace o = options;
+using engine::Son;
 
 struct Effets : ::testing::Test {
     Effets() {
@@ -38,10 +39,21 @@ struct CasDebut {
 
 TEST_F(Effets, StartSetsTheRunningTimeAndTheRuleValuesAndSoundsOnlyForTimedOptions) {
     const CasDebut cas[] = {
-        {1, 0, 1, 4, 3},    {2, 30, 15, 4, 3},  {3, 40, 20, 3, 3}, {4, 0, 1, 4, 3},
-        {5, 30, 15, 4, 3},  {6, 0, 1, 4, 3},    {7, 40, 20, 4, 4}, {8, 0, 1, 4, 3},
-        {9, 0, 1, 4, 3},    {10, 0, 1, 4, 3},   {11, 0, 1, 4, 3},  {12, 0, 1, 4, 3},
-        {13, 20, 10, 4, 3}, {14, 40, 20, 5, 3}, {15, 0, 1, 4, 3},
+        {o::OptionBombe, 0, 1, 4, 3},
+        {o::OptionCadenas, 30, 15, 4, 3},
+        {o::OptionAlignement3, 40, 20, 3, 3},
+        {o::OptionMelange, 0, 1, 4, 3},
+        {o::OptionObstacle, 30, 15, 4, 3},
+        {o::OptionMontee, 0, 1, 4, 3},
+        {o::OptionQuatriemeCouleur, 40, 20, 4, 4},
+        {o::OptionPorteSortie, 0, 1, 4, 3},
+        {o::OptionCaillou, 0, 1, 4, 3},
+        {o::OptionCiseaux, 0, 1, 4, 3},
+        {o::OptionCadeau, 0, 1, 4, 3},
+        {o::OptionBombeCouleur, 0, 1, 4, 3},
+        {o::OptionIvresse, 20, 10, 4, 3},
+        {o::OptionAlignement5, 40, 20, 5, 3},
+        {o::OptionSoleil, 0, 1, 4, 3},
     };
     for (const CasDebut& c : cas) {
         SCOPED_TRACE(c.option);
@@ -62,7 +74,8 @@ TEST_F(Effets, StartSetsTheRunningTimeAndTheRuleValuesAndSoundsOnlyForTimedOptio
         ASSERT_FALSE(bc.ops.options.empty());
         EXPECT_EQ(bc.ops.options.front(), c.option);  // the icon shows steadily
         const bool temporisee = c.etendue != 0;
-        EXPECT_EQ(bc.ops.sons, temporisee ? std::vector<int>{50} : std::vector<int>{});
+        EXPECT_EQ(bc.ops.sons,
+                  temporisee ? std::vector<Son>{Son::OptionDeclenchement} : std::vector<Son>{});
         EXPECT_EQ(bc.ops.jauges, temporisee ? 1 : 0);
         EXPECT_TRUE(o::CycleCoherent(bc.e));
     }
@@ -146,7 +159,7 @@ TEST_F(Effets, EndsThatRestoreTheRulesLookForLinesAgainAndStartANewIdleWait) {
         EXPECT_EQ(bc.e.NbCouleurs, 3);
         EXPECT_TRUE(bc.tmr.TmrEffacement.enabled());
         for (int y = 16; y <= 19; ++y) EXPECT_EQ(bc.e.Case(8, y), 221);
-        EXPECT_EQ(bc.ops.sons.front(), 50);
+        EXPECT_EQ(bc.ops.sons.front(), Son::OptionDeclenchement);
         EXPECT_EQ(bc.e.OptionEnCours, 0);
         EXPECT_EQ(bc.e.NbOptionsRestantes, 15);
         EXPECT_GE(bc.e.OptionVeilleDuree, 40);
@@ -203,7 +216,7 @@ TEST_F(Effets, PadlockKeepsLandedLinesOnlyWhileItsRunningTimeIsBelowItsMaximum) 
         else
             Lancer(bc.e, o::OptionCadenas, c.duree, c.max);
 
-        bc.moteur.Mouvement('B');  // lands on the three halves: a column of four
+        bc.moteur.Mouvement(engine::Sens::Bas);  // lands on the three halves: a column of four
         EXPECT_EQ(bc.tmr.TmrEffacement.enabled(), !c.suspendu);
         EXPECT_EQ(bc.tmr.TmrJeu.enabled(), c.suspendu);  // the next pair keeps falling
         EXPECT_EQ(bc.e.Case(1, 16), c.suspendu ? 112 : 211);
@@ -233,7 +246,7 @@ TEST_F(Effets, ScrambledMovesReplaceSomeRequestsOnlyWhileTheOptionRuns) {
             bc.e.PieceCouranteY = 8;
             bc.e.Case(4, 8) = 112;
             bc.e.Case(5, 8) = 124;
-            bc.moteur.Mouvement('H');
+            bc.moteur.Mouvement(engine::Sens::Haut);
             if (bc.e.PieceCouranteType == 1)
                 ++tour;
             else if (bc.e.PieceCouranteX == 3)

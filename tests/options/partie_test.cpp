@@ -14,6 +14,12 @@
 
 namespace {
 
+using engine::Sens;
+
+// The random player's moves: as many turns as moves either way, and drops.
+constexpr Sens kCoups[] = {Sens::Gauche, Sens::Gauche, Sens::Droite, Sens::Droite,
+                           Sens::Haut,   Sens::Haut,   Sens::Bas};
+
 TEST(Partie, EveryForcedOptionStartsAndEndsWhileTheCycleStaysCoherent) {
     banc::Banc b(11);
     b.AvecOptions();
@@ -36,7 +42,7 @@ TEST(Partie, EveryForcedOptionStartsAndEndsWhileTheCycleStaysCoherent) {
             return;
         }
         if (!b.tmr.TmrJeu.enabled() || e.PieceCouranteY < 1) return;
-        b.moteur.Mouvement("GGDDHHB"[joueur() % 7]);
+        b.moteur.Mouvement(kCoups[joueur() % 7]);
     });
 
     int fins = 0;

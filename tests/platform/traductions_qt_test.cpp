@@ -20,6 +20,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/settings_store.h"
+#include "platform/core/touches.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/sound/sound_output.h"
 #include "shell/jeu.h"
@@ -125,7 +126,7 @@ struct JeuQt {
     // A flag of the menu, opened first when it is not: as a click does.
     void Drapeau(int langue) {
         if (jeu.etat().MenuAffiche != 1) {
-            jeu.FormKeyDown(13, {});
+            jeu.FormKeyDown(platform::vk::Enter, {});
             loop.advance(1000);
         }
         ASSERT_EQ(jeu.etat().MenuAffiche, 1);
@@ -135,7 +136,7 @@ struct JeuQt {
         ASSERT_EQ(jeu.etat().Langue, langue);
     }
     std::vector<std::string> NouveauJeu() {
-        return Boutons([this] { jeu.FormKeyDown(113, {}); });
+        return Boutons([this] { jeu.FormKeyDown(platform::vk::F2, {}); });
     }
 
     std::optional<std::string> ancien;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "debug/invariants.h"
+#include "platform/core/touches.h"
 #include "shell/jeu_banc.h"
 #include "support/autojoueur.h"
 
@@ -43,7 +44,7 @@ TEST(Partie, DroppingEveryPairInTheMiddleLosesTheGame) {
     JeuBanc b(9);
     b.Touche('A');
     for (int i = 0; i < 2000 && !b.e().Perdu; ++i) {
-        if (b.e().PieceCouranteY >= 1) b.Touche(40);
+        if (b.e().PieceCouranteY >= 1) b.Touche(platform::vk::Down);
         b.loop.advance(50);
     }
     ASSERT_EQ(b.e().Perdu, 1);

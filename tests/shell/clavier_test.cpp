@@ -10,22 +10,11 @@
 
 #include "debug/invariants.h"
 #include "jeu_banc.h"
+#include "platform/core/touches.h"
 
 namespace {
 
-enum {
-    Enter = 13,
-    Esc = 27,
-    Space = 32,
-    Left = 37,
-    Up = 38,
-    Right = 39,
-    Down = 40,
-    F2 = 113,
-    F3 = 114,
-    F4 = 115,
-    F5 = 116
-};
+namespace vk = platform::vk;
 
 // A level started and its pair in row 3.
 void Demarrer(JeuBanc& b) {
@@ -46,12 +35,12 @@ TEST(FormKeyDown, ALetterStartsTheLevelFromItsBannerAndEnterOpensTheMenuThere) {
     EXPECT_EQ(b.e().PieceCouranteY, 0);  // the key itself moves nothing
 
     JeuBanc m;
-    m.Touche(Enter);
+    m.Touche(vk::Enter);
     EXPECT_EQ(m.e().Pause, 1);
     EXPECT_EQ(m.e().MenuAffiche, 1);
     EXPECT_FALSE(m.jeu.BanniereVisible());
     EXPECT_EQ(m.Evenements(), std::vector<std::string>{"sound 10"});
-    m.Touche(Enter);
+    m.Touche(vk::Enter);
     EXPECT_EQ(m.e().Pause, 0);
     EXPECT_TRUE(m.jeu.minuteries().TmrJeu.enabled());
 }
@@ -62,9 +51,10 @@ TEST(FormKeyDown, MovementKeysMoveThePairAndSetTheTickPeriod) {
         int dx, dy;
         int periode;
     } cas[] = {
-        {Left, -1, 0, 650}, {100, -1, 0, 650}, {Right, 1, 0, 650}, {102, 1, 0, 650},
-        {Down, 0, 1, 60},   {Space, 0, 1, 60}, {96, 0, 1, 60},     {98, 0, 1, 60},
-        {36, 0, 0, 650},    {97, 0, 0, 650},   {33, 0, 0, 650},
+        {vk::Left, -1, 0, 650}, {vk::Num4, -1, 0, 650},  {vk::Right, 1, 0, 650},
+        {vk::Num6, 1, 0, 650},  {vk::Down, 0, 1, 60},    {vk::Space, 0, 1, 60},
+        {vk::Num0, 0, 1, 60},   {vk::Num2, 0, 1, 60},    {vk::Home, 0, 0, 650},
+        {vk::Num1, 0, 0, 650},  {vk::PageUp, 0, 0, 650},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.vk);
@@ -80,10 +70,10 @@ TEST(FormKeyDown, MovementKeysMoveThePairAndSetTheTickPeriod) {
 TEST(FormKeyDown, AfterADropASideKeyBringsBackTheLevelsPeriod) {
     JeuBanc b;
     Demarrer(b);
-    b.Touche(Down);
+    b.Touche(vk::Down);
     b.loop.advance(60 * 3);
     EXPECT_EQ(b.e().PieceCouranteY, 7);
-    b.Touche(Up);
+    b.Touche(vk::Up);
     EXPECT_EQ(b.e().PieceCouranteType, 1);
     EXPECT_EQ(b.jeu.minuteries().TmrJeu.interval(), 650);
 }
@@ -91,22 +81,22 @@ TEST(FormKeyDown, AfterADropASideKeyBringsBackTheLevelsPeriod) {
 TEST(FormKeyDown, SingleModifiersAreLeftToTheSystemButCombinationsAreNot) {
     JeuBanc b;
     Demarrer(b);
-    b.Touche(Left, {.shift = false, .ctrl = false, .alt = true});
-    b.Touche(Left, {.shift = true});
-    b.Touche(Left, {.ctrl = true});
-    b.Touche(115, {.alt = true});  // Alt+F4 closes through the system, not here
+    b.Touche(vk::Left, {.shift = false, .ctrl = false, .alt = true});
+    b.Touche(vk::Left, {.shift = true});
+    b.Touche(vk::Left, {.ctrl = true});
+    b.Touche(vk::F4, {.alt = true});  // Alt+F4 closes through the system, not here
     EXPECT_EQ(b.e().PieceCouranteX, 4);
-    b.Touche(Left, {.shift = true, .ctrl = true});
+    b.Touche(vk::Left, {.shift = true, .ctrl = true});
     EXPECT_EQ(b.e().PieceCouranteX, 3);
 }
 
 TEST(FormKeyDown, LockKeysAndKeysWhilePausedDoNotMoveThePair) {
     JeuBanc b;
     Demarrer(b);
-    for (int vk : {144, 145, 20}) b.Touche(vk);
+    for (int vk : {vk::NumLock, vk::ScrollLock, vk::CapsLock}) b.Touche(vk);
     EXPECT_EQ(b.e().Pause, 0);
-    b.Touche(Enter);  // paused with the menu
-    b.Touche(Down);
+    b.Touche(vk::Enter);  // paused with the menu
+    b.Touche(vk::Down);
     EXPECT_EQ(b.e().PieceCouranteY, 3);
     EXPECT_EQ(b.jeu.minuteries().TmrJeu.interval(), 650);
     EXPECT_EQ(b.e().Pause, 1);  // only Enter leaves the menu
@@ -115,8 +105,8 @@ TEST(FormKeyDown, LockKeysAndKeysWhilePausedDoNotMoveThePair) {
 TEST(FormKeyDown, KeysDuringTheMenuAnimationAreIgnoredEscIncluded) {
     JeuBanc b;
     b.e().OuvertureMenu = 1;
-    b.Touche(Esc);
-    b.Touche(Enter);
+    b.Touche(vk::Escape);
+    b.Touche(vk::Enter);
     b.Touche('A');
     EXPECT_TRUE(b.bureau.windowVisible());
     EXPECT_EQ(b.e().NiveauCommence, 0);
@@ -126,10 +116,10 @@ TEST(FormKeyDown, WhileTheRecordPanelIsShownOnlyEscReachesTheGame) {
     JeuBanc b;
     b.e().Perdu = 1;
     b.jeu.OuvrirPanneauRecord();
-    for (int vk : {int(Space), int(Enter), int(F2), int('A')}) b.Touche(vk);
+    for (int vk : {int(vk::Space), int(vk::Enter), int(vk::F2), int('A')}) b.Touche(vk);
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_TRUE(b.bureau.windowVisible());
-    b.Touche(Esc);
+    b.Touche(vk::Escape);
     EXPECT_FALSE(b.bureau.windowVisible());
 }
 
@@ -147,8 +137,8 @@ struct EtatTempete {
 };
 
 bool ToucheDeMouvement(int vk) {
-    for (int m :
-         {int(Space), int(Down), 96, 98, int(Left), 100, int(Right), 102, int(Up), 101, 104})
+    for (int m : {vk::Space, vk::Down, vk::Num0, vk::Num2, vk::Left, vk::Num4, vk::Right, vk::Num6,
+                  vk::Up, vk::Num5, vk::Num8})
         if (vk == m) return true;
     return false;
 }
@@ -156,7 +146,7 @@ bool ToucheDeMouvement(int vk) {
 // What the desktop would type with the key, ignoring the keyboard layout.
 std::string TexteDe(int vk, bool shift) {
     if (vk >= 'A' && vk <= 'Z') return std::string(1, static_cast<char>(shift ? vk : vk + 32));
-    if ((vk >= '0' && vk <= '9') || vk == Space) return std::string(1, static_cast<char>(vk));
+    if ((vk >= '0' && vk <= '9') || vk == vk::Space) return std::string(1, static_cast<char>(vk));
     return {};
 }
 
@@ -196,7 +186,7 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
     const EtatTempete etats[] = {
         {.nom = "playing",
          .preparer = Demarrer,
-         .sorties = {Esc, F2, Enter},
+         .sorties = {vk::Escape, vk::F2, vk::Enter},
          .pause = 0,
          .menu = 0,
          .perdu = 0,
@@ -206,22 +196,22 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
          .preparer =
              [](JeuBanc& b) {
                  Demarrer(b);
-                 b.Touche(Enter);
+                 b.Touche(vk::Enter);
              },
-         .sorties = {Esc, Enter},
+         .sorties = {vk::Escape, vk::Enter},
          .pause = 1,
          .menu = 1,
          .perdu = 0},
         // The first key ends the pause, and nothing moves.
         {.nom = "lost",
          .preparer = [](JeuBanc& b) { Perdre(b, 0); },
-         .sorties = {Esc, F2, Enter},
+         .sorties = {vk::Escape, vk::F2, vk::Enter},
          .pause = -1,
          .menu = 0,
          .perdu = 1},
         {.nom = "record panel",
          .preparer = [](JeuBanc& b) { Perdre(b, 1); },
-         .sorties = {Esc},
+         .sorties = {vk::Escape},
          .pause = 1,
          .menu = 0,
          .perdu = 1,
@@ -267,19 +257,19 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
 
                 EXPECT_EQ(debug::VerifierInvariants(e, tmr), "");
                 // Lock keys and single modifiers are left to the system or to the focused control.
-                const bool pourLeJeu =
-                    s.jeuRecoit && !unSeul && vk != 0 && vk != 20 && vk != 144 && vk != 145;
+                const bool pourLeJeu = s.jeuRecoit && !unSeul && vk != 0 && vk != vk::CapsLock &&
+                                       vk != vk::NumLock && vk != vk::ScrollLock;
                 if (!pourLeJeu) {
                     EXPECT_TRUE(Partie(e) == Partie(avant)) << "the game took the key";
                     EXPECT_EQ(ev, std::vector<std::string>{});
                 } else {
-                    EXPECT_EQ(e.Son, vk == F3 ? 1 - avant.Son : avant.Son);
+                    EXPECT_EQ(e.Son, vk == vk::F3 ? 1 - avant.Son : avant.Son);
                     const bool ouvre = std::ranges::any_of(
                         ev, [](const std::string& l) { return l.starts_with("open "); });
-                    if (vk == F4) {
+                    if (vk == vk::F4) {
                         EXPECT_EQ(ev, std::vector<std::string>{
                                           "open https://bouncelot3.example.org/records/"});
-                    } else if (vk == F5) {
+                    } else if (vk == vk::F5) {
                         EXPECT_TRUE(
                             ev.size() == 1 &&
                             ev[0].starts_with("open mailto:records@bouncelot3.example.org?"))
@@ -319,14 +309,14 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
 
 TEST(FormKeyDown, FunctionKeysActInEveryState) {
     JeuBanc b;
-    b.Touche(F3);
+    b.Touche(vk::F3);
     EXPECT_EQ(b.e().Son, 0);
-    b.Touche(F3);
+    b.Touche(vk::F3);
     EXPECT_EQ(b.e().Son, 1);
-    b.Touche(F4);
+    b.Touche(vk::F4);
     EXPECT_EQ(b.Evenements(),
               std::vector<std::string>{"open https://bouncelot3.example.org/records/"});
-    b.Touche(Esc);
+    b.Touche(vk::Escape);
     EXPECT_FALSE(b.bureau.windowVisible());
     EXPECT_TRUE(b.bureau.trayShown());
 }

@@ -12,6 +12,7 @@
 
 #include "lang/langue.h"
 #include "platform/core/settings_store.h"
+#include "platform/core/touches.h"
 #include "shell/zones.h"
 #include "store/bdr.h"
 #include "store/crypter.h"
@@ -131,7 +132,7 @@ TEST(MenuCommandes, EveryLineAndFlagDoesItsOwnCommand) {
 
         platform::MemorySettingsStore bdr;
         Partie j(bdr);
-        j.p.jeu->FormKeyDown(13, {});
+        j.p.jeu->FormKeyDown(platform::vk::Enter, {});
         j.p.loop.advance(1000);  // the menu unrolled, and past its sound
         ASSERT_EQ(j.e().MenuAffiche, 1);
         j.p.jeu->Souris(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
@@ -223,7 +224,7 @@ TEST(TrayCommandes, EveryCommandBringsTheHiddenGameBackAsItWasOrClosesItSaved) {
             engine::EtatJeu cache;
             {
                 Partie j(bdr, o.commencer);
-                j.p.jeu->FormKeyDown(27, {});
+                j.p.jeu->FormKeyDown(platform::vk::Escape, {});
                 ASSERT_TRUE(j.p.bureau.trayShown());
                 cache = j.e();
                 j.p.loop.advance(30000);  // the icon blinks meanwhile

@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/touches.h"
 #include "support/programme.h"
 
 namespace {
 
 void Drapeau(banc::Programme& p, int langue) {
     if (p.jeu->etat().MenuAffiche != 1) {
-        p.jeu->FormKeyDown(13, {});
+        p.jeu->FormKeyDown(platform::vk::Enter, {});
         p.loop.advance(1000);
     }
     ASSERT_EQ(p.jeu->etat().MenuAffiche, 1);
@@ -34,7 +35,7 @@ TEST(LangueDuBureau, FollowsTheSystemTheFlagsAndTheSavedGame) {
     // Started again on a Spanish system, the saved game brings Italian back.
     banc::Programme p(bdr,
                       {.graine = 1, .argument = {}, .langueSysteme = 0x0C0A, .dialoguesOk = true});
-    ASSERT_EQ(p.jeu->etat().Langue, 7);
+    ASSERT_EQ(p.jeu->etat().Langue, lang::LangueItalien);
     EXPECT_EQ(p.bureau.language(), "it");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "jeu_banc.h"
+#include "platform/core/touches.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ TEST(NouveauJeu, BelowFiveHundredRecordPointsOnlyTheConfirmationIsAsked) {
     JeuBanc b;
     b.e().Niveau = 12;
     b.reponses = {ModalResult::Ok};
-    b.jeu.FormKeyDown(113, {});
+    b.jeu.FormKeyDown(platform::vk::F2, {});
     const auto ev = b.Evenements();
     EXPECT_EQ(std::count_if(ev.begin(), ev.end(), [](auto& s) { return s.starts_with("dialog"); }), 1);
     EXPECT_EQ(ev[0], "dialog Do you want to stop the play in progress ? [ OK Cancel ]");
@@ -68,7 +69,7 @@ TEST(NouveauJeu, CancellingKeepsTheOldGamePausedWithTheMenu) {
 
 TEST(NouveauJeu, FrenchSaysAnnuler) {
     JeuBanc b;
-    b.e().Langue = 1;
+    b.e().Langue = lang::LangueFrancais;
     b.reponses = {ModalResult::Cancel};
     b.jeu.LienMenuNouveauJeuClick();
     const auto ev = b.Evenements();

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "jeu_banc.h"
+#include "platform/core/touches.h"
 
 namespace {
+
+using engine::Son;
 
 TEST(Pause, EnterDuringAnEraseLetsTheSettleFinishUnderTheMenu) {
     JeuBanc b;
@@ -14,7 +17,7 @@ TEST(Pause, EnterDuringAnEraseLetsTheSettleFinishUnderTheMenu) {
     for (int x = 1; x <= 4; ++x) e.Case(x, 10) = -111;
     b.jeu.moteur().MarquagePuisSuppression(true);
     ASSERT_TRUE(b.jeu.minuteries().TmrEffacement.enabled());
-    b.Touche(13);
+    b.Touche(platform::vk::Enter);
     EXPECT_EQ(e.MenuAffiche, 1);
     EXPECT_TRUE(b.jeu.minuteries().TmrEffacement.enabled());
     b.loop.advance(3000);
@@ -25,7 +28,7 @@ TEST(Pause, EnterDuringAnEraseLetsTheSettleFinishUnderTheMenu) {
     // Resuming during an erase leaves the tick to the settle's end.
     for (int x = 1; x <= 4; ++x) e.Case(x, 12) = -121;
     b.jeu.moteur().MarquagePuisSuppression(true);
-    b.Touche(13);
+    b.Touche(platform::vk::Enter);
     EXPECT_EQ(e.Pause, 0);
     EXPECT_FALSE(b.jeu.minuteries().TmrJeu.enabled());
     b.loop.advance(3000);
@@ -47,7 +50,7 @@ TEST(Pause, SwitchingToAnotherWindowOpensTheMenuWithinASecond) {
 TEST(Panic, HidesTheGameBehindATrayIconAndComesBackPausedWithTheMenu) {
     JeuBanc b;
     b.Touche('A');
-    b.Touche(27);
+    b.Touche(platform::vk::Escape);
     EXPECT_EQ(b.Evenements(), (std::vector<std::string>{"window taskbar hide", "window hide", "tray add 1 Bouncelot3"}));
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_EQ(b.e().MenuAffiche, 1);
@@ -64,7 +67,7 @@ TEST(Panic, WithoutANotificationAreaTheGameGoesToTheTaskBarPaused) {
     b.Touche('A');
     b.loop.advance(20);
     b.Evenements();
-    b.Touche(27);
+    b.Touche(platform::vk::Escape);
     const auto ev = b.Evenements();
     EXPECT_EQ(ev.front(), "window minimise");
     for (const std::string& e : ev) EXPECT_TRUE(e.rfind("tray", 0) != 0 && e != "window hide") << e;
@@ -75,7 +78,7 @@ TEST(Panic, WithoutANotificationAreaTheGameGoesToTheTaskBarPaused) {
 
 TEST(Panic, AtALevelBannerTheGameComesBackAtItsBanner) {
     JeuBanc b;
-    b.Touche(27);
+    b.Touche(platform::vk::Escape);
     EXPECT_EQ(b.e().MenuAffiche, 0);
     b.jeu.TrayClicGauche();
     EXPECT_EQ(b.e().MenuAffiche, 0);
@@ -86,7 +89,7 @@ TEST(Panic, AtALevelBannerTheGameComesBackAtItsBanner) {
 
 TEST(Panic, TheTrayIconBlinksForOneSecondAtRandomMoments) {
     JeuBanc b;
-    b.Touche(27);
+    b.Touche(platform::vk::Escape);
     b.Evenements();
     b.loop.advance(600 * 1000);
     int sombres = 0;
@@ -109,14 +112,14 @@ TEST(JouerSon, TheFifteenMillisecondGuardDropsLessImportantSounds) {
     engine::EtatJeu e;
     const struct {
         const char* nom;
-        int premier, second;
+        Son premier, second;
         std::uint32_t ecart;
         bool secondJoue;
     } cas[] = {
-        {"a hover click 10 ms after a landing is dropped", 80, 90, 10, false},
-        {"a landing 10 ms after a hover click plays", 90, 80, 10, true},
-        {"the same code twice plays twice", 40, 40, 5, true},
-        {"after 15 ms anything plays", 10, 90, 15, true},
+        {"a hover click 10 ms after a landing is dropped", Son::Pose, Son::MenuClic, 10, false},
+        {"a landing 10 ms after a hover click plays", Son::MenuClic, Son::Pose, 10, true},
+        {"the same code twice plays twice", Son::Suppression, Son::Suppression, 5, true},
+        {"after 15 ms anything plays", Son::MenuPorte, Son::MenuClic, 15, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -130,15 +133,15 @@ TEST(JouerSon, ARemovalDuringAnExplosionSoundsAsOneAndTheSwitchSilencesAll) {
     engine::EtatJeu e;
     shell::JoueurSons s;
     e.Case(3, 7) = 257;
-    EXPECT_EQ(s.Accepter(40, 5000, e), 30);
-    EXPECT_FALSE(s.Accepter(40, 5005, e));  // 40 > 30 within the guard
-    EXPECT_EQ(s.Accepter(0, 9000, e), 0);   // a silent code still counts for the guard
-    EXPECT_EQ(s.DernierSon, 0);
+    EXPECT_EQ(s.Accepter(Son::Suppression, 5000, e), Son::Explosion);
+    EXPECT_FALSE(s.Accepter(Son::Suppression, 5005, e));  // less important, within the guard
+    EXPECT_EQ(s.Accepter(Son{0}, 9000, e), Son{0});  // a silent code still counts for the guard
+    EXPECT_EQ(s.DernierSon, Son{0});
     e.Son = 0;
-    EXPECT_FALSE(s.Accepter(10, 20000, e));
+    EXPECT_FALSE(s.Accepter(Son::MenuPorte, 20000, e));
     EXPECT_EQ(s.DernierSonInstant, 9000u);  // nothing recorded while off
-    EXPECT_FALSE(shell::SonConnu(25));
-    EXPECT_TRUE(shell::SonConnu(30));
+    EXPECT_FALSE(shell::SonConnu(Son{25}));
+    EXPECT_TRUE(shell::SonConnu(Son::Explosion));
 }
 
 }  // namespace

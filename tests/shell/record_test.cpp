@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "jeu_banc.h"
+#include "platform/core/touches.h"
 #include "shell/panneau_record.h"
 #include "store/crypter.h"
 
 namespace {
+
+namespace vk = platform::vk;
 
 using shell::EvenementSouris;
 using shell::LienRecord;
@@ -65,7 +68,7 @@ TEST(PnlRecord, SendingThenOkLeavesTheSameRecordAndClosesThePanel) {
 
 TEST(PnlRecord, F5WithNoRecordMailsTheTagAndZeros) {
     JeuBanc b;
-    b.Touche(116);
+    b.Touche(vk::F5);
     const auto ev = b.Evenements();
     ASSERT_EQ(ev.size(), 1u);
     EXPECT_TRUE(ev[0].starts_with(
@@ -79,27 +82,26 @@ TEST(EdtRecordNom, KeysEditLikeAOneLineBox) {
         int vk;
         bool shift = false, ctrl = false;
     };
-    enum { Back = 8, End = 35, Home = 36, Left = 37, Right = 39, Del = 46 };
     const struct {
         std::vector<Touche> touches;
         std::string tape, texte;
         int curseur, ancre;
     } cas[] = {
-        {{}, "x", "x", 1, 1},                  // over the whole selection
-        {{{Right}}, "!", "abcd!", 5, 5},       // a selection collapses to its end
-        {{{Left}, {Left}}, "", "abcd", 0, 0},  // ... or to its start, then stays at 0
-        {{{End}, {Back}, {Back}}, "", "ab", 2, 2},
-        {{{Home}, {Del}, {Right}, {Del}}, "", "bd", 1, 1},
-        {{{End}, {Left}, {Left, true}, {Left, true}}, "Z", "aZd", 2, 2},
-        {{{Home}, {End, true}}, "", "abcd", 4, 0},
-        {{{End}, {'A', false, true}, {Del}}, "", "", 0, 0},  // Ctrl+A selects all
-        {{{Home}},
+        {{}, "x", "x", 1, 1},                          // over the whole selection
+        {{{vk::Right}}, "!", "abcd!", 5, 5},           // a selection collapses to its end
+        {{{vk::Left}, {vk::Left}}, "", "abcd", 0, 0},  // ... or to its start, then stays at 0
+        {{{vk::End}, {vk::Backspace}, {vk::Backspace}}, "", "ab", 2, 2},
+        {{{vk::Home}, {vk::Delete}, {vk::Right}, {vk::Delete}}, "", "bd", 1, 1},
+        {{{vk::End}, {vk::Left}, {vk::Left, true}, {vk::Left, true}}, "Z", "aZd", 2, 2},
+        {{{vk::Home}, {vk::End, true}}, "", "abcd", 4, 0},
+        {{{vk::End}, {'A', false, true}, {vk::Delete}}, "", "", 0, 0},  // Ctrl+A selects all
+        {{{vk::Home}},
          "\x01\t\x7F\xFF\xE9",
          "\xE9"
          "abcd",
          1,
          1},  // what cannot be stored is left out
-        {{{End}, {'A'}, {Back, false, true}}, "", "abc", 3, 3},
+        {{{vk::End}, {'A'}, {vk::Backspace, false, true}}, "", "abc", 3, 3},
     };
     for (const auto& c : cas) {
         shell::BoiteTexte boite;
@@ -115,17 +117,17 @@ TEST(EdtRecordNom, KeysEditLikeAOneLineBox) {
 TEST(EdtRecordNom, TakesTheKeysTheGameLeavesWhileEscStillPanics) {
     JeuBanc b;
     Perdre(b, 10);
-    for (int vk : {32, 13, 113, int('A'), 38})
-        b.jeu.ToucheFenetre(vk, {}, vk == 'A' ? "a" : vk == 32 ? " " : "");
+    for (int vk : {int(vk::Space), int(vk::Enter), int(vk::F2), int('A'), int(vk::Up)})
+        b.jeu.ToucheFenetre(vk, {}, vk == 'A' ? "a" : vk == vk::Space ? " " : "");
     EXPECT_EQ(b.jeu.EdtRecordNom(), " a");
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_EQ(b.e().Perdu, 1);
-    b.jeu.ToucheFenetre(8, {});
-    b.jeu.ToucheFenetre(36, {.shift = true});
+    b.jeu.ToucheFenetre(vk::Backspace, {});
+    b.jeu.ToucheFenetre(vk::Home, {.shift = true});
     b.jeu.ToucheFenetre('Q', {.ctrl = true}, "\x11");
     EXPECT_EQ(b.jeu.EdtRecordNom(), " ");
     EXPECT_EQ(b.jeu.BoiteRecordNom().Ancre(), 1);
-    b.jeu.ToucheFenetre(27, {});
+    b.jeu.ToucheFenetre(vk::Escape, {});
     EXPECT_FALSE(b.bureau.windowVisible());
     b.jeu.EdtRecordNomTaper("x");  // hidden: the driver types only into a shown window
     b.jeu.TrayClicGauche();
@@ -135,7 +137,6 @@ TEST(EdtRecordNom, TakesTheKeysTheGameLeavesWhileEscStillPanics) {
 // The proposed prompt goes whole at the first typed character or Backspace/Delete,
 // even when an arrow has moved the caret off it; a real name is edited in place.
 TEST(EdtRecordNom, ThePromptGoesWholeWhereverTheCaretIsARealNameIsEdited) {
-    enum { Back = 8, End = 35, Home = 36, Left = 37, Right = 39, Del = 46 };
     struct Frappe {
         int vk;
         std::string texte;
@@ -146,19 +147,20 @@ TEST(EdtRecordNom, ThePromptGoesWholeWhereverTheCaretIsARealNameIsEdited) {
         std::vector<Frappe> frappes;
         std::string attendu;
     } cas[] = {
-        {2, "", {{Left, ""}, {'B', "B"}}, "B"},
-        {2, "", {{End, ""}, {Left, ""}, {Left, ""}, {'B', "Bob"}}, "Bob"},  // several at once
-        {3, "", {{Home, ""}, {Right, ""}, {'B', "B"}}, "B"},
-        {1, "", {{Right, ""}, {Back, ""}}, ""},
-        {1, "", {{Home, ""}, {Del, ""}, {'B', "B"}}, "B"},
+        {2, "", {{vk::Left, ""}, {'B', "B"}}, "B"},
+        // Several at once.
+        {2, "", {{vk::End, ""}, {vk::Left, ""}, {vk::Left, ""}, {'B', "Bob"}}, "Bob"},
+        {3, "", {{vk::Home, ""}, {vk::Right, ""}, {'B', "B"}}, "B"},
+        {1, "", {{vk::Right, ""}, {vk::Backspace, ""}}, ""},
+        {1, "", {{vk::Home, ""}, {vk::Delete, ""}, {'B', "B"}}, "B"},
         // Only the first character replaces it; what cannot be stored is no character.
-        {2, "", {{Right, ""}, {9, "\t"}, {'B', "B"}, {Left, ""}, {'O', "o"}}, "oB"},
+        {2, "", {{vk::Right, ""}, {vk::Tab, "\t"}, {'B', "B"}, {vk::Left, ""}, {'O', "o"}}, "oB"},
         // The prompt kept as a record last time is proposed again.
-        {2, "Your name", {{Right, ""}, {'B', "B"}}, "B"},
+        {2, "Your name", {{vk::Right, ""}, {'B', "B"}}, "B"},
         // A real name, or another language's prompt, takes the character at the caret.
-        {2, "Lou", {{End, ""}, {Left, ""}, {'B', "B"}}, "LoBu"},
-        {2, "Lou", {{Right, ""}, {Back, ""}}, "Lo"},
-        {3, "Your name", {{Right, ""}, {'B', "B"}}, "Your nameB"},
+        {2, "Lou", {{vk::End, ""}, {vk::Left, ""}, {'B', "B"}}, "LoBu"},
+        {2, "Lou", {{vk::Right, ""}, {vk::Backspace, ""}}, "Lo"},
+        {3, "Your name", {{vk::Right, ""}, {'B', "B"}}, "Your nameB"},
     };
     for (const auto& c : cas) {
         JeuBanc b;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jeu_banc.h"
+#include "platform/core/touches.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Souris : testing::Test {
         b.loop.advance(20);  // a click right after another sound would be dropped
     }
     void OuvrirMenu() {
-        b.Touche(13);
+        b.Touche(platform::vk::Enter);
         b.loop.advance(1000);
         ASSERT_EQ(b.e().MenuAffiche, 1);
         vue = {};
@@ -101,18 +102,19 @@ TEST_F(Souris, ThePressActsOnALineAndStartsNoDrag) {
 
 TEST_F(Souris, TheCurrentFlagOnlyDragsAnotherSwitchesTheLanguage) {
     OuvrirMenu();
-    b.e().Langue = 1;
+    b.e().Langue = lang::LangueFrancais;
     Appuyer(180, 135);  // French, already current
     EXPECT_TRUE(b.jeu.souris().DeplacementFenetre);
     Bouger(190, 140);
     EXPECT_EQ(b.Evenements().front(), "window move 402 288");
     Relacher(190, 140);
     Appuyer(220, 135);  // German
-    EXPECT_EQ(b.e().Langue, 3);
+    EXPECT_EQ(b.e().Langue, lang::LangueAllemand);
     EXPECT_FALSE(b.jeu.souris().DeplacementFenetre);
     // The tray's menu speaks it too.
-    EXPECT_EQ(b.bureau.trayMenu(), b.jeu.langue().TexteControle(lang::PopPanicRestaurer, 3) + " / " +
-                                        b.jeu.langue().TexteControle(lang::PopQuitter, 3));
+    EXPECT_EQ(b.bureau.trayMenu(),
+              b.jeu.langue().TexteControle(lang::PopPanicRestaurer, lang::LangueAllemand) + " / " +
+                  b.jeu.langue().TexteControle(lang::PopQuitter, lang::LangueAllemand));
 }
 
 TEST_F(Souris, DraggingTheFaceMovesTheWindowUntilTheRelease) {
@@ -186,11 +188,11 @@ TEST_F(Souris, TheLineThatLeadsOnBlinksOnlyWhileTheWindowIsActive) {
 
 TEST_F(Souris, TheMenuUnrollsInTenFramesAndRollsUpInElevenWithOneSoundEach) {
     b.Evenements();
-    b.Touche(13);
+    b.Touche(platform::vk::Enter);
     EXPECT_EQ(vue.ouvertures, (std::vector<int>{38, 76, 114, 152, 190, 228, 266, 304, 342, 376}));
     EXPECT_EQ(Sons(b.Evenements(), 10), 1);
     // Keys, hover and the menu button wait for the animation's end.
-    b.Touche(13);
+    b.Touche(platform::vk::Enter);
     EXPECT_EQ(vue.fermetures, (std::vector<int>{19, 17, 15, 13, 11, 9, 7, 5, 3, 1, -1}));
     EXPECT_EQ(Sons(b.Evenements(), 10), 1);
     EXPECT_EQ(b.e().Pause, 0);
@@ -206,7 +208,7 @@ TEST_F(Souris, NothingReactsToTheMouseWhileTheMenuMoves) {
         b.jeu.CliquerBouton(shell::Bouton::Menu);
     });
     b.Evenements();
-    b.Touche(13);
+    b.Touche(platform::vk::Enter);
     const auto ev = b.Evenements();
     EXPECT_EQ(Sons(ev, 90), 0);
     EXPECT_EQ(Sons(ev, 10), 1);

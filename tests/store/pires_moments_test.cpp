@@ -30,6 +30,7 @@
 #include "platform/core/headless_desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/touches.h"
 #include "platform/qt/ini_settings_store.h"
 #include "shell/jeu.h"
 #include "store/bdr.h"
@@ -147,9 +148,10 @@ pid_t LancerUneFermeture(const QString& dossier, unsigned graine, int tube[2]) {
     close(tube[0]);
     platform::IniSettingsStore bdr(dossier.toStdString());
     Programme p(bdr, graine);
-    if (p.e().Perdu) p.jeu->FormKeyDown(113, {});  // F2, answered OK: a lost game gives way to a new one
+    // F2 answered OK: a lost game gives way to a new one.
+    if (p.e().Perdu) p.jeu->FormKeyDown(platform::vk::F2, {});
     p.Jouer(1500, graine);
-    p.jeu->FormKeyDown(13, {});  // paused with the menu: nothing moves any more
+    p.jeu->FormKeyDown(platform::vk::Enter, {});  // paused with the menu: nothing moves any more
     p.loop.advance(1000);
     // Nothing left for the close to change before it saves: a settle has
     // ended, a record panel (a game lost on a record) is closed with its name.
@@ -410,7 +412,7 @@ TEST(PiresMoments, AnUnwritableSettingsFolderIsToldOnceAndTheGamePlays) {
     // It plays: pairs fall and land, the clock runs, a new game starts; not a word more.
     p.Jouer(20000, 4);
     EXPECT_GT(p.e().Chrono, 10);
-    p.jeu->FormKeyDown(113, {});  // F2, answered OK: a new game
+    p.jeu->FormKeyDown(platform::vk::F2, {});  // answered OK: a new game
     p.Jouer(3000, 5);
     p.jeu->FormDestroy();
     EXPECT_EQ(p.Messages(), 0);

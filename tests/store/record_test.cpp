@@ -50,8 +50,9 @@ Lue Lire(const std::string& requete) {
 TEST(RequeteMailRecord, AHostileNameComesBackAsTypedAndAddsNoField) {
     lang::TabLangue t;
     t.InitialiserLangue(false);
-    const store::TextesMail en{t.Texte(lang::TxtMailDebut, 2), t.Texte(lang::TxtMailScore, 2),
-                               t.Texte(lang::TxtMailFin, 2)};
+    const store::TextesMail en{t.Texte(lang::TxtMailDebut, lang::LangueAnglais),
+                               t.Texte(lang::TxtMailScore, lang::LangueAnglais),
+                               t.Texte(lang::TxtMailFin, lang::LangueAnglais)};
     for (const std::string nom : {"a&body=x#%20?", " Zo\xE9 = 100% & co ", "+;/:@'\"<>"}) {
         SCOPED_TRACE(nom);
         const std::string requete =
@@ -72,8 +73,9 @@ TEST(RequeteMailRecord, AHostileNameComesBackAsTypedAndAddsNoField) {
 TEST(RequeteMailRecord, JoueurOneInFrench) {
     lang::TabLangue t;
     t.InitialiserLangue(false);
-    const store::TextesMail fr{t.Texte(lang::TxtMailDebut, 1), t.Texte(lang::TxtMailScore, 1),
-                               t.Texte(lang::TxtMailFin, 1)};
+    const store::TextesMail fr{t.Texte(lang::TxtMailDebut, lang::LangueFrancais),
+                               t.Texte(lang::TxtMailScore, lang::LangueFrancais),
+                               t.Texte(lang::TxtMailFin, lang::LangueFrancais)};
     EXPECT_EQ(store::RequeteMailRecord("records@bouncelot3.example.org", fr, "Joueur1", "b4e0"),
               "mailto:records@bouncelot3.example.org?subject=Bouncelot3&body="
               "Bonjour. %0D%0A%0D%0AJ'ai r\xE9"

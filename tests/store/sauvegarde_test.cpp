@@ -52,9 +52,9 @@ EtatJeu Partie() {
     e.Langue = 5;
     e.NiveauCommence = 1;
     e.TabOptions.fill(0);
-    e.TabOptions[7] = 1;
+    e.TabOptions[engine::OptionQuatriemeCouleur] = 1;
     e.NbOptionsRestantes = 1;
-    e.OptionEnCours = 7;
+    e.OptionEnCours = engine::OptionQuatriemeCouleur;
     e.OptionTraitementDuree = 12;
     e.OptionTraitementDureeMax = 30;
     e.RecordNom = "Zo\xE9";

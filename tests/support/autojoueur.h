@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/etat.h"
+#include "platform/core/touches.h"
 #include "shell/jeu.h"
 
 namespace banc {
@@ -24,10 +25,12 @@ public:
         if (e.PieceCouranteY != 2 || e.PieceCouranteType != 2) return;
         joue_ = true;
         const auto [tours, x] = MeilleurCoup(e);
-        for (int i = 0; i < tours; ++i) jeu_.FormKeyDown(38, {});
-        for (int i = 0; i < 8 && e.PieceCouranteX > x; ++i) jeu_.FormKeyDown(37, {});
-        for (int i = 0; i < 8 && e.PieceCouranteX < x; ++i) jeu_.FormKeyDown(39, {});
-        jeu_.FormKeyDown(40, {});
+        for (int i = 0; i < tours; ++i) jeu_.FormKeyDown(platform::vk::Up, {});
+        for (int i = 0; i < 8 && e.PieceCouranteX > x; ++i)
+            jeu_.FormKeyDown(platform::vk::Left, {});
+        for (int i = 0; i < 8 && e.PieceCouranteX < x; ++i)
+            jeu_.FormKeyDown(platform::vk::Right, {});
+        jeu_.FormKeyDown(platform::vk::Down, {});
     }
 
     // The turns and the column of the best place for the current pair, which

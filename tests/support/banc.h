@@ -10,17 +10,25 @@
 #include "engine/minuteries.h"
 #include "engine/moteur.h"
 #include "engine/operations.h"
+#include "engine/sons.h"
 #include "options/options.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "support/puits.h"
+
+namespace engine {
+// A sound in a failure message: its number.
+inline void PrintTo(Son son, std::ostream* os) {
+    *os << static_cast<int>(son);
+}
+}  // namespace engine
 
 namespace banc {
 
 class OperationsEnregistrees : public engine::OperationsNeutres {
 public:
     using OperationsNeutres::OperationsNeutres;
-    void JouerSon(int code) override { sons.push_back(code); }
+    void JouerSon(engine::Son son) override { sons.push_back(son); }
     void PauseActivation(bool avecMenu) override {
         if (etat_.InitEnCours) return;
         etat_.Pause = 1;
@@ -59,7 +67,8 @@ public:
     void AffJauge() override { ++jauges; }
     void AffPieceSuivante() override { ++piecesSuivantes; }
 
-    std::vector<int> sons, delais, bannieres, options, veilles, optionsDebutees;
+    std::vector<engine::Son> sons;
+    std::vector<int> delais, bannieres, options, veilles, optionsDebutees;
     std::vector<bool> pauses;
     int incrementations = 0, debuts = 0, fins = 0, panneauxRecord = 0, jauges = 0;
     int piecesSuivantes = 0;

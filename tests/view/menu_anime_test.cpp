@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "face_banc.h"
+#include "platform/core/touches.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ QImage FaceA(FaceBanc& b, int ms, bool repeindre = false) {
         vue = b.face().copy();
         if (repeindre) b.vue.FormPaint();
     });
-    b.jeu.FormKeyDown(13, {});
+    b.jeu.FormKeyDown(platform::vk::Enter, {});
     return vue;
 }
 
@@ -46,7 +47,7 @@ TEST(MenuAnime, ARepaintDuringTheUnrollingEndsItOpen) {
 
 TEST(MenuAnime, ALitLineIsDrawnOverTheMenuAndThePlainOneRestoresIt) {
     FaceBanc b;
-    b.jeu.FormKeyDown(13, {});
+    b.jeu.FormKeyDown(platform::vk::Enter, {});
     b.loop.advance(20);
     const QImage avant = b.face().copy();
     b.jeu.Souris(shell::EvenementSouris::Deplacement, shell::BoutonSouris::Gauche, 200, 210);

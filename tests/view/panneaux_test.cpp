@@ -91,15 +91,16 @@ TEST(Message, ShowsTheLostWordBeforeThePauseWordInTheCurrentLanguage) {
     engine::EtatJeu& e = b.e();
     const lang::TabLangue& t = b.jeu.langue();
     e.Chrono = 75;
-    e.Langue = 1;
+    e.Langue = lang::LangueFrancais;
     EXPECT_EQ(view::TexteMessage(e, t), "01:15");
     e.Pause = 1;
-    EXPECT_EQ(view::TexteMessage(e, t), t.Texte(lang::TxtPause, 1));
+    EXPECT_EQ(view::TexteMessage(e, t), t.Texte(lang::TxtPause, lang::LangueFrancais));
     e.Perdu = 1;
-    EXPECT_EQ(view::TexteMessage(e, t), t.Texte(lang::TxtPerdu, 1));
-    e.Langue = 2;
-    EXPECT_EQ(view::TexteMessage(e, t), t.Texte(lang::TxtPerdu, 2));
-    EXPECT_NE(t.Texte(lang::TxtPerdu, 1), t.Texte(lang::TxtPerdu, 2));
+    EXPECT_EQ(view::TexteMessage(e, t), t.Texte(lang::TxtPerdu, lang::LangueFrancais));
+    e.Langue = lang::LangueAnglais;
+    EXPECT_EQ(view::TexteMessage(e, t), t.Texte(lang::TxtPerdu, lang::LangueAnglais));
+    EXPECT_NE(t.Texte(lang::TxtPerdu, lang::LangueFrancais),
+              t.Texte(lang::TxtPerdu, lang::LangueAnglais));
 }
 
 // Slot k of the panel, from the game's table of column and row offsets.

@@ -1,6 +1,8 @@
 // The embedded pictures and sounds: what the game relies on in each, and that
 // the committed files are exactly what the generator draws.
 
+#include "platform/qt/ressources.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sons.h"
 #include "platform/qt/ressources.h"
 #include "view/atlas.h"
 #include "view/icone_application.h"
@@ -242,10 +245,7 @@ TEST(Ressources, NoEdgeBlendsTowardsTheKeyColour) {
 }
 
 TEST(Ressources, SoundsAreShortCleanMono16BitWaves) {
-    const char* const noms[] = {
-        "Pose",      "Explosion",       "Suppression",        "Evenement",          "MenuClic",
-        "MenuPorte", "OptionSelection", "OptionClignotement", "OptionDeclenchement"};
-    for (const char* nom : noms) {
+    for (const auto& [son, nom] : engine::Sons) {
         SCOPED_TRACE(nom);
         const QByteArray w = Lire(view::ressource::Son(nom));
         ASSERT_GE(w.size(), 44);
