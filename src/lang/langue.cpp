@@ -52,7 +52,7 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
          "¡ Suprima los todos", "Suprimam todos os", "Eliminate tutti"},
         {"smilies en formant des", "smilies by forming", "smilies ab, indem man", "af door rijen van",
          "smilies formando", "smilies formando", "i smilies formando"},
-        {"rangées de 4 couleurs", "identical lines of", "Reihenvon 4 identischen",
+        {"rangées de 4 couleurs", "identical lines of", "Reihen von 4 identischen",
          "4 identieke kleuren", "hileras de 4 colores", "alinhamentos de 4", "file di 4 colori"},
         {"identiques !", "4 colors !", "Farben bildend !", "te vormen !", "idénticos !",
          "cores idênticas !", "identici !"},
