@@ -8,7 +8,7 @@ namespace {
 enum : int {
     VK_RETURN = 13, VK_CAPITAL = 20, VK_ESCAPE = 27, VK_SPACE = 32, VK_LEFT = 37, VK_UP = 38,
     VK_RIGHT = 39, VK_DOWN = 40, VK_NUMPAD0 = 96, VK_NUMPAD2 = 98, VK_NUMPAD4 = 100,
-    VK_NUMPAD5 = 101, VK_NUMPAD6 = 102, VK_NUMPAD8 = 104, VK_F2 = 113, VK_F3 = 114,
+    VK_NUMPAD5 = 101, VK_NUMPAD6 = 102, VK_NUMPAD8 = 104, VK_F1 = 112, VK_F2 = 113, VK_F3 = 114,
     VK_F4 = 115, VK_F5 = 116, VK_NUMLOCK = 144, VK_SCROLL = 145,
 };
 
@@ -35,6 +35,7 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
 
     switch (touche) {
         case VK_ESCAPE: LienMenuPanicClick(); return;
+        case VK_F1: AideClick(); return;
         case VK_F2: LienMenuNouveauJeuClick(); return;
         case VK_F3: LienMenuSonClick(); return;
         case VK_F4: LienMenuHallOfFameClick(); return;
