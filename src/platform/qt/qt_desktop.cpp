@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
@@ -304,7 +305,7 @@ void QtDesktop::showHelp(const HelpPage& page) {
     auto* onglets = new QTabWidget;
     colonne->addWidget(onglets);
     // Wide enough for a key and its meaning on one line, in every language.
-    const int largeur = d.fontMetrics().averageCharWidth() * 72;
+    const int largeur = d.fontMetrics().averageCharWidth() * 80;
     for (const HelpSection& section : page.sections) {
         auto* contenu = new QWidget;
         auto* haut = new QVBoxLayout(contenu);
@@ -347,6 +348,7 @@ void QtDesktop::showHelp(const HelpPage& page) {
         defilement->setFrameShape(QFrame::NoFrame);
         defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         contenu->setMinimumWidth(largeur);
+        defilement->setMinimumWidth(largeur + defilement->verticalScrollBar()->sizeHint().width());
         onglets->addTab(defilement, Texte(section.heading));
     }
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -355,8 +357,10 @@ void QtDesktop::showHelp(const HelpPage& page) {
     colonne->addWidget(boutons);
     // As tall as the tallest section, within most of the screen.
     int hauteur = 0;
-    for (int i = 0; i < onglets->count(); ++i)
-        hauteur = std::max(hauteur, static_cast<QScrollArea*>(onglets->widget(i))->widget()->sizeHint().height());
+    for (int i = 0; i < onglets->count(); ++i) {
+        const QLayout* l = static_cast<QScrollArea*>(onglets->widget(i))->widget()->layout();
+        hauteur = std::max(hauteur, l->hasHeightForWidth() ? l->heightForWidth(largeur) : l->sizeHint().height());
+    }
     const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen();
     const int plafond = ecran ? ecran->availableGeometry().height() * 3 / 4 : 600;
     onglets->setMinimumHeight(std::min(hauteur + onglets->tabBar()->sizeHint().height() + 8, plafond));
