@@ -18,18 +18,22 @@ void Jeu::AideClick() {
     };
     platform::HelpPage page{aide(lang::AideTitre), {}, Txt(lang::TxtMenuQuitter)};
     platform::HelpSection touches{aide(lang::AideTitreTouches), {}, {}};
-    for (int i = 0; i < lang::NbAideTouches; ++i) touches.lines.push_back(ligne(0, aide(lang::AideTouche1 + i)));
+    for (int i = 0; i < lang::NbAideTouches; ++i)
+        touches.lines.push_back(ligne(0, aide(lang::AideTouche1 + i)));
     platform::HelpSection souris{aide(lang::AideTitreSouris), {}, {}};
-    for (int i = 0; i < lang::NbAideSouris; ++i) souris.lines.push_back({0, {}, aide(lang::AideSouris1 + i)});
+    for (int i = 0; i < lang::NbAideSouris; ++i)
+        souris.lines.push_back({0, {}, aide(lang::AideSouris1 + i)});
     platform::HelpSection options{aide(lang::AideTitreOptions), aide(lang::AideIntroOptions), {}};
-    for (int k = 1; k <= engine::NbOptions; ++k) options.lines.push_back(ligne(k, tabLangue_.TexteOption(k, l)));
+    for (int k = 1; k <= engine::NbOptions; ++k)
+        options.lines.push_back(ligne(k, tabLangue_.TexteOption(k, l)));
     page.sections = {std::move(touches), std::move(souris), std::move(options)};
     bureau_.showHelp(page);
 }
 
 int Jeu::OptionSous(int x, int y) const {
     for (int k = 1; k <= engine::NbOptions; ++k)
-        if (PlaceOption(k).Contient(x, y)) return etat_.TabOptions[static_cast<std::size_t>(k)] == 1 ? k : 0;
+        if (PlaceOption(k).Contient(x, y))
+            return etat_.TabOptions[static_cast<std::size_t>(k)] == 1 ? k : 0;
     return 0;
 }
 

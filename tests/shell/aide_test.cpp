@@ -40,11 +40,13 @@ TEST(Aide, F1PausesWithTheMenuAndShowsTheHelpInTheGamesLanguage) {
         // Every binding of the keyboard handler is told.
         for (const char* touche : {"F2", "F3", "F4", "F5", "Esc", "Alt+F4"})
             EXPECT_TRUE(std::any_of(touches.begin(), touches.end(), [&](const auto& l) {
-                return l.term == touche || (c.langue == 1 && std::string(touche) == "Esc" && l.term == "Echap");
+                return l.term == touche ||
+                       (c.langue == 1 && std::string(touche) == "Esc" && l.term == "Echap");
             })) << touche;
         const auto& options = page.sections[2].lines;
         ASSERT_EQ(options.size(), 15u);
-        for (int k = 1; k <= 15; ++k) EXPECT_EQ(options[static_cast<std::size_t>(k - 1)].picture, k);
+        for (int k = 1; k <= 15; ++k)
+            EXPECT_EQ(options[static_cast<std::size_t>(k - 1)].picture, k);
         EXPECT_FALSE(page.sections[2].intro.empty());
 
         // Enter resumes, as after any dialog.
@@ -76,8 +78,11 @@ TEST(Aide, EveryLanguageHasEveryHelpText) {
             const std::string& texte = t.TexteAide(static_cast<lang::EntreeAide>(e), l);
             EXPECT_FALSE(texte.empty());
             // Written in UTF-8, kept in Windows-1252: nothing lost on the way.
-            EXPECT_EQ(lang::Cp1252VersUtf8(texte), lang::LignesAide()[static_cast<std::size_t>(e)][static_cast<std::size_t>(l - 1)]);
-            const bool deuxColonnes = (e >= lang::AideTouche1 && e < lang::AideSouris1) || e >= lang::AideOption1;
+            EXPECT_EQ(
+                lang::Cp1252VersUtf8(texte),
+                lang::LignesAide()[static_cast<std::size_t>(e)][static_cast<std::size_t>(l - 1)]);
+            const bool deuxColonnes =
+                (e >= lang::AideTouche1 && e < lang::AideSouris1) || e >= lang::AideOption1;
             EXPECT_EQ(texte.find('\t') != std::string::npos, deuxColonnes);
             if (e >= lang::AideOption1) noms.insert(lang::Colonne(texte, 0));
         }
@@ -92,14 +97,14 @@ TEST(Aide, TheTipFindsTheLitOptionUnderThePointer) {
     const struct {
         int x, y, option;
     } cas[] = {
-        {26, 67, 1},     // the first icon's top-left pixel
-        {57, 98, 1},     // and its bottom-right one
-        {58, 80, 0},     // between two columns
-        {96, 80, 3},     // the third column
-        {42, 215, 13},   // the bottom row
-        {61, 115, 0},    // option 5, drawn out
-        {0, 0, 0},       // far from the panel
-        {200, 200, 0},   // the well
+        {26, 67, 1},    // the first icon's top-left pixel
+        {57, 98, 1},    // and its bottom-right one
+        {58, 80, 0},    // between two columns
+        {96, 80, 3},    // the third column
+        {42, 215, 13},  // the bottom row
+        {61, 115, 0},   // option 5, drawn out
+        {0, 0, 0},      // far from the panel
+        {200, 200, 0},  // the well
     };
     for (const auto& c : cas) EXPECT_EQ(b.jeu.OptionSous(c.x, c.y), c.option) << c.x << "," << c.y;
 }

@@ -21,6 +21,7 @@ enum {
     Up = 38,
     Right = 39,
     Down = 40,
+    F1 = 112,
     F2 = 113,
     F3 = 114,
     F4 = 115,
@@ -196,7 +197,7 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
     const EtatTempete etats[] = {
         {.nom = "playing",
          .preparer = Demarrer,
-         .sorties = {Esc, F2, Enter},
+         .sorties = {Esc, F1, F2, Enter},
          .pause = 0,
          .menu = 0,
          .perdu = 0,

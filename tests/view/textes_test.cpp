@@ -44,7 +44,9 @@ TEST(Textes, EveryTextFitsItsBoxInEveryLanguage) {
     t.InitialiserLangue(false);
     using namespace lang;
     const auto entree = [&t](Entree e) { return [&t, e](int l) { return t.Texte(e, l); }; };
-    const auto controle = [&t](Controle c) { return [&t, c](int l) { return t.TexteControle(c, l); }; };
+    const auto controle = [&t](Controle c) {
+        return [&t, c](int l) { return t.TexteControle(c, l); };
+    };
     const QFont f9 = Verdana(9, false), f11 = Verdana(11, false), g11 = Verdana(11, true),
                 g16 = Verdana(16, true);
     const struct {
@@ -59,9 +61,11 @@ TEST(Textes, EveryTextFitsItsBoxInEveryLanguage) {
         {"record beaten", controle(LblRecordAide2), f11, TailleCadre("LblRecordAide2"), true},
         {"record mail", controle(LblRecordAide3), f11, TailleCadre("LblRecordAide3"), true},
         {"send link", controle(LienRecordEnvoyer), f11, TailleCadre("LienRecordEnvoyer"), false},
-        {"send link lit", controle(LienRecordEnvoyer), g11, TailleCadre("LienRecordEnvoyer"), false},
+        {"send link lit", controle(LienRecordEnvoyer), g11, TailleCadre("LienRecordEnvoyer"),
+         false},
         // The level banner at the highest level a game reaches, and the message strip.
-        {"banner", [&t](int l) { return t.Texte(TxtNiveau, l) + " 999"; }, g16, view::LblMessage.size(), true},
+        {"banner", [&t](int l) { return t.Texte(TxtNiveau, l) + " 999"; }, g16,
+         view::LblMessage.size(), true},
         {"lost", entree(TxtPerdu), f11, view::PbxMessage.size(), false},
         {"paused", entree(TxtPause), f11, view::PbxMessage.size(), false},
         // The menu: its head, its help, its lines plain and lit, its record.
@@ -141,13 +145,14 @@ TEST(Textes, NoLabelOfTheRecordPanelIsCut) {
         b.e().Perdu = 1;
         b.jeu.OuvrirPanneauRecord();
         const QImage ecran = b.vue.Ecran().copy();
-        for (const char* nom : {"LblRecordAide1", "LblRecordAide2", "LblRecordAide3", "LienRecordEnvoyer"}) {
+        for (const char* nom :
+             {"LblRecordAide1", "LblRecordAide2", "LblRecordAide3", "LienRecordEnvoyer"}) {
             SCOPED_TRACE(nom);
             QRect boite;
             for (const shell::ControleRecord& c : shell::ControlesRecord)
                 if (std::string_view(c.nom) == nom)
-                    boite = QRect(shell::PnlRecord.x + c.cadre.x, shell::PnlRecord.y + c.cadre.y, c.cadre.largeur,
-                                  c.cadre.hauteur);
+                    boite = QRect(shell::PnlRecord.x + c.cadre.x, shell::PnlRecord.y + c.cadre.y,
+                                  c.cadre.largeur, c.cadre.hauteur);
             const QRect encre = Difference(ecran.copy(boite), vide.copy(boite));
             ASSERT_FALSE(encre.isEmpty());
             EXPECT_GT(encre.top(), 0);
