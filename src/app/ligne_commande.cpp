@@ -44,6 +44,7 @@ Keys:
   Enter             pause with the menu, or resume from it
   any other key     start a level from its banner
   Esc               panic: hide the game in the notification area
+  F1                help: the keys, the mouse and the options
   F2                new game
   F3                sound on or off
   F4                the records web page
@@ -51,7 +52,8 @@ Keys:
   Alt+F4            close (the game is saved)
 
 Mouse: drag the window by its face; the buttons on the face open the menu,
-minimise the window and close the game.
+minimise the window and close the game; resting the pointer on an option's
+icon tells what it does.
 
 Exit status:
   0                 the game ended normally

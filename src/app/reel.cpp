@@ -151,6 +151,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     fenetre.setEcran(&vue);
     vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
     bureau.setDialogPicture(view::Transparente(atlas.ImgDialogue));
+    bureau.setOptionIcons({atlas.TabIconesOptions.begin(), atlas.TabIconesOptions.end()});
     bureau.setTrayIcons(QIcon(QPixmap::fromImage(atlas.IconPanic1)), QIcon(QPixmap::fromImage(atlas.IconPanic2)));
 
     // Closing: asked by the game, the window, the tray or a signal, it happens

@@ -52,7 +52,7 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
          "¡ Suprima los todos", "Suprimam todos os", "Eliminate tutti"},
         {"smilies en formant des", "smilies by forming", "smilies ab, indem man", "af door rijen van",
          "smilies formando", "smilies formando", "i smilies formando"},
-        {"rangées de 4 couleurs", "identical lines of", "Reihenvon 4 identischen",
+        {"rangées de 4 couleurs", "identical lines of", "Reihen von 4 identischen",
          "4 identieke kleuren", "hileras de 4 colores", "alinhamentos de 4", "file di 4 colori"},
         {"identiques !", "4 colors !", "Farben bildend !", "te vormen !", "idénticos !",
          "cores idênticas !", "identici !"},
@@ -126,6 +126,9 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
     for (int c = 0; c < NbControles; ++c)
         for (int l = 0; l < NbLangues; ++l) controles_[c][l] = Utf8VersCp1252(controles[c][l]);
 
+    for (int e = 0; e < NbEntreesAide; ++e)
+        for (int l = 0; l < NbLangues; ++l) aide_[e][l] = Utf8VersCp1252(LignesAide()[e][l]);
+
     if (clientMailSansSautsDeLigne)
         for (Entree e : {TxtMailDebut, TxtMailScore, TxtMailFin})
             for (auto& t : textes_[e]) t = SansSautsDeLigne(t);
@@ -139,6 +142,18 @@ const std::string& TabLangue::Texte(Entree e, int langue) const {
 const std::string& TabLangue::TexteControle(Controle c, int langue) const {
     if (langue < LangueFrancais || langue > NbLangues) langue = LangueAnglais;
     return controles_[c][langue - 1];
+}
+
+const std::string& TabLangue::TexteAide(EntreeAide e, int langue) const {
+    if (langue < 1 || langue > NbLangues) langue = 2;
+    if (e < 0 || e >= NbEntreesAide) e = AideTitre;
+    return aide_[e][langue - 1];
+}
+
+std::string Colonne(const std::string& ligne, int i) {
+    const std::size_t tab = ligne.find('\t');
+    if (tab == std::string::npos) return i == 0 ? ligne : std::string();
+    return i == 0 ? ligne.substr(0, tab) : ligne.substr(tab + 1);
 }
 
 const char* CodeLangue(int langue) {

@@ -35,6 +35,22 @@ enum Langue : int {
 };
 inline constexpr int NbLangues = 7;
 
+// The help window's texts. The lines of its tables hold two columns apart
+// with a tab (see Colonne): a key and what it does, an option and its effect.
+enum EntreeAide : int {
+    AideTitre, AideTitreTouches, AideTitreSouris, AideTitreOptions, AideIntroOptions,
+    AideTouche1, AideSouris1 = AideTouche1 + 12, AideOption1 = AideSouris1 + 5,
+    NbEntreesAide = AideOption1 + 15
+};
+inline constexpr int NbAideTouches = AideSouris1 - AideTouche1;
+inline constexpr int NbAideSouris = AideOption1 - AideSouris1;
+
+// The help's lines as written, UTF-8 (aide.cpp).
+const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide();
+
+// Column i (0 or 1) of a line of two; the whole line is column 0 when it has no tab.
+std::string Colonne(const std::string& ligne, int i);
+
 class TabLangue {
 public:
     // Fills the table; without line breaks in the mail texts when the mail
@@ -44,10 +60,16 @@ public:
     // Text of an entry in language 1..7; a language out of range reads as English.
     const std::string& Texte(Entree e, int langue) const;
     const std::string& TexteControle(Controle c, int langue) const;
+    const std::string& TexteAide(EntreeAide e, int langue) const;
+    // The help line of option k (1..15): its name, then its effect.
+    const std::string& TexteOption(int k, int langue) const {
+        return TexteAide(static_cast<EntreeAide>(AideOption1 + k - 1), langue);
+    }
 
 private:
     std::array<std::array<std::string, NbLangues>, NbEntrees> textes_;
     std::array<std::array<std::string, NbLangues>, NbControles> controles_;
+    std::array<std::array<std::string, NbLangues>, NbEntreesAide> aide_;
 };
 
 // The language 1..7 for a Windows language identifier; English for any other.

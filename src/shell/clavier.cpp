@@ -35,6 +35,7 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
 
     switch (touche) {
         case vk::Escape: LienMenuPanicClick(); return;
+        case vk::F1: AideClick(); return;
         case vk::F2: LienMenuNouveauJeuClick(); return;
         case vk::F3: LienMenuSonClick(); return;
         case vk::F4: LienMenuHallOfFameClick(); return;

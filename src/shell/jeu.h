@@ -104,6 +104,10 @@ public:
     void LienMenuPanicClick() { PanicActivation(); }
     void LienMenuPanicEnleverClick() { PanicDesactivation(); }
     void LienMenuQuitterClick();
+    // The help window (aide.cpp).
+    void AideClick();
+    // The option whose icon shows at (x, y) of the face, or 0.
+    int OptionSous(int x, int y) const;
 
     // The record panel (record.cpp).
     void LienRecordOKClick();

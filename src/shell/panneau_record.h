@@ -27,8 +27,8 @@ struct ControleRecord {
 inline constexpr ControleRecord ControlesRecord[] = {
     {"LblRecordPlacement1", {0, 0, 152, 50}, SorteControle::Label},
     {"LblRecordAide1", {0, 50, 152, 18}, SorteControle::Label},
-    {"LblRecordPlacement2", {0, 68, 152, 18}, SorteControle::Label},
-    {"LblRecordAide2", {0, 86, 152, 26}, SorteControle::Label},
+    {"LblRecordPlacement2", {0, 68, 152, 12}, SorteControle::Label},
+    {"LblRecordAide2", {0, 80, 152, 39}, SorteControle::Label},  // three lines, centred where two were
     {"EdtRecordNom", EdtRecordNom, SorteControle::Boite},
     {"LienRecordEnvoyer", {0, 228, 152, 13}, SorteControle::Lien},
     {"LblRecordAide3", {0, 241, 152, 39}, SorteControle::Label},

@@ -58,6 +58,12 @@ inline constexpr std::array<Plage, 3> PlacesBoutons{{
     {437, 449, 225, 237},
     {453, 465, 225, 237},
 }};
+// Option slot k (1..15) of the panel on the left: three columns 35 pixels
+// apart, five rows 33 apart, each icon 32 pixels square.
+constexpr Plage PlaceOption(int k) {
+    const int x = 26 + 35 * ((k - 1) % 3), y = 67 + 33 * ((k - 1) / 3);
+    return {x, x + 31, y, y + 31};
+}
 // The level banner over the well.
 inline constexpr Plage PlaceBanniere{191, 304, 53, 90};
 

@@ -24,8 +24,9 @@ std::string TexteMessage(const engine::EtatJeu& e, const lang::TabLangue& langue
     return TexteChrono(e.Chrono);
 }
 
-void VueQt::EcrireCentre(const QRect& boite, const QFont& police, const std::string& texte) {
+void VueQt::EcrireCentre(const QRect& boite, const QFont& demandee, const std::string& texte, bool ajuster) {
     const QString t = lang::VersQt(texte);
+    const QFont police = ajuster ? lang::PoliceAjustee(demandee, t, boite.size(), false) : demandee;
     // A text wider than its box starts left of it and is cut at both edges.
     const int x = (boite.width() - lang::LargeurTexte(police, t)) / 2;
     atlas_.FondFace.Copier(face_, boite.x(), boite.y(), boite);
@@ -53,7 +54,7 @@ void VueQt::AffCptSmilies() {
 }
 
 void VueQt::AffMessage() {
-    EcrireCentre(PbxMessage, policeMessage_, TexteMessage(etat_, jeu_.langue()));
+    EcrireCentre(PbxMessage, policeMessage_, TexteMessage(etat_, jeu_.langue()), true);
 }
 
 void VueQt::AffBouton(const QRect& boite, const QImage& image) {

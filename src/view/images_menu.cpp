@@ -1,6 +1,7 @@
 #include "view/images_menu.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
 #include <string>
@@ -13,6 +14,7 @@ namespace view {
 namespace {
 
 constexpr int LargeurMenu = 162;
+constexpr int MargeMenu = 2;  // kept clear at either side of a text
 
 // The fonts of the menu's texts: colour, character height, weight.
 struct Police {
@@ -38,8 +40,11 @@ Police Survol(const Police& p) {
 // y; nothing is drawn outside `dans` when it is given.
 void EcrireCentre(QImage& image, int y, const std::string& texte, const Police& police,
                   const QRegion& dans = {}) {
-    const QFont f = lang::Verdana(police.hauteur, police.gras);
     const QString t = lang::VersQt(texte);
+    // One line across the menu, clear of its edges.
+    const QFont demandee = lang::Verdana(police.hauteur, police.gras);
+    const QSize boite(LargeurMenu - 2 * MargeMenu, QFontMetrics(demandee).height());
+    const QFont f = lang::PoliceAjustee(demandee, t, boite, false);
     QPainter p(&image);
     if (!dans.isEmpty()) p.setClipRegion(dans);
     // Text never covers the transparent pixels: they stay transparent, exactly.

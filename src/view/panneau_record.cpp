@@ -71,9 +71,10 @@ void VueQt::PeindrePanneauRecord(QPainter& p, const QRect& zone) const {
 
     const auto texte = [&p](const char* controle, const QFont& police, const QColor& couleur,
                             int alignement, const QString& t) {
-        p.setFont(police);
+        const QRect boite = VersFace(CadreDe(controle));
+        p.setFont(lang::PoliceAjustee(police, t, boite.size(), alignement & Qt::TextWordWrap));
         p.setPen(couleur);
-        p.drawText(VersFace(CadreDe(controle)), alignement, t);
+        p.drawText(boite, alignement, t);
     };
     const QFont aide = lang::Verdana(11, false);
     const int haut = Qt::AlignHCenter | Qt::AlignTop;

@@ -31,9 +31,9 @@ inline constexpr QRect LblMessage = EnRect(shell::PlaceBanniere);
 // The menu overlay over the well.
 inline constexpr QRect ZoneMenu{167, 24, 162, 376};
 
-// Option slot k (1..15): three columns 35 pixels apart, five rows 33 apart.
+// Option slot k (1..15), where the mouse finds it too.
 constexpr QRect RectOption(int k) {
-    return {PbxOption.x() + 35 * ((k - 1) % 3), PbxOption.y() + 33 * ((k - 1) / 3), 32, 32};
+    return EnRect(shell::PlaceOption(k));
 }
 
 }  // namespace view

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 
 #include "lang/cp1252.h"
 #include "platform/qt/ressources.h"
@@ -56,6 +58,24 @@ int LargeurTexte(const QFont& police, const QString& texte) {
 
 void EcrireTexte(QPainter& p, int x, int y, const QString& texte) {
     p.drawText(QPoint(x, y + p.fontMetrics().ascent()), texte);
+}
+
+QSize Encombrement(const QFont& police, const QString& texte, int largeur, bool retour) {
+    // Tall enough never to cut a line off: the height is the answer.
+    const QRectF place(0, 0, std::max(largeur, 1), 1 << 20);
+    const QSizeF s = QFontMetricsF(police).boundingRect(place, retour ? Qt::TextWordWrap : 0, texte).size();
+    // Whole pixels: what the last line box leaves below a pixel's row holds no ink.
+    return {static_cast<int>(std::ceil(s.width())), static_cast<int>(std::floor(s.height()))};
+}
+
+QFont PoliceAjustee(const QFont& police, const QString& texte, QSize boite, bool retour) {
+    QFont f = police;
+    for (int taille = police.pixelSize(); taille > TaillePlancher; --taille) {
+        const QSize s = Encombrement(f, texte, boite.width(), retour);
+        if (s.width() <= boite.width() && s.height() <= boite.height()) break;
+        f.setPixelSize(taille - 1);
+    }
+    return f;
 }
 
 }  // namespace lang

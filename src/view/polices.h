@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QSize>
 #include <QString>
 #include <string>
 
@@ -30,5 +31,18 @@ int LargeurTexte(const QFont& police, const QString& texte);
 // Writes the text with the top of its character cell at y, its left edge at
 // x, with the painter's font and pen and no background.
 void EcrireTexte(QPainter& p, int x, int y, const QString& texte);
+
+// The room a text takes in a face, its line boxes down to the last whole
+// pixel: on its own lines, or also wrapped at spaces to `largeur` with `retour`.
+QSize Encombrement(const QFont& police, const QString& texte, int largeur, bool retour);
+
+// The smallest size a text of the game is drawn at.
+inline constexpr int TaillePlancher = 6;
+
+// The face that makes a text fit a box, every text of the game drawn in a box
+// goes through it: the face asked for when the text fits at its size (wrapped
+// where `retour` allows), else the same one pixel smaller, and again, until
+// it fits or reaches TaillePlancher.
+QFont PoliceAjustee(const QFont& police, const QString& texte, QSize boite, bool retour);
 
 }  // namespace lang

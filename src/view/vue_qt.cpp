@@ -49,7 +49,7 @@ QImage VueQt::Composer(const QRect& zone) const {
     if (banniereVisible_ && r.intersects(LblMessage)) {
         p.setClipRect(r & LblMessage);
         p.fillRect(LblMessage, FondBanniere);
-        p.setFont(policeBanniere_);
+        p.setFont(policeBanniereTexte_);
         p.setPen(Qt::white);
         p.drawText(LblMessage, Qt::AlignCenter | Qt::TextWordWrap, banniereTexte_);
     }
@@ -65,6 +65,7 @@ QImage VueQt::Composer(const QRect& zone) const {
 void VueQt::AfficherBanniere(bool visible, const std::string& texte) {
     banniereVisible_ = visible;
     banniereTexte_ = lang::VersQt(texte);
+    policeBanniereTexte_ = lang::PoliceAjustee(policeBanniere_, banniereTexte_, LblMessage.size(), true);
     Marquer(LblMessage);
 }
 

@@ -76,8 +76,10 @@ private:
     // The cell as the menu's frames draw it: on the bare well, only when it holds something.
     void PoserCaseDansCadre(QImage& cadre, int x, int y);
     void AffImageMenu(int hauteur, int premiereLigne, int derniereLigne, int yMenu);
-    // Repaints a box from the skin, then writes the text centred in it at its top.
-    void EcrireCentre(const QRect& boite, const QFont& police, const std::string& texte);
+    // Repaints a box from the skin, then writes the text centred in it at its top;
+    // a text that would not fit is made smaller with `ajuster`, else cut.
+    void EcrireCentre(const QRect& boite, const QFont& police, const std::string& texte,
+                      bool ajuster = false);
     void AffCompteur(const QRect& boite, int valeur);
     void AffBouton(const QRect& boite, const QImage& image);
 
@@ -104,6 +106,7 @@ private:
     bool menuDansFace_ = false;  // the face shows the whole menu (lines lit or not)
     bool banniereVisible_ = false;
     QString banniereTexte_;
+    QFont policeBanniereTexte_;  // the banner's face, made smaller if the text needs it
     // The record panel over the screen, inside `zone` (panneau_record.cpp).
     void PeindrePanneauRecord(QPainter& p, const QRect& zone) const;
     static QRect RectPanneauRecord();

@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -281,6 +283,28 @@ void Fenetre::paintEvent(QPaintEvent* event) {
     for (const QRect& r : Bandes(ecran_->Dessus() & source))
         p.drawImage(QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_),
                     ecran_->Composer(r));
+}
+
+bool Fenetre::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    // The toolkit asks once the pointer has rested for the desktop's delay:
+    // over an option's icon, its name and effect.
+    const auto* aide = static_cast<QHelpEvent*>(event);
+    const QPoint face = echelle_.PointFace(QPointF(aide->pos()) * ratio_);
+    const int k = jeu_.OptionSous(face.x(), face.y());
+    if (k == 0) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const std::string& ligne = jeu_.langue().TexteOption(k, jeu_.etat().Langue);
+    const QString texte = QStringLiteral("<b>%1</b><br>%2").arg(
+        QString::fromStdString(lang::Cp1252VersUtf8(lang::Colonne(ligne, 0))).toHtmlEscaped(),
+        QString::fromStdString(lang::Cp1252VersUtf8(lang::Colonne(ligne, 1))).toHtmlEscaped());
+    const shell::Plage p = PlaceOption(k);
+    const QRect place = EnFenetre(echelle_.VersEcran(QRect(p.x1, p.y1, p.Largeur(), p.Hauteur())));
+    QToolTip::showText(aide->globalPos(), texte, this, place);
+    return true;
 }
 
 void Fenetre::keyPressEvent(QKeyEvent* event) {

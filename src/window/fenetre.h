@@ -42,6 +42,7 @@ public:
     const view::Echelle& echelle() const { return echelle_; }
 
 protected:
+    bool event(QEvent* event) override;
     QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -186,7 +186,7 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
     const EtatTempete etats[] = {
         {.nom = "playing",
          .preparer = Demarrer,
-         .sorties = {vk::Escape, vk::F2, vk::Enter},
+         .sorties = {vk::Escape, vk::F1, vk::F2, vk::Enter},
          .pause = 0,
          .menu = 0,
          .perdu = 0,

@@ -33,6 +33,26 @@ struct ChoiceDialog {
     int width = 0;  // 0: the backend's own
 };
 
+// The help window's contents, texts in Windows-1252: sections shown apart,
+// each an optional introduction and lines of a term and its meaning.
+struct HelpLine {
+    int picture = 0;  // an option's icon (1..15) before the term, or 0
+    std::string term;  // empty: the meaning alone, a paragraph
+    std::string text;
+};
+
+struct HelpSection {
+    std::string heading;
+    std::string intro;
+    std::vector<HelpLine> lines;
+};
+
+struct HelpPage {
+    std::string caption;
+    std::vector<HelpSection> sections;
+    std::string close;  // the close button's caption where the desktop has none in the game's language
+};
+
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
@@ -71,6 +91,8 @@ public:
     // Modal dialogs; they dispatch events while open.
     virtual ModalResult messageBox(const std::string& text) = 0;
     virtual ModalResult choice(const ChoiceDialog& dialog) = 0;
+    // The help window, modal like the dialogs; it returns once closed.
+    virtual void showHelp(const HelpPage& page) = 0;
 
     // Plays one of the game's sounds by its code; a new sound cuts the playing one.
     virtual void playSound(int code) = 0;

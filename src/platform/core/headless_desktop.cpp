@@ -86,6 +86,12 @@ ModalResult HeadlessDesktop::choice(const ChoiceDialog& dialog) {
     return runModal();
 }
 
+void HeadlessDesktop::showHelp(const HelpPage& page) {
+    help_ = page;
+    record("help " + page.caption);
+    runModal();
+}
+
 bool HeadlessDesktop::answer(ModalResult result) {
     if (modalDepth_ == 0 || result == ModalResult::None) return false;
     pendingAnswer_ = result;

@@ -36,6 +36,9 @@ public:
     const std::string& language() const { return language_; }
     ModalResult messageBox(const std::string& text) override;
     ModalResult choice(const ChoiceDialog& dialog) override;
+    void showHelp(const HelpPage& page) override;
+    // The help window last shown.
+    const HelpPage& help() const { return help_; }
     void playSound(int code) override;
     SettingsStore& settingsStore() override { return *store_; }
     std::uint16_t systemLanguageId() const override { return langId_; }
@@ -90,6 +93,7 @@ private:
     std::vector<std::string> events_;
     std::string trayMenu_;
     std::string language_;
+    HelpPage help_;
     MemorySettingsStore memoryStore_;
     SettingsStore* store_ = &memoryStore_;
 };

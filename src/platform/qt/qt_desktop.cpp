@@ -3,17 +3,25 @@
 #include <QAction>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSystemTrayIcon>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "lang/cp1252.h"
 #include "platform/core/langid.h"
@@ -272,6 +280,93 @@ ModalResult QtDesktop::choice(const ChoiceDialog& dialog) {
     if (onModalClosed) onModalClosed();
     const auto it = resultats.find(box.clickedButton());
     return it == resultats.end() ? ModalResult::Cancel : it->second;
+}
+
+namespace {
+
+QLabel* Etiquette(const QString& texte, bool gras = false) {
+    auto* l = new QLabel(texte);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    if (gras) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+}  // namespace
+
+void QtDesktop::showHelp(const HelpPage& page) {
+    QDialog d(window_);
+    d.setWindowTitle(QStringLiteral("Bouncelot3 \u2014 ") + Texte(page.caption));
+    auto* colonne = new QVBoxLayout(&d);
+    auto* onglets = new QTabWidget;
+    colonne->addWidget(onglets);
+    // Wide enough for a key and its meaning on one line, in every language.
+    const int largeur = d.fontMetrics().averageCharWidth() * 80;
+    for (const HelpSection& section : page.sections) {
+        auto* contenu = new QWidget;
+        auto* haut = new QVBoxLayout(contenu);
+        if (!section.intro.empty()) haut->addWidget(Etiquette(Texte(section.intro)));
+        auto* grille = new QGridLayout;
+        grille->setHorizontalSpacing(12);
+        grille->setVerticalSpacing(8);
+        int rang = 0;
+        for (const HelpLine& ligne : section.lines) {
+            int col = 0;
+            if (ligne.picture > 0 && static_cast<std::size_t>(ligne.picture) < optionIcons_.size()) {
+                auto* icone = new QLabel;
+                icone->setPixmap(QPixmap::fromImage(optionIcons_[static_cast<std::size_t>(ligne.picture)]));
+                grille->addWidget(icone, rang, col++, Qt::AlignTop);
+            }
+            if (ligne.term.empty()) {
+                grille->addWidget(Etiquette(Texte(ligne.text)), rang, col, 1, -1);
+            } else if (ligne.picture > 0) {
+                // An option: its name over its effect, beside its icon.
+                auto* bloc = new QVBoxLayout;
+                bloc->setSpacing(2);
+                bloc->addWidget(Etiquette(Texte(ligne.term), true));
+                bloc->addWidget(Etiquette(Texte(ligne.text)));
+                grille->addLayout(bloc, rang, col);
+            } else {
+                QLabel* terme = Etiquette(Texte(ligne.term), true);
+                terme->setWordWrap(false);
+                grille->addWidget(terme, rang, col, Qt::AlignTop);
+                grille->addWidget(Etiquette(Texte(ligne.text)), rang, col + 1, Qt::AlignTop);
+            }
+            ++rang;
+        }
+        grille->setColumnStretch(grille->columnCount() - 1, 1);
+        haut->addLayout(grille);
+        haut->addStretch(1);
+        // A long section scrolls rather than make the window taller than the screen.
+        auto* defilement = new QScrollArea;
+        defilement->setWidget(contenu);
+        defilement->setWidgetResizable(true);
+        defilement->setFrameShape(QFrame::NoFrame);
+        defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        contenu->setMinimumWidth(largeur);
+        defilement->setMinimumWidth(largeur + defilement->verticalScrollBar()->sizeHint().width());
+        onglets->addTab(defilement, Texte(section.heading));
+    }
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close);
+    if (!toolkitTranslated()) boutons->button(QDialogButtonBox::Close)->setText(Texte(page.close));
+    QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    colonne->addWidget(boutons);
+    // As tall as the tallest section, within most of the screen.
+    int hauteur = 0;
+    for (int i = 0; i < onglets->count(); ++i) {
+        const QLayout* l = static_cast<QScrollArea*>(onglets->widget(i))->widget()->layout();
+        hauteur = std::max(hauteur, l->hasHeightForWidth() ? l->heightForWidth(largeur) : l->sizeHint().height());
+    }
+    const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen();
+    const int plafond = ecran ? ecran->availableGeometry().height() * 3 / 4 : 600;
+    onglets->setMinimumHeight(std::min(hauteur + onglets->tabBar()->sizeHint().height() + 8, plafond));
+    placeDialog(d);
+    d.exec();
+    if (onModalClosed) onModalClosed();
 }
 
 void QtDesktop::playSound(int code) {

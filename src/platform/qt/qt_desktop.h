@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/core/desktop.h"
 #include "platform/core/settings_store.h"
@@ -33,6 +34,8 @@ public:
     void setTrayIcons(const QIcon& face, const QIcon& dark) { trayIcons_[1] = face, trayIcons_[2] = dark; }
     // The dialog picture, its transparent ground already made transparent.
     void setDialogPicture(const QImage& picture) { dialogPicture_ = picture; }
+    // The option icons the help shows, by option number (1..15), transparent where the skin is red.
+    void setOptionIcons(std::vector<QImage> icons) { optionIcons_ = std::move(icons); }
     // The game's sounds by code, WAVE images kept for the whole run.
     void setSound(int code, QByteArray wave);
     // The notification-area menu: its two captions (Windows-1252) and what they do.
@@ -72,6 +75,7 @@ public:
     void trayPopup() override;
     ModalResult messageBox(const std::string& text) override;
     ModalResult choice(const ChoiceDialog& dialog) override;
+    void showHelp(const HelpPage& page) override;
     void playSound(int code) override;
     SettingsStore& settingsStore() override { return store_; }
     std::uint16_t systemLanguageId() const override;
@@ -91,6 +95,7 @@ private:
     std::map<int, QIcon> trayIcons_;
     std::map<int, QByteArray> sounds_;
     QImage dialogPicture_;
+    std::vector<QImage> optionIcons_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<QMenu> trayMenu_;
     QString restoreCaption_ = QStringLiteral("Retour au jeu");
