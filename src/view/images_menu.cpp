@@ -12,8 +12,6 @@ namespace view {
 
 namespace {
 
-constexpr int LargeurMenu = 162;
-
 // The fonts of the menu's texts: colour, character height, weight.
 struct Police {
     QColor couleur;
