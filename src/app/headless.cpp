@@ -134,7 +134,7 @@ public:
         bureau_.setSettingsStore(&bdr_);
         bureau_.setModalWait([this](const std::function<bool()>& done) { loop_.run(platform::kNever, done); });
         bureau_.setOnShown([this] {
-            if (vue_) vue_->FormPaint();
+            if (jeu_ && vue_) jeu_->FormPaint();
         });
         if (view::ChargerImages(atlas_)) view::DecouperAtlas(atlas_);
     }
@@ -153,7 +153,7 @@ public:
             jeu_->FormCreate(options_.argument);
             bureau_.setVisible(true);
             bureau_.setActive(true);
-            vue_->FormPaint();  // the window's first paint
+            jeu_->FormPaint();  // the window's first paint
             loop_.run(platform::kNever);
             if (suite_ == Suite::Continuer) suite_ = Suite::Quitter;  // end of input
             if (suite_ != Suite::RedemarrerSansEcrire) jeu_->FormDestroy();

@@ -177,7 +177,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
         demanderFermeture();
     });
 
-    bureau.onShown = [&vue] { vue.FormPaint(); };
+    bureau.onShown = [&jeu] { jeu.FormPaint(); };
     Mesure("avant-formcreate");
     jeu.FormCreate(o.argument);
     Mesure("fenetre");
@@ -188,7 +188,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     platform::RelacherRessources();
     shell::Placer(fenetre, bdr);
     fenetre.show();
-    vue.FormPaint();  // the window's first paint
+    jeu.FormPaint();  // the window's first paint
     fenetre.activateWindow();
     // The window's icon is for the desktop's task list: set once the window is
     // up, it costs nothing while the splash shows.

@@ -50,6 +50,21 @@ void Jeu::FormDestroy() {
     bureau_.trayDelete();
 }
 
+void Jeu::FormPaint() {
+    // The animation's loop sees the flag cleared and stops where it is.
+    if (etat_.OuvertureMenu) {
+        etat_.OuvertureMenu = 0;
+        etat_.MenuAffiche = 1;
+    }
+    if (etat_.FermetureMenu) {
+        etat_.FermetureMenu = 0;
+        etat_.MenuAffiche = 0;
+    }
+    ++etat_.NbRepaint;
+    etat_.EtatIconMenu = etat_.EtatIconPanic = etat_.EtatIconQuit = 1;
+    vue_->FormPaint();
+}
+
 void Jeu::AffSmilies(int x, int y, int code, bool redraw) {
     etat_.Case(x, y) = code;
     vue_->AffSmilies(x, y, code, redraw);

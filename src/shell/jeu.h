@@ -69,6 +69,10 @@ public:
     // Start-up and shut-down.
     void FormCreate(const std::string& premierArgument);
     void FormDestroy();
+    // The window's paint handler: ends an animation of the menu in its final
+    // state, puts the buttons back to normal, counts the repaint, then has
+    // the view paint the whole face.
+    void FormPaint();
 
     // Input.
     void FormKeyDown(int touche, Modificateurs mod);
@@ -162,8 +166,8 @@ public:
     void ClignoterIconeNotification() override;
 
     // State, for the view, the store, the driver and the tests.
-    engine::EtatJeu& etat() override { return etat_; }
-    const engine::EtatJeu& etat() const { return etat_; }
+    engine::EtatJeu& etat() { return etat_; }
+    const engine::EtatJeu& etat() const override { return etat_; }
     engine::Minuteries& minuteries() { return tmr_; }
     const engine::Minuteries& minuteries() const override { return tmr_; }
     engine::Moteur& moteur() { return moteur_; }

@@ -50,10 +50,10 @@ void Jeu::AnimerOuvertureMenu() {
     int h = 0;
     do {
         if (!etat_.OuvertureMenu) break;
-        h = std::min(h + 38, 376);
+        h = std::min(h + 38, PlaceMenu.Hauteur());
         vue_->AffImageOuvertureMenu(h);
         Delay(60);
-    } while (h < 376);
+    } while (h < PlaceMenu.Hauteur());
 }
 
 // And rolls up in eleven, uncovering two rows of the well at a time.

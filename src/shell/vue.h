@@ -29,13 +29,15 @@ public:
     virtual void AffMessage() {}
     virtual void AffOption(int /*k*/) {}
     virtual void AffJauge() {}
-    // The face's buttons in state s: 1 normal, 2 hovered, 3 pressed.
+    // The face's buttons in state s: 1 normal, 2 hovered, 3 pressed. The game
+    // keeps the states; the view draws the one it is given.
     virtual void AffIconMenu(int /*s*/) {}
     virtual void AffIconPanic(int /*s*/) {}
     virtual void AffIconQuit(int /*s*/) {}
     // Frame `image` (from 1) of the celebration's phase 0..3.
     virtual void AffYoupiMdr(int /*phase*/, int /*image*/) {}
-    // The whole face again: the window's paint handler.
+    // The whole face again, as the state shows it. Asked by the game's own
+    // paint handler (Jeu::FormPaint), which settles the state first.
     virtual void FormPaint() {}
     // The level banner over the well (text in Windows-1252).
     virtual void AfficherBanniere(bool /*visible*/, const std::string& /*texte*/) {}

@@ -1,7 +1,8 @@
 #pragma once
-// Where the mouse acts on the window face, in window pixels: the hot zones of
-// the open menu, the face's three buttons and the level banner. Plain data,
-// read by the mouse handlers and by the drawing of the lit pictures.
+// The window face's geometry, in window pixels: its size, the menu overlay,
+// where the mouse acts (the hot zones of the open menu, the face's three
+// buttons and the level banner). Plain data, read by the mouse handlers, the
+// window and the drawing, which derives the menu's own pixels from it.
 
 #include <array>
 #include <string_view>
@@ -15,6 +16,14 @@ struct Plage {
     constexpr int Largeur() const { return x2 - x1 + 1; }
     constexpr int Hauteur() const { return y2 - y1 + 1; }
 };
+
+// The window face.
+inline constexpr int LargeurFace = 496;
+inline constexpr int HauteurFace = 458;
+
+// The menu overlay over the well, when it is open. The menu's pictures are
+// drawn in menu pixels: window pixels less this place's top-left corner.
+inline constexpr Plage PlaceMenu{167, 328, 24, 399};
 
 // What a hot zone of the menu does when pressed.
 enum class SorteZone { Credit, Drapeau, Ligne };
@@ -50,6 +59,13 @@ inline constexpr std::array<ZoneChaude, 17> ZonesChaudes{{
 // Zones by index in the table, for the blinking lines.
 inline constexpr int ZoneMenu1 = 10;
 inline constexpr int ZoneMenu5 = 14;
+// The zone of that sort and number; one that is not in the table stops the
+// compilation where it is asked for in a constant.
+constexpr const ZoneChaude& Zone(SorteZone sorte, int numero) {
+    for (const ZoneChaude& z : ZonesChaudes)
+        if (z.sorte == sorte && z.numero == numero) return z;
+    throw "no such zone of the menu";
+}
 
 // The face's buttons: menu, minimise, close.
 enum class Bouton { Menu = 0, Panic = 1, Quit = 2 };

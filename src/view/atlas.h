@@ -14,13 +14,15 @@
 #include <functional>
 #include <vector>
 
+#include "shell/zones.h"
+
 namespace view {
 
 // The key colour: outside the window, transparent in a sprite.
 inline constexpr QRgb Rouge = 0xFFFF0000u;
 
-inline constexpr int LargeurFace = 496;
-inline constexpr int HauteurFace = 458;
+inline constexpr int LargeurFace = shell::LargeurFace;
+inline constexpr int HauteurFace = shell::HauteurFace;
 
 // Names of the embedded files.
 namespace ressource {

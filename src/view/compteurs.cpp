@@ -65,19 +65,16 @@ void VueQt::AffBouton(const QRect& boite, const QImage& image) {
 
 void VueQt::AffIconMenu(int s) {
     if (s < 1 || s > 3) return;
-    etat_.EtatIconMenu = s;
     AffBouton(PbxIconMenu, atlas_.BmpIconMenu[static_cast<std::size_t>(s)]);
 }
 
 void VueQt::AffIconPanic(int s) {
     if (s < 1 || s > 3) return;
-    etat_.EtatIconPanic = s;
     AffBouton(PbxIconPanic, atlas_.BmpIconPanic[static_cast<std::size_t>(s)]);
 }
 
 void VueQt::AffIconQuit(int s) {
     if (s < 1 || s > 3) return;
-    etat_.EtatIconQuit = s;
     AffBouton(PbxIconQuit, atlas_.BmpIconQuit[static_cast<std::size_t>(s)]);
 }
 

@@ -13,7 +13,6 @@ namespace view {
 
 namespace {
 
-constexpr int LargeurMenu = 162;
 constexpr int MargeMenu = 2;  // kept clear at either side of a text
 
 // The fonts of the menu's texts: colour, character height, weight.

@@ -29,7 +29,7 @@ inline constexpr QRect PbxIconPanic = EnRect(shell::PlacesBoutons[1]);
 inline constexpr QRect PbxIconQuit = EnRect(shell::PlacesBoutons[2]);
 inline constexpr QRect LblMessage = EnRect(shell::PlaceBanniere);
 // The menu overlay over the well.
-inline constexpr QRect ZoneMenu{167, 24, 162, 376};
+inline constexpr QRect ZoneMenu = EnRect(shell::PlaceMenu);
 
 // Option slot k (1..15), where the mouse finds it too.
 constexpr QRect RectOption(int k) {

@@ -16,7 +16,7 @@ namespace {
 const QColor FondBanniere(53, 62, 72);  // $483E35
 }  // namespace
 
-VueQt::VueQt(shell::Contexte& jeu, Atlas& atlas)
+VueQt::VueQt(const shell::Contexte& jeu, Atlas& atlas)
     : jeu_(jeu),
       etat_(jeu.etat()),
       atlas_(atlas),
@@ -99,21 +99,8 @@ void VueQt::AffPieceSuivante() {
     Marquer(PbxPiece);
 }
 
+// The game has ended any animation of the menu and set the buttons first.
 void VueQt::FormPaint() {
-    // A repaint during the menu's animation ends it in its final state.
-    if (etat_.OuvertureMenu) {
-        etat_.OuvertureMenu = 0;
-        etat_.MenuAffiche = 1;
-        FormPaint();
-        return;
-    }
-    if (etat_.FermetureMenu) {
-        etat_.FermetureMenu = 0;
-        etat_.MenuAffiche = 0;
-        FormPaint();
-        return;
-    }
-    ++etat_.NbRepaint;
     enPeinture_ = true;
     if (etat_.MenuAffiche && menuDansFace_ && !imagesMenuDemandees_) {
         // The whole menu is on the face already, as it is shown: it stays.
@@ -129,9 +116,9 @@ void VueQt::FormPaint() {
     }
     for (int k = 1; k <= engine::NbOptions; ++k) AffOption(k);
     AffJauge();
-    AffIconMenu(1);
-    AffIconPanic(1);
-    AffIconQuit(1);
+    AffIconMenu(etat_.EtatIconMenu);
+    AffIconPanic(etat_.EtatIconPanic);
+    AffIconQuit(etat_.EtatIconQuit);
     AffPieceSuivante();
     AffCptNiveau();
     AffCptScore();

@@ -26,7 +26,7 @@ namespace view {
 class VueQt : public shell::Vue, public shell::Ecran {
 public:
     // The atlas must be cut (DecouperAtlas); the view writes its menu pictures.
-    VueQt(shell::Contexte& jeu, Atlas& atlas);
+    VueQt(const shell::Contexte& jeu, Atlas& atlas);
 
     // Told of every rectangle of the face that changed.
     void setRafraichir(std::function<void(const QRect&)> rafraichir) {
@@ -83,8 +83,8 @@ private:
     void AffCompteur(const QRect& boite, int valeur);
     void AffBouton(const QRect& boite, const QImage& image);
 
-    shell::Contexte& jeu_;
-    engine::EtatJeu& etat_;
+    const shell::Contexte& jeu_;
+    const engine::EtatJeu& etat_;
     Atlas& atlas_;
     QImage face_;
     QFont policeCompteur_, policeMessage_, policeBanniere_;

@@ -20,13 +20,11 @@
 #include "platform/qt/keys.h"
 #include "platform/x11/forme_x11.h"
 #include "platform/x11/peintre_x11.h"
+#include "shell/zones.h"
 
 namespace shell {
 
 namespace {
-constexpr int LargeurFace = 496;
-constexpr int HauteurFace = 458;
-
 // The rectangles of a region cut into bands a few rows high: each is composed
 // in a small picture of its own, never in one as large as the panel.
 std::vector<QRect> Bandes(const QRegion& region) {

@@ -50,7 +50,7 @@ struct FaceBanc {
         e.TabOptions.fill(0);
         e.Pause = e.MenuAffiche = e.OuvertureMenu = e.FermetureMenu = 0;
         jeu.minuteries().TmrAnim.stop();
-        vue.FormPaint();
+        jeu.FormPaint();
         sales.clear();
     }
 

@@ -144,7 +144,7 @@ TEST(MenuOuvert, ASoundClickShowsTheNewLineAtOnceAndAClosedMenuIsLeftAlone) {
     EXPECT_EQ(b.face(), ferme);
 
     b.e().MenuAffiche = 1;
-    b.vue.FormPaint();
+    b.jeu.FormPaint();
     const QImage avant = Partie(b.face(), ligne);
     b.jeu.LienMenuSonClick();
     EXPECT_NE(Partie(b.face(), ligne), avant);
@@ -160,10 +160,10 @@ TEST(MenuOuvert, PicturesShowTheGameAsItWasWhenAskedFor) {
         b.e().Son = son;
         b.vue.ConstruireImagesMenu();
         b.e().MenuAffiche = 1;
-        b.vue.FormPaint();
+        b.jeu.FormPaint();
         const QImage vu = Partie(b.face(), ligne);
         b.e().MenuAffiche = 0;
-        b.vue.FormPaint();
+        b.jeu.FormPaint();
         return vu;
     };
     const QImage avecSon = montre(1), sansSon = montre(0);
@@ -173,7 +173,7 @@ TEST(MenuOuvert, PicturesShowTheGameAsItWasWhenAskedFor) {
     b.vue.ConstruireImagesMenu();
     b.e().Son = 0;  // changed without asking for new pictures
     b.e().MenuAffiche = 1;
-    b.vue.FormPaint();
+    b.jeu.FormPaint();
     EXPECT_EQ(Partie(b.face(), ligne), avecSon);
 }
 

@@ -16,7 +16,7 @@ QImage FaceA(FaceBanc& b, int ms, bool repeindre = false) {
     t.setHandler([&] {
         t.stop();
         vue = b.face().copy();
-        if (repeindre) b.vue.FormPaint();
+        if (repeindre) b.jeu.FormPaint();
     });
     b.jeu.FormKeyDown(platform::vk::Enter, {});
     return vue;

@@ -76,7 +76,7 @@ TEST(Plateau, UnderTheMenuCellsAreStoredAndShowAtTheRepaintAfterIt) {
         EXPECT_EQ(b.face(), avant);
         b.e().*drapeau = 0;
     }
-    b.vue.FormPaint();
+    b.jeu.FormPaint();
     EXPECT_EQ(Partie(b.face(), place), SurFond(b.skin(), place, b.atlas.Sprite(121)));
 }
 
@@ -95,13 +95,13 @@ TEST(FormPaint, ShowsTheMenuInsteadOfTheCellsAndCountsTheRepaint) {
     b.e().Case(3, 4) = -121;
     const int avant = b.e().NbRepaint;
     b.e().MenuAffiche = 1;
-    b.vue.FormPaint();
+    b.jeu.FormPaint();
     EXPECT_EQ(b.e().NbRepaint, avant + 1);
     EXPECT_EQ(Partie(b.face(), view::ZoneMenu), SurFond(b.skin(), view::ZoneMenu, b.atlas.BmpMenu));
     EXPECT_EQ(b.sales, std::vector<QRect>{QRect(0, 0, 496, 458)});
 
     b.e().MenuAffiche = 0;
-    b.vue.FormPaint();
+    b.jeu.FormPaint();
     EXPECT_EQ(Partie(b.face(), RectCase(3, 4)),
               SurFond(b.skin(), RectCase(3, 4), b.atlas.Sprite(-121)));
 }
@@ -110,14 +110,14 @@ TEST(FormPaint, EndsAnInterruptedMenuAnimationInItsFinalStateWithOneRepaint) {
     FaceBanc b;
     const int avant = b.e().NbRepaint;
     b.e().OuvertureMenu = 1;
-    b.vue.FormPaint();
+    b.jeu.FormPaint();
     EXPECT_EQ(b.e().OuvertureMenu, 0);
     EXPECT_EQ(b.e().MenuAffiche, 1);
     EXPECT_EQ(b.e().NbRepaint, avant + 1);
     EXPECT_EQ(Partie(b.face(), view::ZoneMenu), SurFond(b.skin(), view::ZoneMenu, b.atlas.BmpMenu));
 
     b.e().FermetureMenu = 1;
-    b.vue.FormPaint();
+    b.jeu.FormPaint();
     EXPECT_EQ(b.e().FermetureMenu, 0);
     EXPECT_EQ(b.e().MenuAffiche, 0);
     EXPECT_EQ(b.e().NbRepaint, avant + 2);
@@ -126,11 +126,14 @@ TEST(FormPaint, EndsAnInterruptedMenuAnimationInItsFinalStateWithOneRepaint) {
 
 TEST(FormPaint, PutsHoveredAndPressedButtonsBackToNormal) {
     FaceBanc b;
+    // Hovered and pressed: the game keeps the states, the view draws them.
+    b.e().EtatIconMenu = 2;
     b.vue.AffIconMenu(2);
+    b.e().EtatIconQuit = 3;
     b.vue.AffIconQuit(3);
     EXPECT_EQ(b.e().EtatIconQuit, 3);
     EXPECT_EQ(Partie(b.face(), view::PbxIconQuit), b.atlas.BmpIconQuit[3]);
-    b.vue.FormPaint();
+    b.jeu.FormPaint();
     EXPECT_EQ(b.e().EtatIconMenu, 1);
     EXPECT_EQ(b.e().EtatIconQuit, 1);
     EXPECT_EQ(Partie(b.face(), view::PbxIconMenu), b.atlas.BmpIconMenu[1]);
@@ -141,7 +144,7 @@ TEST(FormPaint, PutsHoveredAndPressedButtonsBackToNormal) {
 TEST(MenuSansAnimation, OpensOverTheWellAndClosesOnTheCellsAtOnce) {
     FaceBanc b;
     b.e().Case(2, 6) = 131;
-    b.vue.FormPaint();
+    b.jeu.FormPaint();
     b.jeu.PauseActivation(true);
     ASSERT_EQ(b.e().MenuAffiche, 1);
     // The middle of the menu, away from its top edge and its notch.
