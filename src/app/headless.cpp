@@ -113,7 +113,8 @@ public:
         for (;;) {
             suite_ = Suite::Continuer;
             loop_.clearQuit();
-            // Each run as the program starts: its own atlas, in the players' mode.
+            // Each run wired as the program starts, its atlas (a copy of the one
+            // cut) held as players' is.
             partie_ = std::make_unique<view::Assemblage>(scheduler_, hasard_, bureau_);
             jeu_ = &partie_->jeu();
             jeu_->setDemandeFermeture([this] { Fermer(Suite::Quitter); });

@@ -14,7 +14,8 @@ namespace shell {
 
 class Partie {
 public:
-    Partie(platform::Scheduler& scheduler, platform::Random& hasard, platform::DesktopServices& bureau)
+    Partie(platform::Scheduler& scheduler, platform::Random& hasard,
+           platform::DesktopServices& bureau)
         : stockage_(bureau.settingsStore()), jeu_(scheduler, hasard, bureau) {
         jeu_.setStockage(&stockage_);
     }

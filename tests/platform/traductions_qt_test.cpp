@@ -112,7 +112,11 @@ TEST(TraductionsQt, TheToolkitSpeaksEachLanguageAndSwitchesWithIt) {
 // virtual clock.
 struct JeuQt {
     explicit JeuQt(const char* locale)
-        : hasard(3), loop(scheduler), bureau(bdr, son), partie(scheduler, hasard, bureau), jeu(partie.jeu()) {
+        : hasard(3),
+          loop(scheduler),
+          bureau(bdr, son),
+          partie(scheduler, hasard, bureau),
+          jeu(partie.jeu()) {
         const char* avant = std::getenv("LC_ALL");
         if (avant) ancien = avant;
         setenv("LC_ALL", locale, 1);

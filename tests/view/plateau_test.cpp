@@ -97,7 +97,8 @@ TEST(FormPaint, ShowsTheMenuInsteadOfTheCellsAndCountsTheRepaint) {
     b.e().MenuAffiche = 1;
     b.vue.FormPaint();
     EXPECT_EQ(b.e().NbRepaint, avant + 1);
-    EXPECT_EQ(Partie(b.face(), view::ZoneMenu), SurFond(b.skin(), view::ZoneMenu, b.MenuEntier().BmpMenu));
+    EXPECT_EQ(Partie(b.face(), view::ZoneMenu),
+              SurFond(b.skin(), view::ZoneMenu, b.MenuEntier().BmpMenu));
     EXPECT_EQ(b.sales, std::vector<QRect>{QRect(0, 0, 496, 458)});
 
     b.e().MenuAffiche = 0;
@@ -114,7 +115,8 @@ TEST(FormPaint, EndsAnInterruptedMenuAnimationInItsFinalStateWithOneRepaint) {
     EXPECT_EQ(b.e().OuvertureMenu, 0);
     EXPECT_EQ(b.e().MenuAffiche, 1);
     EXPECT_EQ(b.e().NbRepaint, avant + 1);
-    EXPECT_EQ(Partie(b.face(), view::ZoneMenu), SurFond(b.skin(), view::ZoneMenu, b.MenuEntier().BmpMenu));
+    EXPECT_EQ(Partie(b.face(), view::ZoneMenu),
+              SurFond(b.skin(), view::ZoneMenu, b.MenuEntier().BmpMenu));
 
     b.e().FermetureMenu = 1;
     b.vue.FormPaint();
