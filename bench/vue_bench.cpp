@@ -101,7 +101,7 @@ BENCHMARK(BM_ConstruireImagesMenu)->Unit(benchmark::kMicrosecond);
 
 // Drawing the menu's pictures themselves: background, texts, lines.
 void BM_DessinerImagesMenu(benchmark::State& state) {
-    FaceBanc b;
+    FaceBanc b(view::ModeAtlas::Entier);  // the background held, as the view reads it back first
     for (auto _ : state) view::ConstruireImagesMenu(b.atlas, b.e(), b.jeu.langue());
 }
 BENCHMARK(BM_DessinerImagesMenu)->Unit(benchmark::kMicrosecond);

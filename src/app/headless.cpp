@@ -21,9 +21,7 @@
 #include "shell/jeu.h"
 #include "store/bdr.h"
 #include "store/crypter.h"
-#include "store/stockage.h"
-#include "view/atlas.h"
-#include "view/vue_qt.h"
+#include "view/assemblage.h"
 
 namespace app {
 namespace {
@@ -136,19 +134,18 @@ public:
         bureau_.setOnShown([this] {
             if (jeu_ && vue_) jeu_->FormPaint();
         });
-        if (view::ChargerImages(atlas_)) view::DecouperAtlas(atlas_);
     }
 
     int Executer() {
         for (;;) {
             suite_ = Suite::Continuer;
             loop_.clearQuit();
-            jeu_ = std::make_unique<shell::Jeu>(scheduler_, hasard_, bureau_);
+            // Each run wired as the program starts, its atlas (a copy of the one
+            // cut) held as players' is.
+            partie_ = std::make_unique<view::Assemblage>(scheduler_, hasard_, bureau_);
+            jeu_ = &partie_->jeu();
             jeu_->setDemandeFermeture([this] { Fermer(Suite::Quitter); });
-            stockage_ = std::make_unique<store::StockageBdr>(bdr_);
-            jeu_->setStockage(stockage_.get());
-            vue_ = std::make_unique<view::VueQt>(*jeu_, atlas_);
-            jeu_->setVue(vue_.get());
+            vue_ = &partie_->Afficher(atlas_);
             bureau_.setVisible(false);
             jeu_->FormCreate(options_.argument);
             bureau_.setVisible(true);
@@ -157,9 +154,9 @@ public:
             loop_.run(platform::kNever);
             if (suite_ == Suite::Continuer) suite_ = Suite::Quitter;  // end of input
             if (suite_ != Suite::RedemarrerSansEcrire) jeu_->FormDestroy();
-            jeu_.reset();
-            vue_.reset();
-            stockage_.reset();
+            jeu_ = nullptr;
+            vue_ = nullptr;
+            partie_.reset();
             if (suite_ != Suite::Redemarrer && suite_ != Suite::RedemarrerSansEcrire)
                 return invariantCasse_ ? kStatutInvariantCasse : 0;
         }
@@ -208,10 +205,11 @@ private:
     platform::HeadlessDesktop bureau_;
     platform::IniSettingsStore bdr_;
     Script script_;
-    view::Atlas atlas_;
-    std::unique_ptr<shell::Jeu> jeu_;
-    std::unique_ptr<view::VueQt> vue_;
-    std::unique_ptr<store::StockageBdr> stockage_;
+    // Cut once for the whole run; the mask of the shots is its skin.
+    const view::Atlas atlas_ = view::AtlasDecoupe();
+    std::unique_ptr<view::Assemblage> partie_;
+    shell::Jeu* jeu_ = nullptr;
+    view::VueQt* vue_ = nullptr;
     Suite suite_ = Suite::Continuer;
     bool invariantCasse_ = false;  // once, in the whole run: the exit status tells it
 };

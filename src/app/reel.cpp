@@ -24,7 +24,7 @@
 #include "window/instance.h"
 #include "shell/jeu.h"
 #include "window/splash.h"
-#include "store/stockage.h"
+#include "view/assemblage.h"
 #include "view/atlas.h"
 #include "view/icone_application.h"
 #include "view/region.h"
@@ -120,9 +120,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     platform::IniSettingsStore bdr(o.configDir);
     platform::SoundOutput son;
     platform::QtDesktop bureau(bdr, son);
-    shell::Jeu jeu(scheduler, hasard, bureau);
-    store::StockageBdr stockage(bdr);
-    jeu.setStockage(&stockage);
+    view::Assemblage partie(scheduler, hasard, bureau);
+    shell::Jeu& jeu = partie.jeu();
     shell::Fenetre fenetre(jeu);
     bureau.setWindow(&fenetre);
     bureau.setWindowScale(fenetre.facteur());
@@ -144,15 +143,14 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Mesure("atlas");
     polices.get();
     Mesure("polices");
-    view::VueQt vue(jeu, atlas);
-    view::AppliquerMode(atlas, view::ModeJoueur);
+    view::VueQt& vue = partie.Afficher(std::move(atlas));
     Mesure("vue");
-    jeu.setVue(&vue);
     fenetre.setEcran(&vue);
     vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
-    bureau.setDialogPicture(view::Transparente(atlas.ImgDialogue));
-    bureau.setOptionIcons({atlas.TabIconesOptions.begin(), atlas.TabIconesOptions.end()});
-    bureau.setTrayIcons(QIcon(QPixmap::fromImage(atlas.IconPanic1)), QIcon(QPixmap::fromImage(atlas.IconPanic2)));
+    bureau.setDialogPicture(view::Transparente(partie.atlas().ImgDialogue));
+    bureau.setOptionIcons({partie.atlas().TabIconesOptions.begin(), partie.atlas().TabIconesOptions.end()});
+    bureau.setTrayIcons(QIcon(QPixmap::fromImage(partie.atlas().IconPanic1)),
+                        QIcon(QPixmap::fromImage(partie.atlas().IconPanic2)));
 
     // Closing: asked by the game, the window, the tray or a signal, it happens
     // once no handler waits any more, so the saved game is a finished one.

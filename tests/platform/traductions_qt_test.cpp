@@ -23,7 +23,7 @@
 #include "platform/core/touches.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/sound/sound_output.h"
-#include "shell/jeu.h"
+#include "shell/partie.h"
 
 namespace {
 
@@ -113,7 +113,11 @@ TEST(TraductionsQt, TheToolkitSpeaksEachLanguageAndSwitchesWithIt) {
 // virtual clock.
 struct JeuQt {
     explicit JeuQt(const char* locale)
-        : hasard(3), loop(scheduler), bureau(bdr, son), jeu(scheduler, hasard, bureau) {
+        : hasard(3),
+          loop(scheduler),
+          bureau(bdr, son),
+          partie(scheduler, hasard, bureau),
+          jeu(partie.jeu()) {
         const char* avant = std::getenv("LC_ALL");
         if (avant) ancien = avant;
         setenv("LC_ALL", locale, 1);
@@ -146,7 +150,8 @@ struct JeuQt {
     platform::MemorySettingsStore bdr;
     platform::SoundOutput son;
     platform::QtDesktop bureau;
-    shell::Jeu jeu;
+    shell::Partie partie;
+    shell::Jeu& jeu;
 };
 
 // The desktop's font, larger than the toolkit's default, for as long as it lives.

@@ -1,15 +1,16 @@
 #pragma once
 // The whole main window without pixels, on the virtual clock, with the
-// headless desktop recording what reaches the desktop.
+// headless desktop recording what reaches the desktop (and keeping the saved
+// game in memory).
 
 #include <gtest/gtest.h>
 
 #include "platform/core/headless_desktop.h"
-#include "shell/jeu.h"
+#include "shell/partie.h"
 
 struct JeuBanc {
     explicit JeuBanc(unsigned seed = 3)
-        : hasard(seed), loop(scheduler), jeu(scheduler, hasard, bureau) {
+        : hasard(seed), loop(scheduler), partie(scheduler, hasard, bureau), jeu(partie.jeu()) {
         bureau.setModalWait([this](const std::function<bool()>& done) {
             // Dialogs are answered by the test through `reponses`, in order.
             if (!reponses.empty()) {
@@ -31,7 +32,8 @@ struct JeuBanc {
     platform::Random hasard;
     platform::VirtualLoop loop;
     platform::HeadlessDesktop bureau;
-    shell::Jeu jeu;
+    shell::Partie partie;  // without pictures: a test may plug in a view of its own
+    shell::Jeu& jeu;
     std::vector<platform::ModalResult> reponses;
 };
 

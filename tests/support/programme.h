@@ -1,8 +1,8 @@
 #pragma once
-// One run of the whole program on a settings store that outlives it, wired
-// as the headless driver wires it (no toolkit): started at construction,
-// every message box and dialog answered OK as soon as it opens unless told
-// otherwise.
+// One run of the whole program on a settings store that outlives it, its game
+// wired as every program wires it (without pictures, so without toolkit):
+// started at construction, every message box and dialog answered OK as soon
+// as it opens unless told otherwise.
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +13,7 @@
 #include "platform/core/headless_desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
-#include "shell/jeu.h"
-#include "store/stockage.h"
+#include "shell/partie.h"
 
 namespace banc {
 
@@ -37,9 +36,9 @@ struct Programme {
                 bureau.answer(platform::ModalResult::Ok);
                 loop.run(loop.now() + 1000, fini);
             });
-        jeu = std::make_unique<shell::Jeu>(scheduler, hasard, bureau);
-        stockage = std::make_unique<store::StockageBdr>(bdr);
-        jeu->setStockage(stockage.get());
+        // The game's store is the desktop's: wired once the desktop has it.
+        partie = std::make_unique<shell::Partie>(scheduler, hasard, bureau);
+        jeu = &partie->jeu();
         jeu->setDemandeFermeture([this] { fermeture = true; });
         jeu->FormCreate(d.argument);
         bureau.setVisible(true);
@@ -49,8 +48,8 @@ struct Programme {
     platform::Random hasard;
     platform::VirtualLoop loop;
     platform::HeadlessDesktop bureau;
-    std::unique_ptr<shell::Jeu> jeu;
-    std::unique_ptr<store::StockageBdr> stockage;
+    std::unique_ptr<shell::Partie> partie;
+    shell::Jeu* jeu = nullptr;
     bool fermeture = false;
 };
 

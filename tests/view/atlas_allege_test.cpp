@@ -18,8 +18,7 @@ void Remplir(FaceBanc& b) {
 }
 
 TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
-    FaceBanc complet, allege;
-    view::AllegerAtlas(allege.atlas);
+    FaceBanc complet(view::ModeAtlas::Entier), allege(view::ModeJoueur);
     EXPECT_TRUE(allege.atlas.ImgSkin.isNull());
     EXPECT_TRUE(allege.atlas.ImgMenu.isNull());
     EXPECT_TRUE(allege.atlas.BmpMenu.isNull());
@@ -82,8 +81,7 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
 // Let go of, the celebration's frames are read from the embedded skin as
 // they are shown: each is the frame the whole atlas cut.
 TEST(AtlasAllege, ReadsEachCelebrationFrameAsTheWholeAtlasCutIt) {
-    FaceBanc complet, allege;
-    view::AllegerAtlas(allege.atlas);
+    FaceBanc complet(view::ModeAtlas::Entier), allege(view::ModeJoueur);
     EXPECT_TRUE(allege.atlas.TabYoupiMdr[1].isNull());
     const int nombre[] = {11, 12, 42, 15};
     for (int phase = 0; phase < 4; ++phase) {

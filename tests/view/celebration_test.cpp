@@ -45,15 +45,15 @@ TEST(Celebration, AppearsThenRejoicesAtTheRecordOrLaughsBelowIt) {
             if (i > 1) {
                 EXPECT_EQ(f.Tick(), apparition[i - 2]);
             }
-            ASSERT_EQ(f.Boite(), f.atlas.TabYoupiApparition[static_cast<std::size_t>(i)]) << i;
+            ASSERT_EQ(f.Boite(), f.Entier().TabYoupiApparition[static_cast<std::size_t>(i)]) << i;
         }
         // The tick that changes the phase draws nothing: the last frame stays two delays.
         EXPECT_EQ(f.Tick(), 500);
         EXPECT_EQ(f.e().CptYoupiMdrPhase, c.phase);
         EXPECT_EQ(f.e().CptYoupiMdr, 0);
-        EXPECT_EQ(f.Boite(), f.atlas.TabYoupiApparition[11]);
+        EXPECT_EQ(f.Boite(), f.Entier().TabYoupiApparition[11]);
         EXPECT_EQ(f.Tick(), 500);
-        EXPECT_EQ(f.Boite(), c.phase == 1 ? f.atlas.TabYoupiJoie[1] : f.atlas.TabYoupiMdr[1]);
+        EXPECT_EQ(f.Boite(), c.phase == 1 ? f.Entier().TabYoupiJoie[1] : f.Entier().TabYoupiMdr[1]);
     }
 }
 
@@ -61,11 +61,11 @@ TEST(Celebration, VanishesAndStopsOnceTheGameIsNoLongerLost) {
     Fete f;
     f.Demarrer(1, false);
     for (int i = 1; i <= 12; ++i) f.Tick();
-    EXPECT_EQ(f.Boite(), f.atlas.TabYoupiJoie[12]);
+    EXPECT_EQ(f.Boite(), f.Entier().TabYoupiJoie[12]);
     f.Tick();
     EXPECT_EQ(f.e().CptYoupiMdrPhase, 3);
     for (int i = 1; i <= 15; ++i) f.Tick();
-    EXPECT_EQ(f.Boite(), f.atlas.TabYoupiDisparition[15]);
+    EXPECT_EQ(f.Boite(), f.Entier().TabYoupiDisparition[15]);
     f.Tick();
     EXPECT_EQ(f.e().CptYoupiMdrPhase, 4);
     EXPECT_EQ(f.tmr().interval(), 1000);
@@ -73,7 +73,7 @@ TEST(Celebration, VanishesAndStopsOnceTheGameIsNoLongerLost) {
     EXPECT_FALSE(f.tmr().enabled());
     EXPECT_EQ(f.e().CptYoupiMdrPhase, 0);
     EXPECT_EQ(f.e().CptYoupiMdr, 0);
-    EXPECT_EQ(f.Boite(), f.atlas.TabYoupiDisparition[15]);
+    EXPECT_EQ(f.Boite(), f.Entier().TabYoupiDisparition[15]);
 }
 
 TEST(Celebration, ComesBackNowAndThenWhileTheGameStaysLost) {

@@ -6,32 +6,27 @@
 #include <vector>
 
 #include "platform/core/headless_desktop.h"
-#include "shell/jeu.h"
 #include "support/application_qt.h"
 #include "support/puits.h"
-#include "view/atlas.h"
+#include "view/assemblage.h"
+#include "view/images_menu.h"
 #include "view/places.h"
-#include "view/vue_qt.h"
 
 // Cut once for the whole suite; each bench works on its own copy.
 inline const view::Atlas& AtlasDecoupe() {
-    static const view::Atlas atlas = [] {
-        view::Atlas a;
-        view::ChargerImages(a);
-        view::DecouperAtlas(a);
-        return a;
-    }();
+    static const view::Atlas atlas = view::AtlasDecoupe();
     return atlas;
 }
 
 struct FaceBanc {
-    FaceBanc()
+    // `mode`: how the atlas is held once the view is up, players' by default.
+    explicit FaceBanc(view::ModeAtlas mode = view::ModeJoueur)
         : hasard(3),
           loop(scheduler),
-          jeu(scheduler, hasard, bureau),
-          atlas(Prete()),
-          vue(jeu, atlas) {
-        jeu.setVue(&vue);
+          partie(scheduler, hasard, bureau),
+          jeu(partie.jeu()),
+          vue(partie.Afficher(Prete(), mode)),
+          atlas(partie.atlas()) {
         jeu.FormCreate("");
         bureau.setVisible(true);
         Vider();
@@ -56,15 +51,26 @@ struct FaceBanc {
 
     engine::EtatJeu& e() { return jeu.etat(); }
     const QImage& face() const { return vue.face(); }
-    const QImage& skin() const { return atlas.ImgSkin; }
+    // The atlas whole as cut, whatever the bench's mode: what the face is
+    // compared with. Its skin is the skin as loaded, which a lightened atlas
+    // no longer holds.
+    static const view::Atlas& Entier() { return Prete(); }
+    const QImage& skin() const { return Entier().ImgSkin; }
+    // The menu's pictures for the game as it stands, as the whole atlas holds them.
+    view::Atlas MenuEntier() {
+        view::Atlas a = Entier();
+        view::ConstruireImagesMenu(a, e(), jeu.langue());
+        return a;
+    }
 
     platform::Scheduler scheduler;
     platform::Random hasard;
     platform::VirtualLoop loop;
     platform::HeadlessDesktop bureau;
-    shell::Jeu jeu;
-    view::Atlas atlas;
-    view::VueQt vue;
+    view::Assemblage partie;
+    shell::Jeu& jeu;
+    view::VueQt& vue;
+    view::Atlas& atlas;
     std::vector<QRect> sales;  // rectangles reported as changed
 };
 

@@ -148,7 +148,7 @@ TEST(MenuOuvert, ASoundClickShowsTheNewLineAtOnceAndAClosedMenuIsLeftAlone) {
     const QImage avant = Partie(b.face(), ligne);
     b.jeu.LienMenuSonClick();
     EXPECT_NE(Partie(b.face(), ligne), avant);
-    EXPECT_EQ(Partie(b.face(), ligne), SurFond(b.skin(), ligne, b.atlas.BmpLignesMenu[1]));
+    EXPECT_EQ(Partie(b.face(), ligne), SurFond(b.skin(), ligne, b.MenuEntier().BmpLignesMenu[1]));
 }
 
 // The pictures are drawn when the menu is next shown, from the game as it was

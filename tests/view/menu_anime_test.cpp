@@ -31,7 +31,7 @@ TEST(MenuAnime, AFrameCoversTheWellDownToTheMenusEdgeOnly) {
     EXPECT_EQ(b.e().MenuAffiche, 1);
     const QRect menu = view::ZoneMenu;
     EXPECT_EQ(Partie(b.face(), menu).copy(0, 376 - 40, 162, 40),
-              SurFond(b.skin(), menu, b.atlas.BmpMenu).copy(0, 376 - 40, 162, 40));
+              SurFond(b.skin(), menu, b.MenuEntier().BmpMenu).copy(0, 376 - 40, 162, 40));
 }
 
 TEST(MenuAnime, ARepaintDuringTheUnrollingEndsItOpen) {
@@ -42,7 +42,7 @@ TEST(MenuAnime, ARepaintDuringTheUnrollingEndsItOpen) {
     EXPECT_EQ(b.e().OuvertureMenu, 0);
     const QRect menu = view::ZoneMenu;
     // The whole menu, and no frame drawn after the repaint: the loop saw the flag and stopped.
-    EXPECT_EQ(Partie(b.face(), menu), SurFond(b.skin(), menu, b.atlas.BmpMenu));
+    EXPECT_EQ(Partie(b.face(), menu), SurFond(b.skin(), menu, b.MenuEntier().BmpMenu));
 }
 
 TEST(MenuAnime, ALitLineIsDrawnOverTheMenuAndThePlainOneRestoresIt) {

@@ -97,7 +97,8 @@ TEST(FormPaint, ShowsTheMenuInsteadOfTheCellsAndCountsTheRepaint) {
     b.e().MenuAffiche = 1;
     b.jeu.FormPaint();
     EXPECT_EQ(b.e().NbRepaint, avant + 1);
-    EXPECT_EQ(Partie(b.face(), view::ZoneMenu), SurFond(b.skin(), view::ZoneMenu, b.atlas.BmpMenu));
+    EXPECT_EQ(Partie(b.face(), view::ZoneMenu),
+              SurFond(b.skin(), view::ZoneMenu, b.MenuEntier().BmpMenu));
     EXPECT_EQ(b.sales, std::vector<QRect>{QRect(0, 0, 496, 458)});
 
     b.e().MenuAffiche = 0;
@@ -114,7 +115,8 @@ TEST(FormPaint, EndsAnInterruptedMenuAnimationInItsFinalStateWithOneRepaint) {
     EXPECT_EQ(b.e().OuvertureMenu, 0);
     EXPECT_EQ(b.e().MenuAffiche, 1);
     EXPECT_EQ(b.e().NbRepaint, avant + 1);
-    EXPECT_EQ(Partie(b.face(), view::ZoneMenu), SurFond(b.skin(), view::ZoneMenu, b.atlas.BmpMenu));
+    EXPECT_EQ(Partie(b.face(), view::ZoneMenu),
+              SurFond(b.skin(), view::ZoneMenu, b.MenuEntier().BmpMenu));
 
     b.e().FermetureMenu = 1;
     b.jeu.FormPaint();
@@ -150,7 +152,7 @@ TEST(MenuSansAnimation, OpensOverTheWellAndClosesOnTheCellsAtOnce) {
     // The middle of the menu, away from its top edge and its notch.
     const QRect milieu(0, 40, 162, 280);
     EXPECT_EQ(Partie(b.face(), milieu.translated(view::ZoneMenu.topLeft())),
-              SurFond(b.skin(), milieu.translated(view::ZoneMenu.topLeft()), b.atlas.BmpMenu,
+              SurFond(b.skin(), milieu.translated(view::ZoneMenu.topLeft()), b.MenuEntier().BmpMenu,
                       QPoint(0, -40)));
 
     b.jeu.AffSmilies(7, 12, -112, true);  // a settle goes on under the menu

@@ -1,0 +1,33 @@
+#pragma once
+// The game wired to its services: the game, and its saved game kept in the
+// desktop's settings store. Every program and test builds the game through
+// this (with its pictures, through view::Assemblage); without a view the
+// game draws nothing, which is what a program without toolkit needs.
+
+#include "platform/core/desktop.h"
+#include "platform/core/random.h"
+#include "platform/core/scheduler.h"
+#include "shell/jeu.h"
+#include "store/stockage.h"
+
+namespace shell {
+
+class Partie {
+public:
+    Partie(platform::Scheduler& scheduler, platform::Random& hasard,
+           platform::DesktopServices& bureau)
+        : stockage_(bureau.settingsStore()), jeu_(scheduler, hasard, bureau) {
+        jeu_.setStockage(&stockage_);
+    }
+    Partie(const Partie&) = delete;
+    Partie& operator=(const Partie&) = delete;
+
+    Jeu& jeu() { return jeu_; }
+    const Jeu& jeu() const { return jeu_; }
+
+private:
+    store::StockageBdr stockage_;  // outlives the game, which writes to it to the end
+    Jeu jeu_;
+};
+
+}  // namespace shell
