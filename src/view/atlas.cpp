@@ -197,7 +197,7 @@ QImage ChargerImage(const char* nom, const QRect& zone) {
         if (zone.isNull()) platform::PrechargerLecture(f.octets, f.taille);
         QImage image = LireBmp24(f.octets, f.taille, zone);
         // Decoded, the file's bytes need not stay in memory.
-        platform::RelacherLecture(f.octets, f.taille);
+        platform::Relacher(f);
         if (!image.isNull()) return image;
     }
     // Other pictures (the icons) by their format, without asking every image
@@ -207,6 +207,7 @@ QImage ChargerImage(const char* nom, const QRect& zone) {
     QImageReader lecteur(&tampon, format);
     lecteur.setAutoDetectImageFormat(false);
     QImage image = lecteur.read();
+    platform::Relacher(f);
     if (image.isNull()) return image;
     if (!zone.isNull()) {
         if (!image.rect().contains(zone)) return {};
@@ -217,13 +218,16 @@ QImage ChargerImage(const char* nom, const QRect& zone) {
 }
 
 QSize TailleImage(const char* nom) {
-    QByteArray octets = platform::Embarque(nom).Octets();
+    const platform::Ressource f = platform::Embarque(nom);
+    QByteArray octets = f.Octets();
     if (octets.isEmpty()) return {};
     const QByteArray nomOctets(nom);
     QBuffer tampon(&octets);
     QImageReader lecteur(&tampon, nomOctets.mid(nomOctets.lastIndexOf('.') + 1));
     lecteur.setAutoDetectImageFormat(false);
-    return lecteur.size();
+    const QSize taille = lecteur.size();
+    platform::Relacher(f);
+    return taille;
 }
 
 QImage Transparente(const QImage& image) {

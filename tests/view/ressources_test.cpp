@@ -11,10 +11,14 @@
 #include <QIcon>
 #include <QResource>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/sons.h"
 #include "platform/qt/ressources.h"
@@ -144,6 +148,59 @@ TEST(Ressources, LettingGoOfTheEmbeddedFilesKeepsTheirBytes) {
     }
     EXPECT_GE(platform::RelacherRessources(), 5 + 9 + 2);
     for (const auto& [nom, octets] : avant) EXPECT_EQ(Lire(nom), octets) << nom.toStdString();
+}
+
+// The pages of [debut, fin) mapped in this process, as the system's page map says.
+int PagesPresentes(const unsigned char* debut, const unsigned char* fin) {
+    QFile carte(QStringLiteral("/proc/self/pagemap"));
+    if (!carte.open(QIODevice::ReadOnly)) return -1;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    int n = 0;
+    for (auto a = (reinterpret_cast<std::uintptr_t>(debut) + page - 1) / page;
+         a < reinterpret_cast<std::uintptr_t>(fin) / page; ++a) {
+        std::uint64_t entree = 0;
+        if (!carte.seek(static_cast<qint64>(a * sizeof entree)) ||
+            carte.read(reinterpret_cast<char*>(&entree), sizeof entree) != sizeof entree)
+            return -1;
+        n += static_cast<int>(entree >> 63);
+    }
+    return n;
+}
+
+// After start-up, a picture read or a sound played leaves no page of the
+// embedded files in the process (nor the blocks mapped along); memory that
+// only holds a copy of an embedded file keeps its bytes.
+TEST(Ressources, ReadsAfterStartUpLeaveNoEmbeddedPageBehind) {
+    const platform::Ressource sons[] = {platform::Embarque(view::ressource::Son("Evenement")),
+                                        platform::Embarque(view::ressource::Son("MenuClic"))};
+    const platform::Ressource images[] = {platform::Embarque(view::ressource::Skin),
+                                          platform::Embarque(view::ressource::Menu)};
+    const unsigned char* debut = nullptr;
+    const unsigned char* fin = nullptr;
+    for (const auto& r : {sons[0], sons[1], images[0], images[1]}) {
+        ASSERT_TRUE(r);
+        debut = debut ? std::min(debut, r.octets) : r.octets;
+        fin = std::max(fin, r.octets + r.taille);
+    }
+    platform::RelacherRessources();
+    ASSERT_EQ(PagesPresentes(debut, fin), 0);
+
+    const QImage bande = view::ChargerImage(view::ressource::Menu, QRect(0, 40, 162, 30));
+    EXPECT_FALSE(bande.isNull());
+    EXPECT_EQ(PagesPresentes(debut, fin), 0) << "a part of a picture";
+    EXPECT_FALSE(view::ChargerImage(view::ressource::Menu).isNull());
+    EXPECT_EQ(PagesPresentes(debut, fin), 0) << "a whole picture";
+    for (const auto& son : sons) {
+        ASSERT_NE(son.Texte().find("data"), std::string_view::npos);
+        platform::Relacher(son);
+        EXPECT_EQ(PagesPresentes(debut, fin), 0) << "a sound";
+    }
+
+    // A copy of a sound, on the heap, as a sound not embedded is held.
+    const QByteArray copie(reinterpret_cast<const char*>(sons[0].octets),
+                           static_cast<qsizetype>(sons[0].taille));
+    platform::Relacher({reinterpret_cast<const unsigned char*>(copie.constData()), sons[0].taille});
+    EXPECT_EQ(copie, sons[0].Octets());
 }
 
 // An embedded file is the file as the toolkit gives it, in place; a missing

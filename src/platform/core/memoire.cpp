@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 #if defined(__linux__)
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -62,6 +63,39 @@ bool PrechargerEcriture(void*, std::size_t) {
 }
 bool RelacherLecture(const void*, std::size_t) {
     return false;
+}
+#endif
+
+#if defined(__linux__)
+std::optional<Segment> SegmentLecture(const void* adresse) {
+    struct Recherche {
+        std::uintptr_t adresse;
+        std::optional<Segment> trouve;
+    } recherche{reinterpret_cast<std::uintptr_t>(adresse), std::nullopt};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* donnees) {
+            auto& r = *static_cast<Recherche*>(donnees);
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+                if (ph.p_type != PT_LOAD) continue;
+                const std::uintptr_t debut = info->dlpi_addr + ph.p_vaddr;
+                if (r.adresse < debut || r.adresse >= debut + ph.p_memsz) continue;
+                // Written segments, and those made read-only once the loader
+                // wrote them, hold the process's own copies: never these.
+                if ((ph.p_flags & PF_W) == 0 && ph.p_filesz == ph.p_memsz)
+                    r.trouve = Segment{reinterpret_cast<const unsigned char*>(debut),
+                                       reinterpret_cast<const unsigned char*>(debut + ph.p_memsz),
+                                       info->dlpi_addr};
+                return 1;
+            }
+            return 0;
+        },
+        &recherche);
+    return recherche.trouve;
+}
+#else
+std::optional<Segment> SegmentLecture(const void*) {
+    return std::nullopt;
 }
 #endif
 

@@ -5,6 +5,8 @@
 // around a touched page; on virtual machines each first touch is slow.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -18,6 +20,22 @@ bool PrechargerEcriture(void* debut, std::size_t taille);
 // been read (a picture decoded): they leave the process's memory and would
 // simply be read again if touched. Returns whether it did.
 bool RelacherLecture(const void* debut, std::size_t taille);
+
+// A segment of the program or of one of its libraries as loaded: mapped
+// from the file, read-only and never written since, so its pages can always
+// be let go of and read again.
+struct Segment {
+    const unsigned char* debut = nullptr;
+    const unsigned char* fin = nullptr;
+    std::uintptr_t objet = 0;  // where the program or library it belongs to is loaded
+    bool Contient(const void* octets, std::size_t taille) const {
+        const auto* p = static_cast<const unsigned char*>(octets);
+        return p >= debut && p <= fin && taille <= static_cast<std::size_t>(fin - p);
+    }
+};
+// The read-only segment holding `adresse`; none when it lies in no such
+// segment (the heap, a stack, written data) or the system cannot say.
+std::optional<Segment> SegmentLecture(const void* adresse);
 
 // Settings of the memory allocator for a long-running program with a few
 // threads: one pool for all of them (a thread's pool keeps its free memory

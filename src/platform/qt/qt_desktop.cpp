@@ -25,6 +25,7 @@
 
 #include "lang/cp1252.h"
 #include "platform/core/langid.h"
+#include "platform/qt/ressources.h"
 #include "platform/x11/activation_x11.h"
 
 namespace platform {
@@ -373,6 +374,9 @@ void QtDesktop::playSound(int code) {
     const auto it = sounds_.find(code);
     if (it == sounds_.end()) return;
     sound_.play(std::string_view(it->second.constData(), static_cast<std::size_t>(it->second.size())));
+    // The server has its own copy: an embedded sound's pages need not stay.
+    Relacher({reinterpret_cast<const unsigned char*>(it->second.constData()),
+              static_cast<std::size_t>(it->second.size())});
 }
 
 std::uint16_t QtDesktop::systemLanguageId() const { return systemLangId(); }

@@ -2,10 +2,60 @@
 
 #include <QDirIterator>
 #include <QResource>
+#include <algorithm>
+#include <atomic>
+#include <optional>
 
 #include "platform/core/memoire.h"
 
 namespace platform {
+
+namespace {
+
+// Where the game's embedded files lie, from the first byte of one to the
+// last byte of another, within one read-only segment of the program: only
+// data never written is mapped there, so all of it can be let go of and read
+// again, which memory of any other kind (a thread's stack, a copy on the
+// heap) cannot. The toolkit's own embedded files lie in its libraries: left
+// out.
+struct Etendue {
+    const unsigned char* debut = nullptr;
+    const unsigned char* fin = nullptr;
+    int fichiers = 0;
+    bool Contient(const Ressource& r) const {
+        return debut && r.octets >= debut && r.octets + r.taille <= fin;
+    }
+    std::size_t Taille() const { return static_cast<std::size_t>(fin - debut); }
+};
+
+const Etendue& Embarques() {
+    static const Etendue etendue = [] {
+        const std::optional<Segment> programme =
+            SegmentLecture(reinterpret_cast<const void*>(&Embarques));
+        std::optional<Segment> segment;
+        Etendue e;
+        for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
+             programme && it.hasNext();) {
+            const Ressource r = Embarque(it.next());
+            if (!r) continue;
+            if (!segment) {
+                const std::optional<Segment> s = SegmentLecture(r.octets);
+                if (s && s->objet == programme->objet) segment = s;
+            }
+            if (!segment || !segment->Contient(r.octets, r.taille)) continue;
+            e.debut = e.debut ? std::min(e.debut, r.octets) : r.octets;
+            e.fin = std::max(e.fin, r.octets + r.taille);
+            ++e.fichiers;
+        }
+        return e;
+    }();
+    return etendue;
+}
+
+// Set once start-up's reads are over.
+std::atomic<bool> demarrageFini{false};
+
+}  // namespace
 
 Ressource Embarque(const QString& nom) {
     const QResource r(nom);
@@ -13,16 +63,23 @@ Ressource Embarque(const QString& nom) {
     return {r.data(), static_cast<std::size_t>(r.size())};
 }
 
+void Relacher(const Ressource& r) {
+    const Etendue& e = Embarques();
+    if (!r || !e.Contient(r)) return;
+    // After start-up one call for the whole extent: the system maps whole
+    // blocks around each page touched, and they may hold other files. During
+    // it, the files read next would only be mapped again.
+    if (demarrageFini.load(std::memory_order_acquire))
+        RelacherLecture(e.debut, e.Taille());
+    else
+        RelacherLecture(r.octets, r.taille);
+}
+
 int RelacherRessources() {
-    int n = 0;
-    for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();) {
-        if (const Ressource r = Embarque(it.next())) {
-            RelacherLecture(r.octets, r.taille);
-            ++n;
-        }
-    }
-    return n;
+    const Etendue& e = Embarques();
+    if (e.debut) RelacherLecture(e.debut, e.Taille());
+    demarrageFini.store(true, std::memory_order_release);
+    return e.fichiers;
 }
 
 }  // namespace platform

@@ -28,9 +28,17 @@ inline Ressource Embarque(const char* nom) {
     return Embarque(QString::fromUtf8(nom));
 }
 
-// Lets go of the pages of every embedded file that reading them brought into
-// the process (and their neighbours, which the system maps along): what is
-// read again later comes back from the file on its own. Returns the number
+// Ends a read of `r` (a picture decoded, a sound handed to the sound
+// server): the pages the read brought into the process are let go of. Once
+// start-up is over (RelacherRessources), so are the neighbouring pages of
+// every embedded file that the system maps along with each page touched:
+// after start-up nothing read stays resident. What is read again comes back
+// from the file on its own.
+void Relacher(const Ressource& r);
+
+// Ends start-up's reads: lets go of the pages of every embedded file that
+// reading them brought into the process (and their neighbours), and from
+// then on Relacher lets go of them all after each read. Returns the number
 // of files looked at.
 int RelacherRessources();
 
