@@ -6,7 +6,14 @@ BUILD_DEB  ?= build-deb
 JOBS       ?= $(shell nproc)
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: run check test sanitize bench deps build clean deb
+.PHONY: run check test sanitize bench deps build clean deb format format-check
+
+# The sources follow .clang-format and say their licence; `make format` applies
+# the formatting.
+format: deps
+	scripts/format
+format-check: deps
+	scripts/format --check
 
 deps:
 	@scripts/install-deps
@@ -36,7 +43,7 @@ sanitize: deps
 	    --output-junit ctest.xml
 
 # Ends with the tests that did not run on this machine, and why.
-check: test sanitize fuzz-seeds deb
+check: format-check test sanitize fuzz-seeds deb
 	@scripts/skipped-tests debug=$(BUILD)/ctest.xml sanitizers=$(BUILD_SAN)/ctest.xml
 
 bench: deps

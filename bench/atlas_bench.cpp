@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up work of the pictures: loading the embedded pictures, cutting the
 // atlas and building the window's outline. Together they stay under 20 ms.
 

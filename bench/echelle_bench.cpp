@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face on a window the desktop scales by a fraction: what a repaint costs
 // on top of sending the pixels (nothing at a whole factor, where the face's
 // own rows are sent), for the whole window, a cell and a counter, and the
@@ -6,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "window/fenetre.h"
 #include "view/atlas.h"
 #include "view/echelle.h"
 #include "view/places.h"
 #include "view/region.h"
+#include "window/fenetre.h"
 
 namespace {
 

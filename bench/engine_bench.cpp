@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the rules: one game tick, one marking pass on a crowded board, one whole settle.
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb: start-up times, and for each state (paused at
 # the level banner, the menu open, playing; with a sound server as a player
 # has one, when PulseAudio is installed, then without) the CPU, the wake-ups a

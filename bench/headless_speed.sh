@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speed of headless play: an hour of level-1 play (moves, drops, lost games and
 # new games) reported as virtual seconds per CPU second of the whole program.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the options that explode many cells at once: the whole settle that
 // follows the exit door (every occupied cell) and the colour bomb (one colour),
 // on a crowded board, next to the same board settled without an option.

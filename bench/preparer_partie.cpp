@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a saved game of a started level into a settings folder, so that the
 // window benchmarks can start the real program straight into that level.
 //

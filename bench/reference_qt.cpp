@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A yardstick for the start-up figures: a program that only links the toolkit's
 // widget library and prints the wall clock, in nanoseconds, as main starts.
 // Its exec-to-main time shows how fast this machine loads the toolkit today.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon the real sound output is heard: from play() to the sound read from
 // the null sink's monitor, for a sound that starts from silence (the stream
 // corked) and for one that cuts another off, with the silence left between
@@ -30,7 +31,8 @@ bool Attendre(const std::function<bool()>& vu, Horloge::duration limite) {
 }
 
 // The first sample from `debut` on louder than `seuil`.
-std::optional<std::size_t> Premier(const std::vector<std::int16_t>& s, std::size_t debut, int seuil) {
+std::optional<std::size_t> Premier(const std::vector<std::int16_t>& s, std::size_t debut,
+                                   int seuil) {
     for (std::size_t i = debut; i < s.size(); ++i)
         if (std::abs(s[i]) > seuil) return i;
     return std::nullopt;
@@ -49,8 +51,8 @@ void Afficher(const char* quoi, std::vector<double> v) {
         return;
     }
     std::sort(v.begin(), v.end());
-    std::printf("%-48s median %5.1f ms   (min %.1f, max %.1f, %zu rounds)\n", quoi, v[v.size() / 2], v.front(),
-                v.back(), v.size());
+    std::printf("%-48s median %5.1f ms   (min %.1f, max %.1f, %zu rounds)\n", quoi, v[v.size() / 2],
+                v.front(), v.back(), v.size());
 }
 
 }  // namespace
@@ -80,7 +82,8 @@ int main(int argc, char** argv) {
     auto silence = [&] {
         rec.Lire();
         const std::size_t n = son::kTaux / 10;
-        return s.size() > n && std::all_of(s.end() - n, s.end(), [](std::int16_t v) { return std::abs(v) < 100; });
+        return s.size() > n &&
+               std::all_of(s.end() - n, s.end(), [](std::int16_t v) { return std::abs(v) < 100; });
     };
     // Until the stream is open nothing plays: a first sound, not measured.
     bool pret = false;
@@ -98,7 +101,8 @@ int main(int argc, char** argv) {
     // Plays `son` and adds how soon it was heard (louder than `seuil`) to
     // `temps`; the recording's length when it was played, none when it was
     // never heard.
-    auto jouer = [&](const std::string& son, int seuil, std::vector<double>& temps) -> std::optional<std::size_t> {
+    auto jouer = [&](const std::string& son, int seuil,
+                     std::vector<double>& temps) -> std::optional<std::size_t> {
         rec.Lire();
         const std::size_t n = s.size();
         const auto t = Horloge::now();
@@ -122,7 +126,8 @@ int main(int argc, char** argv) {
         const double ecart = Ms(debutB - finA) - 1000.0 / (6 * 440);
         trou.push_back(std::max(0.0, ecart));
     }
-    std::puts("(aim: a sound is heard within 30 ms of being played, cut off or not; no silence between)");
+    std::puts(
+        "(aim: a sound is heard within 30 ms of being played, cut off or not; no silence between)");
     Afficher("sound: play to heard, from silence", depart);
     Afficher("sound: play to heard, cutting another off", coupure);
     Afficher("sound: silence between the cut sound and the next", trou);

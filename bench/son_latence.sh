@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How soon the real sound output is heard (son_latence), against a PulseAudio
 # null sink of its own, recorded from the sink's monitor.
 #

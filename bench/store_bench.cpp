@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game at shut-down and start-up: built, scrambled and written to
 // the INI store; read, unscrambled and checked. Each must stay under 2 ms.
 
@@ -20,7 +21,10 @@ engine::EtatJeu PartieEnCours() {
     for (int x = 0; x < engine::NbColonnes; ++x)
         for (int y = 0; y < engine::NbLignes; ++y) {
             const bool mur = x == 0 || x == 9 || y == 20 || (y == 19 && (x == 4 || x == 5));
-            e.Case(x, y) = mur ? engine::CaseMur : (y < 5 ? engine::CaseVide : (x + y) % 2 ? -(111 + 10 * (y % 3)) : 131);
+            e.Case(x, y) = mur ? engine::CaseMur
+                               : (y < 5         ? engine::CaseVide
+                                  : (x + y) % 2 ? -(111 + 10 * (y % 3))
+                                                : 131);
         }
     e.Niveau = 3 * 12;
     e.NbSmilies = 60;
@@ -58,7 +62,8 @@ BENCHMARK(BM_EcrireSauvegarde)->Unit(benchmark::kMicrosecond);
 void BM_LireSauvegarde(benchmark::State& state) {
     QTemporaryDir tmp;
     platform::IniSettingsStore bdr(tmp.path().toStdString());
-    store::EcrireStringDansBdr(bdr, "Sauvegarde", store::Crypter(store::ChaineSauvegarde(PartieEnCours())));
+    store::EcrireStringDansBdr(bdr, "Sauvegarde",
+                               store::Crypter(store::ChaineSauvegarde(PartieEnCours())));
     for (auto _ : state) {
         engine::EtatJeu lu;
         const bool ok = store::LireChaineSauvegarde(
@@ -80,7 +85,8 @@ void BM_FichierDe100Mo(benchmark::State& state) {
     platform::IniSettingsStore bdr(tmp.path().toStdString());
     const std::string valeur = store::Crypter(store::ChaineSauvegarde(PartieEnCours()));
     std::string bloc(1 << 16, '\0');
-    for (std::size_t i = 0; i < bloc.size(); ++i) bloc[i] = static_cast<char>((i * 2654435761u) >> 13);
+    for (std::size_t i = 0; i < bloc.size(); ++i)
+        bloc[i] = static_cast<char>((i * 2654435761u) >> 13);
     for (auto _ : state) {
         state.PauseTiming();
         {

@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the window face: a full repaint stays under 1 ms; a cell and a
 // counter, the two drawings a game makes most often, for scale.
 
 #include <benchmark/benchmark.h>
 
-#include "view/images_menu.h"
-
 #include "view/face_banc.h"
+#include "view/images_menu.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game library: the game without the toolkit. The engine, the options,
 # the platform's core (scheduler, random draws, the desktop interface and its
 # headless backend), the language tables, the debug trace and invariants, the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation for players and packagers: `cmake --install BUILD [--prefix P]`
 # (DESTDIR honoured) and `cpack -G DEB` in the build folder.
 include(GNUInstallDirs)

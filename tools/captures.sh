@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the screenshots of the software-centre page and the README with the
 # game's own headless `shot`: a level in play, and the menu.
 # usage: tools/captures.sh BOUNCELOT3 FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/headless.h"
 
 #include <algorithm>
@@ -117,7 +118,8 @@ enum class Suite { Continuer, Quitter, Redemarrer, RedemarrerSansEcrire };
 
 class Session {
 public:
-    Session(const OptionsHeadless& o, std::istream* in, Auteur* auteur, std::ostream& out, std::ostream& err)
+    Session(const OptionsHeadless& o, std::istream* in, Auteur* auteur, std::ostream& out,
+            std::ostream& err)
         : options_(o),
           out_(out),
           err_(err),
@@ -130,7 +132,8 @@ public:
         bureau_.setSystemLanguageId(platform::systemLangId());
         bureau_.setMailClientWithoutLineBreaks(o.mailProbe);
         bureau_.setSettingsStore(&bdr_);
-        bureau_.setModalWait([this](const std::function<bool()>& done) { loop_.run(platform::kNever, done); });
+        bureau_.setModalWait(
+            [this](const std::function<bool()>& done) { loop_.run(platform::kNever, done); });
         bureau_.setOnShown([this] {
             if (jeu_ && vue_) jeu_->FormPaint();
         });
@@ -240,7 +243,8 @@ void Session::Commande(const std::string& brute) {
     const std::string& c = m[0];
     if (c == "wait") {
         long long ms = 0;
-        if (m.size() != 2 || !LireEntier(m[1], ms) || ms < 0) return Erreur(brute, "wait needs a count of milliseconds");
+        if (m.size() != 2 || !LireEntier(m[1], ms) || ms < 0)
+            return Erreur(brute, "wait needs a count of milliseconds");
         script_.attendre(ms);
     } else if (c == "key") {
         Touche(brute, m);
@@ -252,11 +256,14 @@ void Session::Commande(const std::string& brute) {
         if (m.size() != 2) return Erreur(brute, "click needs one control name");
         Clic(brute, m[1]);
     } else if (c == "activate") {
-        if (m.size() != 2 || (m[1] != "on" && m[1] != "off")) return Erreur(brute, "activate needs on or off");
+        if (m.size() != 2 || (m[1] != "on" && m[1] != "off"))
+            return Erreur(brute, "activate needs on or off");
         bureau_.setActive(m[1] == "on");
     } else if (c == "answer") {
-        const auto r = m.size() == 2 ? platform::modalResultFromName(m[1]) : platform::ModalResult::None;
-        if (r == platform::ModalResult::None) return Erreur(brute, "answer needs ok, cancel, abort, retry, ignore, yes or no");
+        const auto r =
+            m.size() == 2 ? platform::modalResultFromName(m[1]) : platform::ModalResult::None;
+        if (r == platform::ModalResult::None)
+            return Erreur(brute, "answer needs ok, cancel, abort, retry, ignore, yes or no");
         if (!bureau_.answer(r)) return Erreur(brute, "no dialog is open");
     } else if (c == "dump") {
         Trace();
@@ -303,10 +310,14 @@ void Session::Touche(const std::string& ligne, const std::vector<std::string>& m
     if (code < 0) return Erreur(ligne, "unknown key");
     shell::Modificateurs mod;
     for (std::size_t i = 2; i < m.size(); ++i) {
-        if (m[i] == "shift") mod.shift = true;
-        else if (m[i] == "ctrl") mod.ctrl = true;
-        else if (m[i] == "alt") mod.alt = true;
-        else return Erreur(ligne, "unknown modifier");
+        if (m[i] == "shift")
+            mod.shift = true;
+        else if (m[i] == "ctrl")
+            mod.ctrl = true;
+        else if (m[i] == "alt")
+            mod.alt = true;
+        else
+            return Erreur(ligne, "unknown modifier");
     }
     if (bureau_.modalOpen() || !bureau_.windowVisible()) return;  // the window gets no keys
     jeu_->ToucheFenetre(code, mod);
@@ -335,8 +346,8 @@ void Session::Souris(const std::string& ligne, const std::vector<std::string>& m
         {"middle", shell::BoutonSouris::Milieu},
     };
     long long x = 0, y = 0;
-    if (m.size() < 4 || m.size() > 5 || !LireEntier(m[2], x) || !LireEntier(m[3], y) || x < -100000 ||
-        x > 100000 || y < -100000 || y > 100000)
+    if (m.size() < 4 || m.size() > 5 || !LireEntier(m[2], x) || !LireEntier(m[3], y) ||
+        x < -100000 || x > 100000 || y < -100000 || y > 100000)
         return Erreur(ligne, "mouse needs down, move or up, then X and Y");
     const auto sorte = std::find_if(std::begin(kSortes), std::end(kSortes),
                                     [&](const auto& s) { return m[1] == s.first; });
@@ -355,18 +366,30 @@ void Session::Souris(const std::string& ligne, const std::vector<std::string>& m
 void Session::Clic(const std::string& ligne, const std::string& nom) {
     shell::Jeu& j = *jeu_;
     const bool fenetre = !bureau_.modalOpen() && bureau_.windowVisible();
-    if (nom == "PbxIconMenu") { if (fenetre) j.CliquerBouton(shell::Bouton::Menu); }
-    else if (nom == "PbxIconPanic") { if (fenetre) j.CliquerBouton(shell::Bouton::Panic); }
-    else if (nom == "PbxIconQuit") { if (fenetre) j.CliquerBouton(shell::Bouton::Quit); }
-    else if (nom == "SpbDebugTriche") j.SpbDebugTricheClick();
-    else if (nom == "SpbDebugTrace") j.SpbDebugTraceClick();
-    else if (nom == "tray-left") { if (bureau_.trayShown()) j.TrayClicGauche(); }
-    else if (nom == "tray-right") { if (bureau_.trayShown()) j.TrayClicDroit(); }
-    else if (nom == "PopPanicRestaurer") { if (bureau_.trayShown()) j.LienMenuPanicEnleverClick(); }
-    else if (nom == "PopQuitter") { if (bureau_.trayShown()) j.LienMenuQuitterClick(); }
-    else if (nom == "LienRecordOK") { if (j.PanneauRecordVisible() && bureau_.windowVisible()) j.LienRecordOKClick(); }
-    else if (nom == "LienRecordEnvoyer") { if (j.PanneauRecordVisible() && bureau_.windowVisible()) j.LienRecordEnvoyerClick(); }
-    else Erreur(ligne, "unknown control");
+    if (nom == "PbxIconMenu") {
+        if (fenetre) j.CliquerBouton(shell::Bouton::Menu);
+    } else if (nom == "PbxIconPanic") {
+        if (fenetre) j.CliquerBouton(shell::Bouton::Panic);
+    } else if (nom == "PbxIconQuit") {
+        if (fenetre) j.CliquerBouton(shell::Bouton::Quit);
+    } else if (nom == "SpbDebugTriche")
+        j.SpbDebugTricheClick();
+    else if (nom == "SpbDebugTrace")
+        j.SpbDebugTraceClick();
+    else if (nom == "tray-left") {
+        if (bureau_.trayShown()) j.TrayClicGauche();
+    } else if (nom == "tray-right") {
+        if (bureau_.trayShown()) j.TrayClicDroit();
+    } else if (nom == "PopPanicRestaurer") {
+        if (bureau_.trayShown()) j.LienMenuPanicEnleverClick();
+    } else if (nom == "PopQuitter") {
+        if (bureau_.trayShown()) j.LienMenuQuitterClick();
+    } else if (nom == "LienRecordOK") {
+        if (j.PanneauRecordVisible() && bureau_.windowVisible()) j.LienRecordOKClick();
+    } else if (nom == "LienRecordEnvoyer") {
+        if (j.PanneauRecordVisible() && bureau_.windowVisible()) j.LienRecordEnvoyerClick();
+    } else
+        Erreur(ligne, "unknown control");
 }
 
 void Session::Statut() {

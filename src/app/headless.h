@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Headless play: the whole program on the virtual clock, driven by a script
 // of commands read from a stream.
@@ -19,8 +20,8 @@ struct OptionsHeadless {
     bool seedGiven = false;
     unsigned long long seed = 0;
     std::string configDir;
-    std::string argument;      // the first argument of the game
-    bool mailProbe = false;    // answer yes to the mail-client probe
+    std::string argument;    // the first argument of the game
+    bool mailProbe = false;  // answer yes to the mail-client probe
 };
 
 // The exit status of a run, in a debug build, during which the game's
@@ -41,7 +42,8 @@ public:
     virtual ~Auteur() = default;
     // The next command line; nullopt ends the input. `hautNiveau` is false
     // inside a handler's wait (a Delay, a modal dialog).
-    virtual std::optional<std::string> LigneSuivante(shell::Jeu& jeu, platform::HeadlessDesktop& bureau,
+    virtual std::optional<std::string> LigneSuivante(shell::Jeu& jeu,
+                                                     platform::HeadlessDesktop& bureau,
                                                      bool hautNiveau) = 0;
 };
 

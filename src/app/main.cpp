@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: `bouncelot3 [NAME]` plays in a window; `bouncelot3 --headless
 // [--seed N] [--config-dir DIR] [--mail-probe] [NAME]` plays a script from
 // standard input on the virtual clock. `--help` tells the rest.

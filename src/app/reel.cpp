@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/reel.h"
 
-#include <QApplication>
-#include <QSessionManager>
-#include <QFileInfo>
-#include <QTimer>
 #include <fontconfig/fontconfig.h>
-#include <future>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSessionManager>
+#include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <future>
 
 #include "engine/sons.h"
-#include "view/polices.h"
 #include "platform/core/memoire.h"
 #include "platform/core/random.h"
 #include "platform/qt/ini_settings_store.h"
@@ -20,15 +21,16 @@
 #include "platform/qt/session.h"
 #include "platform/sound/sound_output.h"
 #include "platform/x11/splash_x11.h"
-#include "window/fenetre.h"
-#include "window/instance.h"
 #include "shell/jeu.h"
-#include "window/splash.h"
 #include "view/assemblage.h"
 #include "view/atlas.h"
 #include "view/icone_application.h"
+#include "view/polices.h"
 #include "view/region.h"
 #include "view/vue_qt.h"
+#include "window/fenetre.h"
+#include "window/instance.h"
+#include "window/splash.h"
 
 namespace app {
 namespace {
@@ -40,7 +42,8 @@ void Mesure(const char* etape) {
     if (!actif) return;
     timespec t{};
     clock_gettime(CLOCK_REALTIME, &t);
-    std::fprintf(stderr, "%s %lld\n", etape, static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+    std::fprintf(stderr, "%s %lld\n", etape,
+                 static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
 }
 
 // The executable's file name, which names the single-copy lock.
@@ -80,7 +83,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     if (!splash.ParX11() && platform::ToolkitOnX11Only()) {
         const QByteArray affichage = qgetenv("DISPLAY");
         if (!platform::ServeurX11Joignable(affichage.constData())) {
-            std::fprintf(stderr, "bouncelot3: cannot open the display '%s'\n", affichage.constData());
+            std::fprintf(stderr, "bouncelot3: cannot open the display '%s'\n",
+                         affichage.constData());
             return 1;
         }
     }
@@ -88,7 +92,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // The system's font configuration is read on the second core meanwhile.
     auto configurationPolices = std::async(std::launch::async, [] { FcInit(); });
 
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // The window changes a few small cells at a time, ten times a second at rest:
     // through X shared memory each paint waits for a round trip to the server
     // (and a second thread); sent over the connection it does not, and costs
@@ -137,7 +142,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     view::Atlas atlas;
     view::ChargerImages(atlas);
     splash.UpdateSplash();
-    const view::ContourFenetre contour = view::ConstruireRegionFenetre(atlas.ImgSkin, [&] { splash.UpdateSplash(); });
+    const view::ContourFenetre contour =
+        view::ConstruireRegionFenetre(atlas.ImgSkin, [&] { splash.UpdateSplash(); });
     fenetre.setContour(contour.region);
     view::DecouperAtlas(atlas, [&] { splash.UpdateSplash(); });
     Mesure("atlas");
@@ -148,7 +154,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     fenetre.setEcran(&vue);
     vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
     bureau.setDialogPicture(view::Transparente(partie.atlas().ImgDialogue));
-    bureau.setOptionIcons({partie.atlas().TabIconesOptions.begin(), partie.atlas().TabIconesOptions.end()});
+    bureau.setOptionIcons(
+        {partie.atlas().TabIconesOptions.begin(), partie.atlas().TabIconesOptions.end()});
     bureau.setTrayIcons(QIcon(QPixmap::fromImage(partie.atlas().IconPanic1)),
                         QIcon(QPixmap::fromImage(partie.atlas().IconPanic2)));
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "debug/invariants.h"
 
 #include "engine/puits.h"
@@ -8,7 +9,8 @@ namespace debug {
 
 std::string VerifierInvariants(const engine::EtatJeu& e, const engine::Minuteries& t) {
     auto cellule = [&e](int x, int y) {
-        return "(" + std::to_string(x) + "," + std::to_string(y) + ")=" + std::to_string(e.Case(x, y));
+        return "(" + std::to_string(x) + "," + std::to_string(y) +
+               ")=" + std::to_string(e.Case(x, y));
     };
     for (int x = 0; x < engine::NbColonnes; ++x)
         for (int y = 0; y < engine::NbLignes; ++y)
@@ -21,10 +23,13 @@ std::string VerifierInvariants(const engine::EtatJeu& e, const engine::Minuterie
             if (e.Case(x, y) == engine::CaseMur)
                 return "a wall inside the well at " + cellule(x, y);
         }
-    const int moteurs = int(t.TmrJeu.enabled()) + int(t.TmrEffacement.enabled()) + int(t.TmrDescente.enabled());
+    const int moteurs =
+        int(t.TmrJeu.enabled()) + int(t.TmrEffacement.enabled()) + int(t.TmrDescente.enabled());
     if (moteurs > 1) return "more than one engine timer runs";
-    if (e.InitEnCours == 0 && !options::CycleCoherent(e)) return "option fields contradict each other";
-    if (e.Niveau < 3 || e.Score < 0 || e.Chrono < 0 || e.NbSmilies < 0) return "a counter out of range";
+    if (e.InitEnCours == 0 && !options::CycleCoherent(e))
+        return "option fields contradict each other";
+    if (e.Niveau < 3 || e.Score < 0 || e.Chrono < 0 || e.NbSmilies < 0)
+        return "a counter out of range";
     if (e.Langue < lang::LangueFrancais || e.Langue > lang::NbLangues)
         return "language out of range";
     return "";

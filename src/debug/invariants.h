@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invariant checker of the game state: walls in place, every code defined,
 // at most one engine timer running, option fields consistent. Debug builds of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "debug/trace.h"
 
 #include <cstdlib>
@@ -13,11 +14,13 @@ void Ligne(std::string& s, const std::string& texte) {
 }
 
 void Minuterie(std::string& s, const platform::Timer& t) {
-    Ligne(s, t.name() + (t.enabled() ? " Enabled" : " Disabled") + " Interval=" +
-                 std::to_string(t.interval()));
+    Ligne(s, t.name() + (t.enabled() ? " Enabled" : " Disabled") +
+                 " Interval=" + std::to_string(t.interval()));
 }
 
-std::string Booleen(engine::Flag f) { return f ? "True" : "False"; }
+std::string Booleen(engine::Flag f) {
+    return f ? "True" : "False";
+}
 
 }  // namespace
 
@@ -27,7 +30,8 @@ std::string TexteTrace(const engine::EtatJeu& e, const engine::Minuteries& t) {
     Ligne(s, "");
     for (int y = 0; y < engine::NbLignes; ++y) {
         std::string ligne;
-        for (int x = 0; x < engine::NbColonnes; ++x) ligne += store::IntToStr_LgFixe(e.Case(x, y), 4) + "  ";
+        for (int x = 0; x < engine::NbColonnes; ++x)
+            ligne += store::IntToStr_LgFixe(e.Case(x, y), 4) + "  ";
         Ligne(s, ligne);
     }
     Ligne(s, "");

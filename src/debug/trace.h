@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Developer aids: the text dump of the whole game state and the cheat button
 // whose caption names the option every draw keeps.

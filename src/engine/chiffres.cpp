@@ -1,6 +1,7 @@
-#include "engine/etat.h"
-
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdlib>
+
+#include "engine/etat.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,14 @@ int Chiffre(int n, int p) {
 
 }  // namespace
 
-int Unite(int n) { return Chiffre(n, 0); }
-int Dizaine(int n) { return Chiffre(n, 1); }
-int Centaine(int n) { return Chiffre(n, 2); }
+int Unite(int n) {
+    return Chiffre(n, 0);
+}
+int Dizaine(int n) {
+    return Chiffre(n, 1);
+}
+int Centaine(int n) {
+    return Chiffre(n, 2);
+}
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fall of loose halves, level end, the end of a settle and the clock.
 
 #include "engine/moteur.h"

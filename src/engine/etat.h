@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game as plain data: the board of cell codes, the counters, the
 // falling pair, the option fields and the flags the subsystems share. A copy
@@ -52,10 +53,18 @@ int Dizaine(int n);
 int Centaine(int n);
 
 // Code classes the rules are written with.
-inline bool EstLibre(int code) { return code == CaseVide; }
-inline bool EstDemi(int code) { return code > 100 && code < 200; }  // a half that falls
-inline bool EstEnEffacement(int code) { return Centaine(code) == 2; }
-inline bool EstBombe(int code) { return code >= 152 && code <= 155; }
+inline bool EstLibre(int code) {
+    return code == CaseVide;
+}
+inline bool EstDemi(int code) {
+    return code > 100 && code < 200;
+}  // a half that falls
+inline bool EstEnEffacement(int code) {
+    return Centaine(code) == 2;
+}
+inline bool EstBombe(int code) {
+    return code >= 152 && code <= 155;
+}
 inline bool EstExplosion(int code) {
     return code >= CaseExplosion && code <= CaseExplosionFin;
 }

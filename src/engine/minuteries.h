@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seven timers of the main window, with their periods and states at start.
 // Handlers are wired by the shell.

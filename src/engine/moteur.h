@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of play: level set-up, the falling pair, marking and removal of
 // lines, the fall of loose halves, level end, game over and the clock. Each

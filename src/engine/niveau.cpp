@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New game and level set-up.
 
 #include "engine/moteur.h"

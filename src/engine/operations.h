@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's operation table: every operation one subsystem calls in
 // another. The engine and the options reach the rest of the program only
@@ -45,8 +46,8 @@ public:
     virtual bool FenetreVisible() const = 0;
     virtual bool FenetreActive() const = 0;
     virtual void AfficherBanniereNiveau(int niveau) = 0;  // LblMessage: level word and number
-    virtual void OuvrirPanneauRecord() = 0;                        // PnlRecord with EdtRecordNom
-    virtual void ClignoterIconeNotification() = 0;                 // tray blinking step
+    virtual void OuvrirPanneauRecord() = 0;               // PnlRecord with EdtRecordNom
+    virtual void ClignoterIconeNotification() = 0;        // tray blinking step
 };
 
 // Every operation does nothing, except that AffSmilies stores the code.

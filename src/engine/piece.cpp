@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The falling pair: birth, the game tick and every move.
 
 #include "engine/moteur.h"
@@ -50,9 +51,15 @@ void Moteur::DeplacerPiece(Sens sens) {
     int& c1 = e_.PieceCouranteCouleur1;
     int& c2 = e_.PieceCouranteCouleur2;
     switch (sens) {
-        case Sens::Gauche: --x; break;
-        case Sens::Droite: ++x; break;
-        case Sens::Bas: ++y; break;
+        case Sens::Gauche:
+            --x;
+            break;
+        case Sens::Droite:
+            ++x;
+            break;
+        case Sens::Bas:
+            ++y;
+            break;
         case Sens::Haut:
             if (e_.PieceCouranteType == 2) {
                 // Quarter turn counter-clockwise: the right half goes above the left one.
@@ -71,18 +78,28 @@ void Moteur::DeplacerPiece(Sens sens) {
                 if (c2 > 0) c2 -= 1;  // 5 becomes 4
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void Moteur::Mouvement(Sens sens) {
     if (e_.OptionEnCours == OptionIvresse && e_.OptionTraitementDuree > 0) {
         switch (hasard_(20)) {
-            case 0: sens = Sens::Gauche; break;
-            case 1: sens = Sens::Droite; break;
-            case 2: sens = Sens::Bas; break;
-            case 3: sens = Sens::Haut; break;
-            default: break;
+            case 0:
+                sens = Sens::Gauche;
+                break;
+            case 1:
+                sens = Sens::Droite;
+                break;
+            case 2:
+                sens = Sens::Bas;
+                break;
+            case 3:
+                sens = Sens::Haut;
+                break;
+            default:
+                break;
         }
     }
     if (!CommandeLibre(sens)) {

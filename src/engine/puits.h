@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the well is made of, written once for the rules, the saved-game
 // reader and the checks: the frame of walls, the codes a cell may hold, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sounds. A sound's number is its importance, the lower the more
 // important: within 15 ms of a sound, one with a higher number is dropped. The

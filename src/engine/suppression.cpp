@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking and removal: bombs, runs in four directions, scoring, unlinking and
 // the erase animation.
 

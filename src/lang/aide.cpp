@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the help window and of the option icons' tips, in seven
 // languages. A line of a table holds its two columns apart with a tab: a key
 // and what it does, an option's name and its effect.
@@ -12,28 +13,43 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
         {"Touches", "Keys", "Tasten", "Toetsen", "Teclas", "Teclas", "Tasti"},
         {"Souris", "Mouse", "Maus", "Muis", "Ratón", "Rato", "Mouse"},
         {"Options", "Options", "Optionen", "Opties", "Opciones", "Opções", "Opzioni"},
-        {"De temps en temps une option est tirée dans le panneau de gauche : les icônes s'éteignent une "
-         "à une, la dernière clignote puis change les règles pour un moment (la jauge à côté du panneau "
+        {"De temps en temps une option est tirée dans le panneau de gauche : les icônes "
+         "s'éteignent une "
+         "à une, la dernière clignote puis change les règles pour un moment (la jauge à côté du "
+         "panneau "
          "montre combien de temps).",
-         "Now and then an option is drawn in the panel on the left: the icons go out one by one, the last "
-         "one blinks, then changes the rules for a while (the gauge beside the panel shows how long).",
-         "Ab und zu wird im linken Feld eine Option gezogen: die Symbole erlöschen eines nach dem anderen, "
-         "das letzte blinkt und ändert dann für eine Weile die Regeln (die Anzeige neben dem Feld zeigt, "
+         "Now and then an option is drawn in the panel on the left: the icons go out one by one, "
+         "the last "
+         "one blinks, then changes the rules for a while (the gauge beside the panel shows how "
+         "long).",
+         "Ab und zu wird im linken Feld eine Option gezogen: die Symbole erlöschen eines nach dem "
+         "anderen, "
+         "das letzte blinkt und ändert dann für eine Weile die Regeln (die Anzeige neben dem Feld "
+         "zeigt, "
          "wie lange).",
-         "Af en toe wordt in het paneel links een optie getrokken: de pictogrammen doven een voor een, het "
-         "laatste knippert en verandert dan een tijdje de regels (de meter naast het paneel toont hoe lang).",
-         "De vez en cuando se sortea una opción en el panel de la izquierda: los iconos se apagan uno a "
-         "uno, el último parpadea y luego cambia las reglas durante un rato (el indicador junto al panel "
+         "Af en toe wordt in het paneel links een optie getrokken: de pictogrammen doven een voor "
+         "een, het "
+         "laatste knippert en verandert dan een tijdje de regels (de meter naast het paneel toont "
+         "hoe lang).",
+         "De vez en cuando se sortea una opción en el panel de la izquierda: los iconos se apagan "
+         "uno a "
+         "uno, el último parpadea y luego cambia las reglas durante un rato (el indicador junto al "
+         "panel "
          "muestra cuánto tiempo).",
-         "De vez em quando é sorteada uma opção no painel da esquerda: os ícones apagam-se um a um, o "
-         "último pisca e depois muda as regras durante algum tempo (o indicador ao lado do painel mostra "
+         "De vez em quando é sorteada uma opção no painel da esquerda: os ícones apagam-se um a "
+         "um, o "
+         "último pisca e depois muda as regras durante algum tempo (o indicador ao lado do painel "
+         "mostra "
          "quanto tempo).",
-         "Di tanto in tanto viene estratta un'opzione nel pannello a sinistra: le icone si spengono una "
-         "alla volta, l'ultima lampeggia e poi cambia le regole per un po' (l'indicatore accanto al "
+         "Di tanto in tanto viene estratta un'opzione nel pannello a sinistra: le icone si "
+         "spengono una "
+         "alla volta, l'ultima lampeggia e poi cambia le regole per un po' (l'indicatore accanto "
+         "al "
          "pannello mostra per quanto)."},
 
         // The keys.
-        {"Gauche, Droite (pavé 4, 6)\tdéplacer la paire", "Left, Right (keypad 4, 6)\tmove the pair",
+        {"Gauche, Droite (pavé 4, 6)\tdéplacer la paire",
+         "Left, Right (keypad 4, 6)\tmove the pair",
          "Links, Rechts (Ziffernblock 4, 6)\tdas Paar verschieben",
          "Links, Rechts (numeriek 4, 6)\thet paar verplaatsen",
          "Izquierda, Derecha (teclado numérico 4, 6)\tmover la pareja",
@@ -41,17 +57,21 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
          "Sinistra, Destra (tastierino 4, 6)\tspostare la coppia"},
         {"Haut (pavé 5, 8)\ttourner la paire", "Up (keypad 5, 8)\tturn the pair",
          "Hoch (Ziffernblock 5, 8)\tdas Paar drehen", "Omhoog (numeriek 5, 8)\thet paar draaien",
-         "Arriba (teclado numérico 5, 8)\tgirar la pareja", "Cima (teclado numérico 5, 8)\trodar o par",
-         "Su (tastierino 5, 8)\truotare la coppia"},
-        {"Bas, Espace (pavé 0, 2)\tfaire tomber la paire vite", "Down, Space (keypad 0, 2)\tdrop the pair quickly",
+         "Arriba (teclado numérico 5, 8)\tgirar la pareja",
+         "Cima (teclado numérico 5, 8)\trodar o par", "Su (tastierino 5, 8)\truotare la coppia"},
+        {"Bas, Espace (pavé 0, 2)\tfaire tomber la paire vite",
+         "Down, Space (keypad 0, 2)\tdrop the pair quickly",
          "Runter, Leertaste (Ziffernblock 0, 2)\tdas Paar schnell fallen lassen",
          "Omlaag, Spatie (numeriek 0, 2)\thet paar snel laten vallen",
          "Abajo, Espacio (teclado numérico 0, 2)\tdejar caer la pareja rápido",
          "Baixo, Espaço (teclado numérico 0, 2)\tdeixar cair o par depressa",
          "Giù, Spazio (tastierino 0, 2)\tfar cadere la coppia in fretta"},
-        {"Entrée\tpause avec le menu, ou reprise depuis le menu", "Enter\tpause with the menu, or resume from it",
-         "Eingabe\tPause mit dem Menü, oder weiter aus dem Menü", "Enter\tpauze met het menu, of verder vanuit het menu",
-         "Intro\tpausa con el menú, o seguir desde el menú", "Enter\tpausa com o menu, ou retomar a partir do menu",
+        {"Entrée\tpause avec le menu, ou reprise depuis le menu",
+         "Enter\tpause with the menu, or resume from it",
+         "Eingabe\tPause mit dem Menü, oder weiter aus dem Menü",
+         "Enter\tpauze met het menu, of verder vanuit het menu",
+         "Intro\tpausa con el menú, o seguir desde el menú",
+         "Enter\tpausa com o menu, ou retomar a partir do menu",
          "Invio\tpausa con il menu, o riprendere dal menu"},
         {"Toute autre touche\tcommencer un niveau quand sa bannière s'affiche",
          "Any other key\tstart a level when its banner shows",
@@ -67,21 +87,23 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
          "Esc\tpánico: esconder el juego en el área de notificación",
          "Esc\tpânico: esconder o jogo na área de notificação",
          "Esc\tpanico: nascondere il gioco nell'area di notifica"},
-        {"F1\tcette aide", "F1\tthis help", "F1\tdiese Hilfe", "F1\tdeze hulp", "F1\testa ayuda", "F1\testa ajuda",
-         "F1\tquesto aiuto"},
-        {"F2\tnouvelle partie", "F2\tnew game", "F2\tneues Spiel", "F2\tnieuw spel", "F2\tjuego nuevo",
-         "F2\tnovo jogo", "F2\tnuovo gioco"},
-        {"F3\tson activé ou coupé", "F3\tsound on or off", "F3\tTon an oder aus", "F3\tgeluid aan of uit",
-         "F3\tsonido sí o no", "F3\tsom ligado ou desligado", "F3\tsuono acceso o spento"},
+        {"F1\tcette aide", "F1\tthis help", "F1\tdiese Hilfe", "F1\tdeze hulp", "F1\testa ayuda",
+         "F1\testa ajuda", "F1\tquesto aiuto"},
+        {"F2\tnouvelle partie", "F2\tnew game", "F2\tneues Spiel", "F2\tnieuw spel",
+         "F2\tjuego nuevo", "F2\tnovo jogo", "F2\tnuovo gioco"},
+        {"F3\tson activé ou coupé", "F3\tsound on or off", "F3\tTon an oder aus",
+         "F3\tgeluid aan of uit", "F3\tsonido sí o no", "F3\tsom ligado ou desligado",
+         "F3\tsuono acceso o spento"},
         {"F4\tla page web des records", "F4\tthe records web page", "F4\tdie Webseite der Rekorde",
-         "F4\tde webpagina van de records", "F4\tla página web de las marcas", "F4\ta página web dos recordes",
-         "F4\tla pagina web dei record"},
-        {"F5\tenvoyer votre record", "F5\tsend your record", "F5\tIhren Rekord senden", "F5\tuw record verzenden",
-         "F5\tenviar su marca", "F5\tenviar o seu recorde", "F5\tinviare il vostro record"},
+         "F4\tde webpagina van de records", "F4\tla página web de las marcas",
+         "F4\ta página web dos recordes", "F4\tla pagina web dei record"},
+        {"F5\tenvoyer votre record", "F5\tsend your record", "F5\tIhren Rekord senden",
+         "F5\tuw record verzenden", "F5\tenviar su marca", "F5\tenviar o seu recorde",
+         "F5\tinviare il vostro record"},
         {"Alt+F4\tfermer (la partie est gardée)", "Alt+F4\tclose (the game is saved)",
-         "Alt+F4\tschließen (das Spiel wird gespeichert)", "Alt+F4\tsluiten (het spel wordt bewaard)",
-         "Alt+F4\tcerrar (el juego se guarda)", "Alt+F4\tfechar (o jogo é guardado)",
-         "Alt+F4\tchiudere (il gioco viene salvato)"},
+         "Alt+F4\tschließen (das Spiel wird gespeichert)",
+         "Alt+F4\tsluiten (het spel wordt bewaard)", "Alt+F4\tcerrar (el juego se guarda)",
+         "Alt+F4\tfechar (o jogo é guardado)", "Alt+F4\tchiudere (il gioco viene salvato)"},
 
         // The mouse.
         {"La fenêtre n'a pas de cadre : faites-la glisser par sa face.",
@@ -91,47 +113,67 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
          "La ventana no tiene marco: arrástrela por su cara.",
          "A janela não tem moldura: arraste-a pela sua face.",
          "La finestra non ha cornice: trascinatela per la sua faccia."},
-        {"Les trois boutons de la face ouvrent ou ferment le menu, mettent le jeu dans la barre des tâches "
+        {"Les trois boutons de la face ouvrent ou ferment le menu, mettent le jeu dans la barre "
+         "des tâches "
          "(il se met en pause) et le ferment (la partie est gardée).",
-         "The three buttons on the face open or close the menu, put the game in the task bar (it pauses) "
+         "The three buttons on the face open or close the menu, put the game in the task bar (it "
+         "pauses) "
          "and close it (it is saved).",
-         "Die drei Knöpfe auf der Fläche öffnen oder schließen das Menü, legen das Spiel in die Taskleiste "
+         "Die drei Knöpfe auf der Fläche öffnen oder schließen das Menü, legen das Spiel in die "
+         "Taskleiste "
          "(es pausiert) und schließen es (es wird gespeichert).",
-         "De drie knoppen op de voorkant openen of sluiten het menu, zetten het spel in de taakbalk (het "
+         "De drie knoppen op de voorkant openen of sluiten het menu, zetten het spel in de "
+         "taakbalk (het "
          "pauzeert) en sluiten het (het wordt bewaard).",
-         "Los tres botones de la cara abren o cierran el menú, llevan el juego a la barra de tareas (se "
+         "Los tres botones de la cara abren o cierran el menú, llevan el juego a la barra de "
+         "tareas (se "
          "pausa) y lo cierran (se guarda).",
-         "Os três botões da face abrem ou fecham o menu, põem o jogo na barra de tarefas (fica em pausa) "
+         "Os três botões da face abrem ou fecham o menu, põem o jogo na barra de tarefas (fica em "
+         "pausa) "
          "e fecham-no (é guardado).",
-         "I tre pulsanti sulla faccia aprono o chiudono il menu, mettono il gioco nella barra delle "
+         "I tre pulsanti sulla faccia aprono o chiudono il menu, mettono il gioco nella barra "
+         "delle "
          "applicazioni (va in pausa) e lo chiudono (viene salvato)."},
-        {"Dans le menu ouvert, la ligne sous le pointeur s'allume : cliquez dessus, ou sur un drapeau "
+        {"Dans le menu ouvert, la ligne sous le pointeur s'allume : cliquez dessus, ou sur un "
+         "drapeau "
          "pour la langue, ou sur une adresse des crédits.",
-         "In the open menu the line under the pointer lights up: click it, a flag for the language, or "
+         "In the open menu the line under the pointer lights up: click it, a flag for the "
+         "language, or "
          "an address of the credits.",
-         "Im offenen Menü leuchtet die Zeile unter dem Zeiger auf: klicken Sie sie an, eine Flagge für "
+         "Im offenen Menü leuchtet die Zeile unter dem Zeiger auf: klicken Sie sie an, eine Flagge "
+         "für "
          "die Sprache oder eine Adresse der Mitwirkenden.",
-         "In het open menu licht de regel onder de aanwijzer op: klik erop, op een vlag voor de taal of "
+         "In het open menu licht de regel onder de aanwijzer op: klik erop, op een vlag voor de "
+         "taal of "
          "op een adres van de makers.",
-         "En el menú abierto se ilumina la línea bajo el puntero: haga clic en ella, en una bandera para "
+         "En el menú abierto se ilumina la línea bajo el puntero: haga clic en ella, en una "
+         "bandera para "
          "el idioma o en una dirección de los créditos.",
-         "No menu aberto acende-se a linha sob o ponteiro: clique nela, numa bandeira para a língua ou "
+         "No menu aberto acende-se a linha sob o ponteiro: clique nela, numa bandeira para a "
+         "língua ou "
          "num endereço dos créditos.",
-         "Nel menu aperto si illumina la riga sotto il puntatore: fate clic su di essa, su una bandiera "
+         "Nel menu aperto si illumina la riga sotto il puntatore: fate clic su di essa, su una "
+         "bandiera "
          "per la lingua o su un indirizzo dei crediti."},
-        {"Un clic sur l'icône de la zone de notification ramène le jeu caché ; son bouton droit propose "
+        {"Un clic sur l'icône de la zone de notification ramène le jeu caché ; son bouton droit "
+         "propose "
          "aussi Fermer.",
-         "A click on the icon in the notification area brings the hidden game back; its right button also "
+         "A click on the icon in the notification area brings the hidden game back; its right "
+         "button also "
          "offers Close.",
-         "Ein Klick auf das Symbol im Benachrichtigungsfeld holt das versteckte Spiel zurück; seine "
+         "Ein Klick auf das Symbol im Benachrichtigungsfeld holt das versteckte Spiel zurück; "
+         "seine "
          "rechte Taste bietet auch Schließen an.",
-         "Een klik op het pictogram in het systeemvak haalt het verborgen spel terug; de rechterknop "
+         "Een klik op het pictogram in het systeemvak haalt het verborgen spel terug; de "
+         "rechterknop "
          "biedt ook Sluit.",
          "Un clic en el icono del área de notificación trae de vuelta el juego escondido; su botón "
          "derecho ofrece también Cerrar.",
-         "Um clique no ícone da área de notificação traz de volta o jogo escondido; o seu botão direito "
+         "Um clique no ícone da área de notificação traz de volta o jogo escondido; o seu botão "
+         "direito "
          "oferece também Fechar.",
-         "Un clic sull'icona nell'area di notifica riporta il gioco nascosto; il suo tasto destro offre "
+         "Un clic sull'icona nell'area di notifica riporta il gioco nascosto; il suo tasto destro "
+         "offre "
          "anche Chiudi."},
         {"Laissez le pointeur sur l'icône d'une option pour lire ce qu'elle fait.",
          "Rest the pointer on an option's icon to read what it does.",
@@ -142,20 +184,27 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
          "Lasciate il puntatore sull'icona di un'opzione per leggere cosa fa."},
 
         // The fifteen options, in their numbers' order.
-        {"Bombe\tLa prochaine paire est une bombe : là où elle tombe, elle explose avec les cases autour.",
+        {"Bombe\tLa prochaine paire est une bombe : là où elle tombe, elle explose avec les cases "
+         "autour.",
          "Bomb\tThe next pair is a bomb: where it lands, it blows up with the cells around it.",
-         "Bombe\tDas nächste Paar ist eine Bombe: wo es landet, explodiert es mit den Feldern ringsum.",
+         "Bombe\tDas nächste Paar ist eine Bombe: wo es landet, explodiert es mit den Feldern "
+         "ringsum.",
          "Bom\tHet volgende paar is een bom: waar het landt, ontploft het met de vakjes eromheen.",
          "Bomba\tLa próxima pareja es una bomba: donde cae, explota con las casillas de alrededor.",
          "Bomba\tO próximo par é uma bomba: onde cai, explode com as casas à volta.",
          "Bomba\tLa prossima coppia è una bomba: dove cade, esplode con le caselle intorno."},
-        {"Cadenas\tAucune rangée n'est supprimée pendant un moment ; celles formées entre-temps partent à la fin.",
+        {"Cadenas\tAucune rangée n'est supprimée pendant un moment ; celles formées entre-temps "
+         "partent à la fin.",
          "Padlock\tNo line is removed for a while; the lines formed meanwhile go when it ends.",
-         "Vorhängeschloss\tEine Weile wird keine Reihe entfernt; die inzwischen gebildeten verschwinden am Ende.",
-         "Hangslot\tEen tijdje verdwijnt geen rij; de rijen die intussen ontstaan verdwijnen aan het eind.",
-         "Candado\tDurante un rato no se elimina ninguna hilera; las formadas entretanto se van al final.",
+         "Vorhängeschloss\tEine Weile wird keine Reihe entfernt; die inzwischen gebildeten "
+         "verschwinden am Ende.",
+         "Hangslot\tEen tijdje verdwijnt geen rij; de rijen die intussen ontstaan verdwijnen aan "
+         "het eind.",
+         "Candado\tDurante un rato no se elimina ninguna hilera; las formadas entretanto se van al "
+         "final.",
          "Cadeado\tDurante algum tempo nenhum alinhamento sai; os formados entretanto saem no fim.",
-         "Lucchetto\tPer un po' nessuna fila viene eliminata; quelle formate nel frattempo spariscono alla fine."},
+         "Lucchetto\tPer un po' nessuna fila viene eliminata; quelle formate nel frattempo "
+         "spariscono alla fine."},
         {"Rangées de 3\tTrois cases d'une couleur alignées suffisent, pour un moment.",
          "Lines of 3\tThree cells of a colour in a line are enough, for a while.",
          "Reihen von 3\tEine Weile genügen drei Felder einer Farbe in einer Reihe.",
@@ -163,9 +212,12 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
          "Hileras de 3\tDurante un rato bastan tres casillas de un color en línea.",
          "Alinhamentos de 3\tDurante algum tempo bastam três casas de uma cor alinhadas.",
          "File di 3\tPer un po' bastano tre caselle di un colore in fila."},
-        {"Mélange\tChaque smiley prend une couleur au hasard.", "Shuffle\tEvery smiley takes a colour at random.",
-         "Mischen\tJeder Smiley bekommt eine zufällige Farbe.", "Mengen\tElke smiley krijgt een willekeurige kleur.",
-         "Mezcla\tCada smiley toma un color al azar.", "Mistura\tCada smiley recebe uma cor ao acaso.",
+        {"Mélange\tChaque smiley prend une couleur au hasard.",
+         "Shuffle\tEvery smiley takes a colour at random.",
+         "Mischen\tJeder Smiley bekommt eine zufällige Farbe.",
+         "Mengen\tElke smiley krijgt een willekeurige kleur.",
+         "Mezcla\tCada smiley toma un color al azar.",
+         "Mistura\tCada smiley recebe uma cor ao acaso.",
          "Miscuglio\tOgni smiley prende un colore a caso."},
         {"Obstacle\tUn gros bloc se dresse au milieu du puits pour un moment.",
          "Obstacle\tA large block stands in the middle of the well for a while.",
@@ -174,8 +226,10 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
          "Obstáculo\tUn gran bloque se alza en medio del pozo durante un rato.",
          "Obstáculo\tUm grande bloco ergue-se no meio do poço durante algum tempo.",
          "Ostacolo\tUn grande blocco sta in mezzo al pozzo per un po'."},
-        {"Montée\tTout le puits monte d'une rangée.", "Rising well\tEverything in the well moves up one row.",
-         "Anstieg\tAlles im Schacht rückt eine Reihe nach oben.", "Stijging\tAlles in de put schuift een rij omhoog.",
+        {"Montée\tTout le puits monte d'une rangée.",
+         "Rising well\tEverything in the well moves up one row.",
+         "Anstieg\tAlles im Schacht rückt eine Reihe nach oben.",
+         "Stijging\tAlles in de put schuift een rij omhoog.",
          "Subida\tTodo el pozo sube una hilera.", "Subida\tTudo no poço sobe uma linha.",
          "Salita\tTutto il pozzo sale di una fila."},
         {"Quatrième couleur\tLes paires apportent une quatrième couleur pour un moment.",
@@ -192,13 +246,18 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
          "Salida\tTodo el pozo explota, smilies incluidos: al nivel siguiente.",
          "Saída\tTudo no poço explode, smilies incluídos: segue-se o nível seguinte.",
          "Uscita\tTutto il pozzo esplode, smilies compresi: si passa al livello successivo."},
-        {"Caillou\tUne case du puits devient un caillou ; aucune rangée ne l'enlève, une explosion si.",
+        {"Caillou\tUne case du puits devient un caillou ; aucune rangée ne l'enlève, une explosion "
+         "si.",
          "Pebble\tA cell of the well turns into a pebble; no line removes it, an explosion does.",
-         "Kiesel\tEin Feld des Schachts wird zum Kiesel; keine Reihe entfernt ihn, eine Explosion schon.",
-         "Kiezel\tEen vakje van de put wordt een kiezel; geen rij haalt hem weg, een ontploffing wel.",
-         "Piedra\tUna casilla del pozo se vuelve piedra; ninguna hilera la quita, una explosión sí.",
+         "Kiesel\tEin Feld des Schachts wird zum Kiesel; keine Reihe entfernt ihn, eine Explosion "
+         "schon.",
+         "Kiezel\tEen vakje van de put wordt een kiezel; geen rij haalt hem weg, een ontploffing "
+         "wel.",
+         "Piedra\tUna casilla del pozo se vuelve piedra; ninguna hilera la quita, una explosión "
+         "sí.",
          "Pedra\tUma casa do poço torna-se pedra; nenhum alinhamento a tira, uma explosão sim.",
-         "Sasso\tUna casella del pozzo diventa un sasso; nessuna fila lo toglie, un'esplosione sì."},
+         "Sasso\tUna casella del pozzo diventa un sasso; nessuna fila lo toglie, un'esplosione "
+         "sì."},
         {"Ciseaux\tUne rangée du puits explose.", "Scissors\tOne row of the well explodes.",
          "Schere\tEine Reihe des Schachts explodiert.", "Schaar\tEen rij van de put ontploft.",
          "Tijeras\tUna hilera del pozo explota.", "Tesoura\tUma linha do poço explode.",
@@ -231,8 +290,9 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
          "Hileras de 5\tDurante un rato hacen falta cinco casillas de un color en línea.",
          "Alinhamentos de 5\tDurante algum tempo são precisas cinco casas de uma cor alinhadas.",
          "File di 5\tPer un po' servono cinque caselle di un colore in fila."},
-        {"Soleil\tLa prochaine paire est faite de deux smilies.", "Sun\tThe next pair is two smilies.",
-         "Sonne\tDas nächste Paar besteht aus zwei Smilies.", "Zon\tHet volgende paar bestaat uit twee smilies.",
+        {"Soleil\tLa prochaine paire est faite de deux smilies.",
+         "Sun\tThe next pair is two smilies.", "Sonne\tDas nächste Paar besteht aus zwei Smilies.",
+         "Zon\tHet volgende paar bestaat uit twee smilies.",
          "Sol\tLa próxima pareja son dos smilies.", "Sol\tO próximo par são dois smilies.",
          "Sole\tLa prossima coppia è fatta di due smilies."},
     }};

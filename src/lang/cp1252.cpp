@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/cp1252.h"
 
 #include <array>
@@ -64,7 +65,8 @@ std::string Utf8VersCp1252(std::string_view s) {
             out += '?';
             break;
         }
-        for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        for (std::size_t k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         out += OctetCp1252(cp);
         i += n;
     }

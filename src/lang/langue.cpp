@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/langue.h"
 
 #include <algorithm>
@@ -14,7 +15,9 @@ namespace {
 using Ligne = std::array<const char*, NbLangues>;
 
 // The same text in every language.
-Ligne Partout(const char* t) { return {t, t, t, t, t, t, t}; }
+Ligne Partout(const char* t) {
+    return {t, t, t, t, t, t, t};
+}
 // French, then one English text for the six others.
 Ligne FrAutres(const char* fr, const char* autres) {
     return {fr, autres, autres, autres, autres, autres, autres};
@@ -32,14 +35,14 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
     const std::string credProg = Joindre({"prog : ", AdresseCreditsProg});
     const std::string credDesign = Joindre({"design : ", AdresseCreditsDesign});
     const std::string credSmilies = Joindre({"smilies : ", AdresseCreditsSmilies});
-    const std::string mailFr = Joindre(
-        {"Bonjour. %0D%0A%0D%0AJ'ai réalisé mon nouveau record personnel à Bouncelot3. "
-         "%0D%0AMerci de m'inscrire dans le tableau des records sur ",
-         AdresseHallOfFame, " %0D%0A%0D%0AMon nom : "});
-    const std::string mailEn = Joindre(
-        {"Hello. %0D%0A%0D%0AI carried out my new personal record on Bouncelot3. "
-         "%0D%0AThank you to register me in the hall of fame on ",
-         AdresseHallOfFame, " %0D%0A%0D%0AMy name : "});
+    const std::string mailFr =
+        Joindre({"Bonjour. %0D%0A%0D%0AJ'ai réalisé mon nouveau record personnel à Bouncelot3. "
+                 "%0D%0AMerci de m'inscrire dans le tableau des records sur ",
+                 AdresseHallOfFame, " %0D%0A%0D%0AMon nom : "});
+    const std::string mailEn =
+        Joindre({"Hello. %0D%0A%0D%0AI carried out my new personal record on Bouncelot3. "
+                 "%0D%0AThank you to register me in the hall of fame on ",
+                 AdresseHallOfFame, " %0D%0A%0D%0AMy name : "});
 
     const std::array<Ligne, NbEntrees> lignes{{
         Partout("Bouncelot3"),
@@ -50,8 +53,8 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
         Partout(credSmilies.c_str()),
         {"Supprimez tous les", "Remove all the", "Schaffen Sie alle", "Schaft alle smilies",
          "¡ Suprima los todos", "Suprimam todos os", "Eliminate tutti"},
-        {"smilies en formant des", "smilies by forming", "smilies ab, indem man", "af door rijen van",
-         "smilies formando", "smilies formando", "i smilies formando"},
+        {"smilies en formant des", "smilies by forming", "smilies ab, indem man",
+         "af door rijen van", "smilies formando", "smilies formando", "i smilies formando"},
         {"rangées de 4 couleurs", "identical lines of", "Reihen von 4 identischen",
          "4 identieke kleuren", "hileras de 4 colores", "alinhamentos de 4", "file di 4 colori"},
         {"identiques !", "4 colors !", "Farben bildend !", "te vormen !", "idénticos !",
@@ -79,12 +82,13 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
         {"Perdu !", "Game over", "Spiel rüber", "Spel over", "Juego encima", "Jogo sobre",
          "Gioco sopra"},
         {"Niveau", "Level", "Niveau", "Niveau", "Nivel", "Nível", "Livello"},
-        {"Votre nom", "Your name", "Ihr name", "Uw naam", "Su nombre", "Seu nome", "Il vostro nome"},
+        {"Votre nom", "Your name", "Ihr name", "Uw naam", "Su nombre", "Seu nome",
+         "Il vostro nome"},
         FrAutres(mailFr.c_str(), mailEn.c_str()),
         FrAutres(" %0D%0AMon score (crypté) : ", " %0D%0AMy score (encrypted) : "),
         Partout(" %0D%0A"),
-        {"Voulez-vous abandonner la partie en cours ?", "Do you want to stop the play in progress ?",
-         "Möchten sie das in bewegungspiel stoppen ?",
+        {"Voulez-vous abandonner la partie en cours ?",
+         "Do you want to stop the play in progress ?", "Möchten sie das in bewegungspiel stoppen ?",
          "Wilt u het spel in uitvoering vooruitgang tegenhouden ?",
          "¿ Usted desea parar el juego en marcha ?", "Você quer parar o jogo em andamento ?",
          "Desiderate arrestare il gioco in progresso ?"},
@@ -101,12 +105,13 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
          "Nessun programma del desktop ha potuto aprire questo indirizzo. Potete copiarlo:"},
     }};
     const std::array<Ligne, NbControles> controles{{
-        {"Félicitations !", "Congratulations !", "Glückwünsche !", "Gelukwensen !", "¡ Enhorabuena !",
-         "Felitações !", "Congratulazioni !"},
-        {"Vous venez de battre le précédent record !", "You have just beaten the preceding record !",
-         "Sie haben soeben den vorhergehenden rekord geschlagen !", "U komt om het vorige record slaan !",
-         "¡ Acaban de pegar la anterior marca !", "Acaba de bater o precedente recorde !",
-         "Avete appena battuto il record precedente !"},
+        {"Félicitations !", "Congratulations !", "Glückwünsche !", "Gelukwensen !",
+         "¡ Enhorabuena !", "Felitações !", "Congratulazioni !"},
+        {"Vous venez de battre le précédent record !",
+         "You have just beaten the preceding record !",
+         "Sie haben soeben den vorhergehenden rekord geschlagen !",
+         "U komt om het vorige record slaan !", "¡ Acaban de pegar la anterior marca !",
+         "Acaba de bater o precedente recorde !", "Avete appena battuto il record precedente !"},
         {"• Envoyer score •", "• Send score •", "• Stand senden •", "• Stand verzenden •",
          "• Enviar resultado •", "• Enviar contabilizar •", "• Inviare punteggio •"},
         {"(envoi par mail\rpour apparaître dans le\rtableau des records)",

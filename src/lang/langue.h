@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the game shows, sends or asks, in seven languages, as Windows-1252.
 
@@ -8,19 +9,50 @@
 namespace lang {
 
 enum Entree : int {
-    TxtTitre, TxtVersion, TxtAuteur, TxtCreditsProg, TxtCreditsDesign, TxtCreditsSmilies,
-    TxtAide1, TxtAide2, TxtAide3, TxtAide4, TxtOrnement1, TxtOrnement2, TxtMenuNouveauJeu,
-    TxtMenuSonOn, TxtMenuHallOfFame, TxtMenuEnvoyerRecord, TxtMenuPause, TxtMenuPanic,
-    TxtMenuQuitter, TxtRecord, TxtMenuSonOff, TxtErreurBdr, TxtPause, TxtPerdu, TxtNiveau,
-    TxtVotreNom, TxtMailDebut, TxtMailScore, TxtMailFin, TxtAbandonner, TxtNiveauDepart,
+    TxtTitre,
+    TxtVersion,
+    TxtAuteur,
+    TxtCreditsProg,
+    TxtCreditsDesign,
+    TxtCreditsSmilies,
+    TxtAide1,
+    TxtAide2,
+    TxtAide3,
+    TxtAide4,
+    TxtOrnement1,
+    TxtOrnement2,
+    TxtMenuNouveauJeu,
+    TxtMenuSonOn,
+    TxtMenuHallOfFame,
+    TxtMenuEnvoyerRecord,
+    TxtMenuPause,
+    TxtMenuPanic,
+    TxtMenuQuitter,
+    TxtRecord,
+    TxtMenuSonOff,
+    TxtErreurBdr,
+    TxtPause,
+    TxtPerdu,
+    TxtNiveau,
+    TxtVotreNom,
+    TxtMailDebut,
+    TxtMailScore,
+    TxtMailFin,
+    TxtAbandonner,
+    TxtNiveauDepart,
     TxtAdresseNonOuverte,
     NbEntrees
 };
 
 // Texts of controls, rewritten in the current language by the menu builder.
 enum Controle : int {
-    LblRecordAide1, LblRecordAide2, LienRecordEnvoyer, LblRecordAide3, PopPanicRestaurer,
-    PopQuitter, NbControles
+    LblRecordAide1,
+    LblRecordAide2,
+    LienRecordEnvoyer,
+    LblRecordAide3,
+    PopPanicRestaurer,
+    PopQuitter,
+    NbControles
 };
 
 // The seven languages by number, as the settings store keeps the choice.
@@ -38,8 +70,14 @@ inline constexpr int NbLangues = 7;
 // The help window's texts. The lines of its tables hold two columns apart
 // with a tab (see Colonne): a key and what it does, an option and its effect.
 enum EntreeAide : int {
-    AideTitre, AideTitreTouches, AideTitreSouris, AideTitreOptions, AideIntroOptions,
-    AideTouche1, AideSouris1 = AideTouche1 + 12, AideOption1 = AideSouris1 + 5,
+    AideTitre,
+    AideTitreTouches,
+    AideTitreSouris,
+    AideTitreOptions,
+    AideIntroOptions,
+    AideTouche1,
+    AideSouris1 = AideTouche1 + 12,
+    AideOption1 = AideSouris1 + 5,
     NbEntreesAide = AideOption1 + 15
 };
 inline constexpr int NbAideTouches = AideSouris1 - AideTouche1;

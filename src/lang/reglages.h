@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Addresses and lines of the game that are ours to choose. They are kept here,
 // in one place, because the texts of the menu and of the mails quote them.

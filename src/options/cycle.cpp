@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option cycle, one step per game tick.
 
 #include <cstdlib>

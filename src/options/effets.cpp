@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start and end of an option: its running time, the rule changes it makes
 // (line length, number of colours) and what it does to the next pair. The
 // effects on the board itself are in effets_grille.cpp.

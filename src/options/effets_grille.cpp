@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the options do to the board: the obstacle, the colour shuffle, the
 // rising board, the explosions, the pebble and the gift. Every cell changes
 // through AffSmilies; the engine settles the board afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The option cycle (idle wait, draw, announcement, running time, end
 // announcement) and the start and end effects of the fifteen options.

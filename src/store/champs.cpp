@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/champs.h"
 
 #include <cstdlib>
@@ -16,7 +17,7 @@ std::int32_t BornerAuChamp(std::int32_t valeur, int largeur) {
     if (largeur < 1) return 0;
     long long haut = 1;
     for (int i = 0; i < largeur && haut < 1'000'000'000LL; ++i) haut *= 10;
-    const long long maxi = haut - 1;        // all nines
+    const long long maxi = haut - 1;          // all nines
     const long long mini = -(haut / 10 - 1);  // '-' then all nines
     if (valeur > maxi) return static_cast<std::int32_t>(maxi);
     if (valeur < mini) return static_cast<std::int32_t>(mini);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed-width decimal and text fields: the one way numbers and names become
 // stored or mailed text, and back.

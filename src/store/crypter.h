@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The digit scrambler: any text becomes a longer text of ten characters only,
 // so the saved game and the mailed record cannot be read or edited by eye.
@@ -10,7 +11,8 @@ namespace store {
 
 // The three settings of the scrambler. Saved games and mailed records written
 // by one build are read by every other, so these never change.
-inline constexpr std::array<char, 10> TabChiffres = {'b', '4', 'e', '0', '9', 'a', '2', 'f', '6', 'd'};
+inline constexpr std::array<char, 10> TabChiffres = {'b', '4', 'e', '0', '9',
+                                                     'a', '2', 'f', '6', 'd'};
 inline constexpr int MultiplicateurCrypter = 7;
 inline constexpr int DecalageCrypter = 12345;
 static_assert(MultiplicateurCrypter > 0 && DecalageCrypter > 0 &&

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The personal record as it is mailed: the plain record, scrambled, and the
 // "mailto:" request that carries it to the keepers of the table of records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/sauvegarde.h"
 
 #include <cstdint>
@@ -72,11 +73,15 @@ bool Chiffres(int a, int centaine, int dernier) {
            a % 10 <= dernier;
 }
 
-bool CodeDePiece(int code) { return Chiffres(code, 1, 5) || (code < 0 && Chiffres(-code, 1, 9)); }
+bool CodeDePiece(int code) {
+    return Chiffres(code, 1, 5) || (code < 0 && Chiffres(-code, 1, 9));
+}
 
 // A half of a pair points to its partner with its link digit (the turn rule
 // relies on it); a pair turned into smilies shows faces there instead.
-bool MoitieDePaire(int code, int lien) { return CodeDePiece(code) && (code < 0 || code % 10 == lien); }
+bool MoitieDePaire(int code, int lien) {
+    return CodeDePiece(code) && (code < 0 || code % 10 == lien);
+}
 
 // Both halves of the falling pair inside the well or its entry row: second
 // half at (X + 1, Y) when horizontal, (X, Y + 1) when vertical.
@@ -176,8 +181,9 @@ bool LireChaineSauvegarde(std::string_view texte, EtatJeu& lu) {
     const bool verticale = lu.PieceCouranteType == 1;
     return MoitieDePaire(lu.PieceCouranteCouleur1, verticale ? 3 : 2) &&
            MoitieDePaire(lu.PieceCouranteCouleur2, verticale ? 5 : 4) &&
-           MoitieDePaire(lu.PieceSuivanteCouleur1, 2) && MoitieDePaire(lu.PieceSuivanteCouleur2, 4) &&
-           PieceDansLePuits(lu) && options::CycleCoherent(lu);
+           MoitieDePaire(lu.PieceSuivanteCouleur1, 2) &&
+           MoitieDePaire(lu.PieceSuivanteCouleur2, 4) && PieceDansLePuits(lu) &&
+           options::CycleCoherent(lu);
 }
 
 void CopierChampsSauvegardes(const EtatJeu& lu, EtatJeu& e) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved game as plain text: 958 characters of fixed-width fields read
 // strictly by position (the board, the counters, the pairs, sound, language,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/stockage.h"
 
 #include "lang/cp1252.h"
@@ -37,12 +38,15 @@ namespace {
 // plays, but nothing of it (game, record, language, sound) will be kept.
 // Windows-1252, languages 1 to 7.
 constexpr const char* kPasDeSauvegarde[] = {
-    "Le dossier des r\xE9glages ne peut pas \xEAtre \xE9" "crit : cette partie ne sera pas sauvegard\xE9" "e.",
+    "Le dossier des r\xE9glages ne peut pas \xEAtre \xE9"
+    "crit : cette partie ne sera pas sauvegard\xE9"
+    "e.",
     "The settings folder cannot be written: this game will not be saved.",
     "Der Einstellungsordner ist nicht beschreibbar: dieses Spiel wird nicht gespeichert.",
     "De map met instellingen is niet schrijfbaar: dit spel wordt niet bewaard.",
     "No se puede escribir en la carpeta de configuraci\xF3n: esta partida no se guardar\xE1.",
-    "N\xE3o \xE9 poss\xEDvel escrever na pasta de configura\xE7\xF5" "es: este jogo n\xE3o ser\xE1 guardado.",
+    "N\xE3o \xE9 poss\xEDvel escrever na pasta de configura\xE7\xF5"
+    "es: este jogo n\xE3o ser\xE1 guardado.",
     "Impossibile scrivere nella cartella delle impostazioni: questa partita non sar\xE0 salvata.",
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved game in the settings store: its text in and out, and the restore
 // of the game's state from that text. What the player sees of a restore is

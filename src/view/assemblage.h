@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program wired, the one way every program and test builds it: the game
 // and its saved game (shell::Partie), then, once the pictures are cut, the

@@ -1,20 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/atlas.h"
-
-#include "platform/core/memoire.h"
-#include "platform/qt/ressources.h"
-#include "view/dessin.h"
-#include "view/places.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QRect>
 #include <QRegion>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <utility>
-#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "platform/core/memoire.h"
+#include "platform/qt/ressources.h"
+#include "view/dessin.h"
+#include "view/places.h"
 
 namespace view {
 
@@ -44,8 +45,8 @@ void Etape(const std::function<void()>& etape) {
 // preview, the three counters, the gauge and the option slots. The buttons
 // and the celebration box are drawn opaque over their whole box.
 const QRect kPuits(ZoneMenu.x(), ZoneMenu.y(), ZoneMenu.width(), 409);
-const std::array<QRect, 4> kAutresParties = {PbxMessage, PbxPiece, PbxCptNiveau.united(PbxCptSmilies),
-                                             PbxJauge};
+const std::array<QRect, 4> kAutresParties = {PbxMessage, PbxPiece,
+                                             PbxCptNiveau.united(PbxCptSmilies), PbxJauge};
 // The cells of the well, which the record panel covers too.
 const QRect kCases = RectCase(1, 1).united(RectCase(8, 19));
 
@@ -86,7 +87,8 @@ bool Fond::Copier(QImage& dst, int x, int y, const QRect& source) const {
     const auto copier = [&](const QRect& place, const QImage& image) {
         const QRect i = source & place;
         if (i.isEmpty()) return;
-        view::Copier(dst, x + i.x() - source.x(), y + i.y() - source.y(), image, i.translated(-place.topLeft()));
+        view::Copier(dst, x + i.x() - source.x(), y + i.y() - source.y(), image,
+                     i.translated(-place.topLeft()));
         couvert += static_cast<long long>(i.width()) * i.height();
     };
     const QRect cases = source & kCases;
@@ -145,14 +147,17 @@ struct EnteteBmp {
 };
 
 std::optional<EnteteBmp> LireEntete(const unsigned char* octets, std::size_t taille) {
-    auto mot = [&](std::size_t i) { return static_cast<std::uint32_t>(octets[i] | octets[i + 1] << 8); };
+    auto mot = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(octets[i] | octets[i + 1] << 8);
+    };
     auto dword = [&](std::size_t i) { return mot(i) | mot(i + 2) << 16; };
     if (!octets || taille < 54 || octets[0] != 'B' || octets[1] != 'M') return std::nullopt;
     const std::uint32_t debut = dword(10), entete = dword(14);
     const auto largeur = static_cast<std::int32_t>(dword(18));
     const auto hauteurBrute = static_cast<std::int32_t>(dword(22));
     if (entete < 40 || mot(26) != 1 || mot(28) != 24 || dword(30) != 0) return std::nullopt;
-    if (largeur <= 0 || largeur > 16384 || hauteurBrute == 0 || hauteurBrute < -16384 || hauteurBrute > 16384)
+    if (largeur <= 0 || largeur > 16384 || hauteurBrute == 0 || hauteurBrute < -16384 ||
+        hauteurBrute > 16384)
         return std::nullopt;
     EnteteBmp e;
     e.largeur = largeur;
@@ -160,7 +165,8 @@ std::optional<EnteteBmp> LireEntete(const unsigned char* octets, std::size_t tai
     e.basEnHaut = hauteurBrute > 0;
     e.debut = debut;
     e.pas = (static_cast<std::size_t>(largeur) * 3 + 3) & ~std::size_t{3};
-    if (debut < 14 + entete || debut > taille || (taille - debut) / e.pas < static_cast<std::size_t>(e.hauteur))
+    if (debut < 14 + entete || debut > taille ||
+        (taille - debut) / e.pas < static_cast<std::size_t>(e.hauteur))
         return std::nullopt;
     return e;
 }
@@ -180,7 +186,8 @@ QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& z
     QImage image(r.size(), QImage::Format_RGB32);
     platform::PrechargerEcriture(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
     for (int y = 0; y < r.height(); ++y)
-        LigneRgb(octets + e->Ligne(r.y() + y) + 3 * r.x(), reinterpret_cast<QRgb*>(image.scanLine(y)), r.width());
+        LigneRgb(octets + e->Ligne(r.y() + y) + 3 * r.x(),
+                 reinterpret_cast<QRgb*>(image.scanLine(y)), r.width());
     return image;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the game: the embedded pictures, the sprites cut out of the
 // skin once at start and looked up by table, and the empty working pictures
@@ -80,7 +81,7 @@ private:
         QRect place;
         QImage image;
     };
-    std::vector<Partie> parties_;      // the changing parts around the cells, the option slots
+    std::vector<Partie> parties_;       // the changing parts around the cells, the option slots
     std::array<QImage, 8 * 19> cases_;  // cell (x, y) at (x - 1) * 19 + y - 1, shared when alike
 };
 

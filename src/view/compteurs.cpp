@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info panel's three counters, the message strip above the well and the
 // face's three buttons.
 
-#include "view/polices.h"
 #include "view/dessin.h"
 #include "view/places.h"
+#include "view/polices.h"
 #include "view/vue_qt.h"
 
 namespace view {
@@ -24,7 +25,8 @@ std::string TexteMessage(const engine::EtatJeu& e, const lang::TabLangue& langue
     return TexteChrono(e.Chrono);
 }
 
-void VueQt::EcrireCentre(const QRect& boite, const QFont& demandee, const std::string& texte, bool ajuster) {
+void VueQt::EcrireCentre(const QRect& boite, const QFont& demandee, const std::string& texte,
+                         bool ajuster) {
     const QString t = lang::VersQt(texte);
     const QFont police = ajuster ? lang::PoliceAjustee(demandee, t, boite.size(), false) : demandee;
     // A text wider than its box starts left of it and is cut at both edges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two ways the game puts one picture into another, on 32-bit pictures
 // (RGB32 or premultiplied ARGB32), pixel for pixel and clipped to both:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window face on a window the desktop scales by any factor, fractions
 // included. At a whole factor each face pixel becomes a square of screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window shows: the face picture the game draws into, and the
 // child controls (the level banner, the record panel) drawn over parts of it

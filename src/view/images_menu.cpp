@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/images_menu.h"
 
 #include <QColor>
@@ -6,8 +7,8 @@
 #include <QRegion>
 #include <string>
 
-#include "view/polices.h"
 #include "view/dessin.h"
+#include "view/polices.h"
 
 namespace view {
 
@@ -65,11 +66,14 @@ QImage Ligne(const QImage& fond, BandeMenu zone, const std::string& texte, const
 }
 
 // The texts of the credit lines and of the menu lines, in the game's state.
-const std::string& TexteCredit(std::size_t i, const engine::EtatJeu& e, const lang::TabLangue& langue) {
-    const lang::Entree credits[3] = {lang::TxtCreditsProg, lang::TxtCreditsDesign, lang::TxtCreditsSmilies};
+const std::string& TexteCredit(std::size_t i, const engine::EtatJeu& e,
+                               const lang::TabLangue& langue) {
+    const lang::Entree credits[3] = {lang::TxtCreditsProg, lang::TxtCreditsDesign,
+                                     lang::TxtCreditsSmilies};
     return langue.Texte(credits[i], e.Langue);
 }
-const std::string& TexteLigne(std::size_t i, const engine::EtatJeu& e, const lang::TabLangue& langue) {
+const std::string& TexteLigne(std::size_t i, const engine::EtatJeu& e,
+                              const lang::TabLangue& langue) {
     using namespace lang;
     const Entree lignes[7] = {TxtMenuNouveauJeu, e.Son == 1 ? TxtMenuSonOn : TxtMenuSonOff,
                               TxtMenuHallOfFame, TxtMenuEnvoyerRecord,
@@ -104,12 +108,14 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
     // what it needs at rest makes those of the blinking lines alone: the
     // others are made when hovered.
     for (std::size_t i = 0; i < 3; ++i)
-        a.BmpCreditsSurvol[i] =
-            a.Allege ? QImage() : Ligne(fond, ZonesCredits[i], TexteCredit(i, e, langue), Survol(FonteCred123));
+        a.BmpCreditsSurvol[i] = a.Allege ? QImage()
+                                         : Ligne(fond, ZonesCredits[i], TexteCredit(i, e, langue),
+                                                 Survol(FonteCred123));
     for (std::size_t i = 0; i < 7; ++i)
-        a.BmpLignesMenuSurvol[i] = a.Allege && !LigneClignotante(i)
-                                       ? QImage()
-                                       : Ligne(fond, ZonesLignes[i], TexteLigne(i, e, langue), Survol(FonteMenu123456));
+        a.BmpLignesMenuSurvol[i] =
+            a.Allege && !LigneClignotante(i)
+                ? QImage()
+                : Ligne(fond, ZonesLignes[i], TexteLigne(i, e, langue), Survol(FonteMenu123456));
 
     // The background becomes the menu itself: the texts are written into it,
     // each line's text within its strip and the other texts outside the strips
@@ -136,9 +142,11 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
     };
     for (const auto& t : textes) EcrireCentre(menu, t.y, t.texte, t.police, horsBandes);
     for (std::size_t i = 0; i < 3; ++i)
-        EcrireCentre(menu, ZonesCredits[i].y, TexteCredit(i, e, langue), FonteCred123, Rect(ZonesCredits[i]));
+        EcrireCentre(menu, ZonesCredits[i].y, TexteCredit(i, e, langue), FonteCred123,
+                     Rect(ZonesCredits[i]));
     for (std::size_t i = 0; i < 7; ++i)
-        EcrireCentre(menu, ZonesLignes[i].y, TexteLigne(i, e, langue), FonteMenu123456, Rect(ZonesLignes[i]));
+        EcrireCentre(menu, ZonesLignes[i].y, TexteLigne(i, e, langue), FonteMenu123456,
+                     Rect(ZonesLignes[i]));
     for (int l = 1; l <= NbLangues; ++l)
         Poser(menu, XDrapeau(l), YDrapeaux, a.BmpDrapeau[static_cast<std::size_t>(l)]);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu overlay's pictures: the whole menu with its texts drawn in, and a
 // plain and a lit picture of every line that takes clicks, for the current

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option panel, the gauge and the celebration box.
 
 #include <algorithm>

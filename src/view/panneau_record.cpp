@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record panel: a child control over the well, drawn over the face where
 // the window shows it, like the level banner, never into the face.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/polices.h"
 
 #include <QFontDatabase>
@@ -32,9 +33,9 @@ bool PolicesDuSysteme() {
 }  // namespace
 
 bool EnregistrerPolices() {
-    static const bool enregistrees = PolicesDuSysteme() ||
-                                     (Enregistrer(QStringLiteral(":/polices/DejaVuSans.ttf")) &&
-                                      Enregistrer(QStringLiteral(":/polices/DejaVuSans-Bold.ttf")));
+    static const bool enregistrees =
+        PolicesDuSysteme() || (Enregistrer(QStringLiteral(":/polices/DejaVuSans.ttf")) &&
+                               Enregistrer(QStringLiteral(":/polices/DejaVuSans-Bold.ttf")));
     return enregistrees;
 }
 
@@ -63,7 +64,8 @@ void EcrireTexte(QPainter& p, int x, int y, const QString& texte) {
 QSize Encombrement(const QFont& police, const QString& texte, int largeur, bool retour) {
     // Tall enough never to cut a line off: the height is the answer.
     const QRectF place(0, 0, std::max(largeur, 1), 1 << 20);
-    const QSizeF s = QFontMetricsF(police).boundingRect(place, retour ? Qt::TextWordWrap : 0, texte).size();
+    const QSizeF s =
+        QFontMetricsF(police).boundingRect(place, retour ? Qt::TextWordWrap : 0, texte).size();
     // Whole pixels: what the last line box leaves below a pixel's row holds no ink.
     return {static_cast<int>(std::ceil(s.width())), static_cast<int>(std::floor(s.height()))};
 }

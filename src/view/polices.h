@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's text face. Wherever the game writes in "Verdana" it gets DejaVu
 // Sans, asked for by its family name, unhinted: the system's copy when it is

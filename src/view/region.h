@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's outline: the face without its pure-red pixels, as one
 // rectangle for every run of other pixels, row by row.

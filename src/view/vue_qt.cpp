@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face as a whole, the board and the preview, the level banner and the
 // menu overlay.
 
@@ -5,10 +6,10 @@
 
 #include <algorithm>
 
-#include "view/images_menu.h"
-#include "view/polices.h"
 #include "view/dessin.h"
+#include "view/images_menu.h"
 #include "view/places.h"
+#include "view/polices.h"
 
 namespace view {
 
@@ -17,10 +18,7 @@ const QColor FondBanniere(53, 62, 72);  // $483E35
 }  // namespace
 
 VueQt::VueQt(const shell::Contexte& jeu, Atlas& atlas)
-    : jeu_(jeu),
-      etat_(jeu.etat()),
-      atlas_(atlas),
-      face_(FaceNue(atlas.ImgSkin)) {
+    : jeu_(jeu), etat_(jeu.etat()), atlas_(atlas), face_(FaceNue(atlas.ImgSkin)) {
     lang::EnregistrerPolices();
     policeCompteur_ = lang::Verdana(13, true);  // 10 points at 96 dpi
     policeMessage_ = lang::Verdana(11, false);  // 8 points
@@ -65,7 +63,8 @@ QImage VueQt::Composer(const QRect& zone) const {
 void VueQt::AfficherBanniere(bool visible, const std::string& texte) {
     banniereVisible_ = visible;
     banniereTexte_ = lang::VersQt(texte);
-    policeBanniereTexte_ = lang::PoliceAjustee(policeBanniere_, banniereTexte_, LblMessage.size(), true);
+    policeBanniereTexte_ =
+        lang::PoliceAjustee(policeBanniere_, banniereTexte_, LblMessage.size(), true);
     Marquer(LblMessage);
 }
 
@@ -144,8 +143,8 @@ void VueQt::AffImageMenu(int hauteur, int premiereLigne, int derniereLigne, int 
     menuDansFace_ = false;
     // The frame is drawn in place, through a picture that is a view onto the
     // face's rectangle it covers: whatever falls outside it is left out.
-    QImage cadre(face_.bits() + zone.y() * face_.bytesPerLine() + zone.x() * 4, zone.width(), zone.height(),
-                 face_.bytesPerLine(), face_.format());
+    QImage cadre(face_.bits() + zone.y() * face_.bytesPerLine() + zone.x() * 4, zone.width(),
+                 zone.height(), face_.bytesPerLine(), face_.format());
     atlas_.FondFace.Copier(cadre, 0, 0, zone);
     for (int x = 1; x <= 8; ++x)
         for (int y = premiereLigne; y <= derniereLigne; ++y) PoserCaseDansCadre(cadre, x, y);
@@ -191,8 +190,8 @@ void VueQt::AffZoneMenu(int zone, bool survol) {
     // A line whose picture was let go of is made for the occasion.
     QImage faite;
     if (image->isNull() && z.sorte != shell::SorteZone::Drapeau && imagesMenuFaites_) {
-        faite = ImageLigneMenu(z.sorte == shell::SorteZone::Credit, n - 1, survol, *imagesMenuFaites_,
-                               jeu_.langue());
+        faite = ImageLigneMenu(z.sorte == shell::SorteZone::Credit, n - 1, survol,
+                               *imagesMenuFaites_, jeu_.langue());
         image = &faite;
     }
     Poser(face_, z.plage.x1, z.plage.y1, *image);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The presentation of the main window. Every drawing operation of the game
 // draws into one off-screen picture, the window face (496 x 458, RGB32), as
@@ -17,9 +18,9 @@
 #include "engine/etat.h"
 #include "lang/langue.h"
 #include "shell/contexte.h"
-#include "view/ecran.h"
 #include "shell/vue.h"
 #include "view/atlas.h"
+#include "view/ecran.h"
 
 namespace view {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/fenetre.h"
 
 #include <QCloseEvent>
@@ -50,15 +51,19 @@ namespace {
 constexpr char kClePlace[] = "Fenetre";
 constexpr char kNomPlace[] = "Position";
 
-bool PlaceRetenue() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+bool PlaceRetenue() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 }  // namespace
 
 void Placer(QWidget& w, platform::SettingsStore& bdr) {
     if (PlaceRetenue()) {
-        const QStringList xy = QString::fromStdString(bdr.read(kClePlace, kNomPlace).value_or(std::string()))
-                                   .split(QLatin1Char(' '));
+        const QStringList xy =
+            QString::fromStdString(bdr.read(kClePlace, kNomPlace).value_or(std::string()))
+                .split(QLatin1Char(' '));
         bool okX = false, okY = false;
-        const QPoint place = xy.size() == 2 ? QPoint(xy[0].toInt(&okX), xy[1].toInt(&okY)) : QPoint();
+        const QPoint place =
+            xy.size() == 2 ? QPoint(xy[0].toInt(&okX), xy[1].toInt(&okY)) : QPoint();
         const QPoint milieu = QRect(place, w.size()).center();
         if (okX && okY)
             for (const QScreen* ecran : QGuiApplication::screens())
@@ -123,14 +128,18 @@ Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
 
 Fenetre::~Fenetre() = default;
 
-QPaintEngine* Fenetre::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }
+QPaintEngine* Fenetre::paintEngine() const {
+    return direct_ ? nullptr : QWidget::paintEngine();
+}
 
 // The dirty parts of the face sent straight to the X window; false when the
 // window's pixels are laid out otherwise (the toolkit paints from then on).
 bool Fenetre::PeindreDirect(const QRegion& zones) {
     if (!peintre_) {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11) peintre_ = platform::PeintreX11::Creer(x11->connection(), static_cast<std::uint32_t>(winId()));
+        if (x11)
+            peintre_ =
+                platform::PeintreX11::Creer(x11->connection(), static_cast<std::uint32_t>(winId()));
         if (!peintre_) return false;
     }
     if (!ecran_ || ecran_->Face().isNull() || ecran_->Face().depth() != 32) return true;
@@ -154,8 +163,8 @@ bool Fenetre::PeindreDirect(const QRegion& zones) {
         const QRegion couvert = dessus & source;
         for (const QRect& r : QRegion(source) - couvert)
             peintre_->Envoyer(reinterpret_cast<const std::uint32_t*>(face.constBits()),
-                              static_cast<int>(face.bytesPerLine() / 4), r.x(), r.y(), r.width(), r.height(),
-                              ecran);
+                              static_cast<int>(face.bytesPerLine() / 4), r.x(), r.y(), r.width(),
+                              r.height(), ecran);
         for (const QRect& r : Bandes(couvert)) {
             const QImage image = ecran_->Composer(r);
             peintre_->EnvoyerEn(reinterpret_cast<const std::uint32_t*>(image.constBits()),
@@ -222,8 +231,8 @@ void Fenetre::setContour(const QRegion& contour) {
             for (const QRect& r : echelle_.Forme())
                 rectangles.push_back({r.x(), r.y(), r.width(), r.height()});
             if (!mask().isEmpty()) clearMask();
-            if (x11 && platform::DefinirFormeX11(x11->connection(), static_cast<std::uint32_t>(winId()),
-                                                 rectangles))
+            if (x11 && platform::DefinirFormeX11(x11->connection(),
+                                                 static_cast<std::uint32_t>(winId()), rectangles))
                 return;
         }
     }
@@ -231,7 +240,8 @@ void Fenetre::setContour(const QRegion& contour) {
     // outside the shape is transparent.
     QRegion agrandi;
     for (const QRect& r : contour)
-        agrandi += QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_);
+        agrandi +=
+            QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_);
     setMask(agrandi);
 }
 
@@ -279,8 +289,9 @@ void Fenetre::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(cible, ecran_->Face(), source);
     for (const QRect& r : Bandes(ecran_->Dessus() & source))
-        p.drawImage(QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_),
-                    ecran_->Composer(r));
+        p.drawImage(
+            QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_),
+            ecran_->Composer(r));
 }
 
 bool Fenetre::event(QEvent* event) {
@@ -296,9 +307,12 @@ bool Fenetre::event(QEvent* event) {
         return true;
     }
     const std::string& ligne = jeu_.langue().TexteOption(k, jeu_.etat().Langue);
-    const QString texte = QStringLiteral("<b>%1</b><br>%2").arg(
-        QString::fromStdString(lang::Cp1252VersUtf8(lang::Colonne(ligne, 0))).toHtmlEscaped(),
-        QString::fromStdString(lang::Cp1252VersUtf8(lang::Colonne(ligne, 1))).toHtmlEscaped());
+    const QString texte =
+        QStringLiteral("<b>%1</b><br>%2")
+            .arg(QString::fromStdString(lang::Cp1252VersUtf8(lang::Colonne(ligne, 0)))
+                     .toHtmlEscaped(),
+                 QString::fromStdString(lang::Cp1252VersUtf8(lang::Colonne(ligne, 1)))
+                     .toHtmlEscaped());
     const shell::Plage p = PlaceOption(k);
     const QRect place = EnFenetre(echelle_.VersEcran(QRect(p.x1, p.y1, p.Largeur(), p.Hauteur())));
     QToolTip::showText(aide->globalPos(), texte, this, place);
@@ -306,7 +320,8 @@ bool Fenetre::event(QEvent* event) {
 }
 
 void Fenetre::keyPressEvent(QKeyEvent* event) {
-    const int vk = platform::virtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
+    const int vk =
+        platform::virtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
     Modificateurs m;
     m.shift = event->modifiers() & Qt::ShiftModifier;
     m.ctrl = event->modifiers() & Qt::ControlModifier;
@@ -335,9 +350,13 @@ void Fenetre::mousePressEvent(QMouseEvent* event) {
         souris(EvenementSouris::Relachement, event);
 }
 
-void Fenetre::mouseMoveEvent(QMouseEvent* event) { souris(EvenementSouris::Deplacement, event); }
+void Fenetre::mouseMoveEvent(QMouseEvent* event) {
+    souris(EvenementSouris::Deplacement, event);
+}
 
-void Fenetre::mouseReleaseEvent(QMouseEvent* event) { souris(EvenementSouris::Relachement, event); }
+void Fenetre::mouseReleaseEvent(QMouseEvent* event) {
+    souris(EvenementSouris::Relachement, event);
+}
 
 void Fenetre::closeEvent(QCloseEvent* event) {
     // The program closes through its own shut-down, which writes the saved game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window: borderless and shaped, it shows the face image and
 // turns keyboard and mouse events into the game's handlers.
@@ -12,14 +13,14 @@
 #include <memory>
 #include <vector>
 
-#include "view/ecran.h"
 #include "shell/jeu.h"
 #include "view/echelle.h"
+#include "view/ecran.h"
 
 namespace platform {
 class PeintreX11;
 class SettingsStore;
-}
+}  // namespace platform
 
 namespace shell {
 

@@ -1,4 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/instance.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +14,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace shell {
 namespace {
@@ -71,7 +73,8 @@ InstanceUnique::InstanceUnique(const QString& nomExecutable) {
     const bool prive = !dossier.isEmpty() && DossierPrive(dossier);
     if (dossier.isEmpty()) dossier = QDir::tempPath();
     chemin_ = dossier + QLatin1Char('/') + nomExecutable + QStringLiteral(".lock");
-    if (prive) cheminAppels_ = dossier + QLatin1Char('/') + nomExecutable + QStringLiteral(".socket");
+    if (prive)
+        cheminAppels_ = dossier + QLatin1Char('/') + nomExecutable + QStringLiteral(".socket");
 }
 
 InstanceUnique::~InstanceUnique() {
@@ -113,9 +116,10 @@ bool InstanceUnique::AppelerPremiere(const JetonActivation& jeton) const {
     // Non-blocking: a copy that stopped taking calls is not waited for. The
     // message fits in the socket's buffer, and is read after this copy ends.
     const QByteArray message = MessageAppel(jeton);
-    const bool envoye = ::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0 &&
-                        ::send(fd, message.constData(), static_cast<std::size_t>(message.size()),
-                               MSG_NOSIGNAL) == message.size();
+    const bool envoye =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0 &&
+        ::send(fd, message.constData(), static_cast<std::size_t>(message.size()), MSG_NOSIGNAL) ==
+            message.size();
     ::close(fd);
     return envoye;
 }
@@ -134,7 +138,8 @@ void InstanceUnique::Accepter() {
         // Only this user's own programs can reach the folder; checked again all the same.
         ucred qui{};
         socklen_t taille = sizeof qui;
-        if (appels_.size() >= kAppelsMax || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &qui, &taille) != 0 ||
+        if (appels_.size() >= kAppelsMax ||
+            ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &qui, &taille) != 0 ||
             qui.uid != ::getuid()) {
             ::close(fd);
             continue;
@@ -171,14 +176,17 @@ void InstanceUnique::Lire(Appel& appel) {
     appel.notifier->setEnabled(false);
     appel.notifier.release()->deleteLater();
     ::close(appel.fd);
-    appels_.erase(std::find_if(appels_.begin(), appels_.end(), [&](const auto& a) { return a.get() == &appel; }));
+    appels_.erase(std::find_if(appels_.begin(), appels_.end(),
+                               [&](const auto& a) { return a.get() == &appel; }));
     if (valable && montrer_) montrer_(jeton);
 }
 
 QByteArray InstanceUnique::MessageAppel(const JetonActivation& jeton) {
     QByteArray m = QByteArray(kCommandeMontrer) + '\n';
-    if (!jeton.wayland.isEmpty() && TextePropre(jeton.wayland)) m += QByteArray(kNomWayland) + '=' + jeton.wayland + '\n';
-    if (!jeton.x11.isEmpty() && TextePropre(jeton.x11)) m += QByteArray(kNomX11) + '=' + jeton.x11 + '\n';
+    if (!jeton.wayland.isEmpty() && TextePropre(jeton.wayland))
+        m += QByteArray(kNomWayland) + '=' + jeton.wayland + '\n';
+    if (!jeton.x11.isEmpty() && TextePropre(jeton.x11))
+        m += QByteArray(kNomX11) + '=' + jeton.x11 + '\n';
     return m.size() <= kTailleAppelMax ? m : QByteArray(kCommandeMontrer) + '\n';
 }
 

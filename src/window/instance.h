@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running copy at a time, per executable name and user: a later copy asks
 // the running one to show itself and ends. And the signals a desktop sends to

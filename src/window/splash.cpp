@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/splash.h"
 
 #include <QApplication>
@@ -45,9 +46,10 @@ Splash::Splash(const QImage& image, bool essayerX11) : image_(image) {
     if (!essayerX11 || image_.isNull()) return;
     image_ = image_.convertToFormat(QImage::Format_RGB32);
     // Scaled on tall screens by the rule the window follows.
-    x11_ = platform::SplashX11::Ouvrir(reinterpret_cast<const std::uint32_t*>(image_.constBits()), image_.width(),
-                                       image_.height(), static_cast<int>(image_.bytesPerLine() / 4),
-                                       [](int hauteurEcran) { return FacteurEntier(1.0, hauteurEcran); });
+    x11_ = platform::SplashX11::Ouvrir(
+        reinterpret_cast<const std::uint32_t*>(image_.constBits()), image_.width(), image_.height(),
+        static_cast<int>(image_.bytesPerLine() / 4),
+        [](int hauteurEcran) { return FacteurEntier(1.0, hauteurEcran); });
     // The server holds the picture now.
     if (x11_) image_ = QImage();
     // The clock the scheduler will read once the toolkit runs: monotonic milliseconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash shown while the main window is built: a picture with the word
 // LOADING and a blinking cursor line after it. It goes up before the toolkit

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "debug/trace.h"
+
 #include <gtest/gtest.h>
 
-#include "debug/trace.h"
 #include "support/banc.h"
 
 namespace {

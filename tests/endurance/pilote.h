@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the soak and the input storm share: the whole headless program driven
 // by a program instead of a script, in a settings folder of its own, with the
@@ -98,9 +99,11 @@ protected:
         std::istringstream in(erreurs.str());
         for (std::string l; std::getline(in, l);) {
             if (l.rfind("invariant broken", 0) == 0) {
-                if (++violations <= 20) std::fprintf(stderr, "VIOLATION %s: %s\n", contexte.c_str(), l.c_str());
+                if (++violations <= 20)
+                    std::fprintf(stderr, "VIOLATION %s: %s\n", contexte.c_str(), l.c_str());
             } else {
-                if (++refus <= 20) std::fprintf(stderr, "REFUSED %s: %s\n", contexte.c_str(), l.c_str());
+                if (++refus <= 20)
+                    std::fprintf(stderr, "REFUSED %s: %s\n", contexte.c_str(), l.c_str());
                 // "error: why: the line"
                 const auto fin = l.find(": ", 7);
                 ++refusParRaison[l.substr(0, fin)];
@@ -133,7 +136,8 @@ inline std::string EtatDuJeu(shell::Jeu& jeu, platform::HeadlessDesktop& bureau,
 }
 
 // How often each state was met, inside a wait or not.
-inline unsigned long long Rencontres(const std::map<std::string, unsigned long long>& etats, const std::string& etat) {
+inline unsigned long long Rencontres(const std::map<std::string, unsigned long long>& etats,
+                                     const std::string& etat) {
     unsigned long long n = 0;
     for (const auto& [nom, fois] : etats)
         if (nom == etat || nom == "(in a wait) " + etat) n += fois;
@@ -141,7 +145,8 @@ inline unsigned long long Rencontres(const std::map<std::string, unsigned long l
 }
 
 // Prints "  TITLE: name count; ..." for counts kept by name.
-inline void ImprimerComptes(const char* titre, const std::map<std::string, unsigned long long>& comptes) {
+inline void ImprimerComptes(const char* titre,
+                            const std::map<std::string, unsigned long long>& comptes) {
     std::printf("  %s:", titre);
     for (const auto& [nom, n] : comptes) std::printf(" %s %llu;", nom.c_str(), n);
     std::printf("\n");
@@ -159,7 +164,8 @@ public:
     }
     // At least `minimum` of something the run must have covered.
     void AuMoins(unsigned long long vu, unsigned long long minimum, const std::string& quoi) {
-        Exiger(vu >= minimum, quoi + ": " + std::to_string(vu) + ", at least " + std::to_string(minimum) + " expected");
+        Exiger(vu >= minimum, quoi + ": " + std::to_string(vu) + ", at least " +
+                                  std::to_string(minimum) + " expected");
     }
     // What every run must keep: the driver's status 0, no invariant broken,
     // no command refused (the run sends only commands the driver takes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: the whole program plays headless for SOAK_TICKS game ticks. A bot
 // places the pairs with some sense and now and then presses a random key;
 // the cheat button forces each of the fifteen options in turn; the game is
@@ -23,7 +24,8 @@ public:
     Robot(unsigned long long objectif, unsigned long long graine, endurance::ChienDeGarde& garde)
         : objectif_(objectif), hasard_(graine), garde_(garde) {}
 
-    std::optional<std::string> LigneSuivante(shell::Jeu& jeu, HeadlessDesktop& bureau, bool hautNiveau) override {
+    std::optional<std::string> LigneSuivante(shell::Jeu& jeu, HeadlessDesktop& bureau,
+                                             bool hautNiveau) override {
         garde_.Battement(++lignes);
         Relever("at tick " + std::to_string(ticks));
         // The option sound: an option started or ended (the sound is kept on).
@@ -81,7 +83,8 @@ private:
         // An option is seen once it has started: it runs, or it was announced
         // and is gone at the end of the same settle (those that act at once).
         if (e.OptionEnCours > 0 && e.OptionTraitementDuree > 0) optionsVues.insert(e.OptionEnCours);
-        if (annoncee_ > 0 && e.OptionClignotementDebutDuree == 0 && declenchee) optionsVues.insert(annoncee_);
+        if (annoncee_ > 0 && e.OptionClignotementDebutDuree == 0 && declenchee)
+            optionsVues.insert(annoncee_);
         annoncee_ = e.OptionClignotementDebutDuree > 0 ? e.OptionEnCours : 0;
     }
 
@@ -91,7 +94,8 @@ private:
         const engine::EtatJeu& e = jeu.etat();
         if (bureau.modalOpen()) {
             // The new-game dialogs: mostly yes, sometimes another starting level or no.
-            static const char* const kReponses[] = {"ok", "yes", "ok", "yes", "no", "abort", "retry", "ignore", "cancel"};
+            static const char* const kReponses[] = {"ok",    "yes",   "ok",     "yes",   "no",
+                                                    "abort", "retry", "ignore", "cancel"};
             return std::string("answer ") + kReponses[Hasard(9)];
         }
         if (!hautNiveau || e.InitEnCours) return Attendre(jeu);
@@ -110,7 +114,8 @@ private:
 
         // The bot: once per pair, where it stands flat in row 2.
         if (e.PieceCouranteY < 2) joue_ = false;
-        if (joue_ || !jeu.minuteries().TmrJeu.enabled() || e.PieceCouranteY != 2 || e.PieceCouranteType != 2)
+        if (joue_ || !jeu.minuteries().TmrJeu.enabled() || e.PieceCouranteY != 2 ||
+            e.PieceCouranteType != 2)
             return Attendre(jeu);
         joue_ = true;
         // Now and then, between two pairs: a close and a restore, a stray key, a focus change.
@@ -122,7 +127,8 @@ private:
         if (de < 8) return "dump";
         if (de < 20) {
             // Keys a player presses by mistake; F2 (a new game) seldom.
-            static const char* const kTouches[] = {"Esc", "F3", "F4", "F5", "Enter", "Up", "Left", "Right", "Down", "Num5"};
+            static const char* const kTouches[] = {"Esc", "F3",   "F4",    "F5",   "Enter",
+                                                   "Up",  "Left", "Right", "Down", "Num5"};
             if (de == 8 && Hasard(4) == 0) return "key F2";
             if (de < 14) return std::string("key ") + kTouches[Hasard(10)];
             const char* const kMods[] = {"", " shift", " ctrl", " alt", " shift ctrl", " ctrl alt"};
@@ -142,7 +148,8 @@ private:
         const engine::EtatJeu& e = jeu.etat();
         int cible = 1;
         while (cible <= engine::NbOptions && optionsVues.count(cible)) ++cible;
-        if (cible > engine::NbOptions) cible = 1 + static_cast<int>(optionsVues.size() + ticks / 1000) % engine::NbOptions;
+        if (cible > engine::NbOptions)
+            cible = 1 + static_cast<int>(optionsVues.size() + ticks / 1000) % engine::NbOptions;
         const int legende = std::atoi(jeu.LegendeTriche().c_str());
         if (legende == cible || e.OptionEnCours != 0) return;
         const int clics = (cible - legende + 16) % 16;
@@ -166,7 +173,8 @@ private:
     static std::string Attendre(shell::Jeu& jeu) {
         const platform::Ms maintenant = jeu.scheduler().now();
         const platform::Ms du = jeu.scheduler().nextDue();
-        const platform::Ms d = du == platform::kNever ? 1000 : std::max<platform::Ms>(du - maintenant, 1);
+        const platform::Ms d =
+            du == platform::kNever ? 1000 : std::max<platform::Ms>(du - maintenant, 1);
         return "wait " + std::to_string(d);
     }
 
@@ -202,17 +210,19 @@ int main(int argc, char** argv) {
     const auto debut = std::chrono::steady_clock::now();
     const double cpu0 = endurance::SecondesCpu();
     const int statut = endurance::Executer(robot, graine, sortie);
-    const double mur = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    const double mur =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     const double cpu = endurance::SecondesCpu() - cpu0;
 
     std::string vues;
     for (int k : robot.optionsVues) vues += (vues.empty() ? "" : ",") + std::to_string(k);
-    std::printf("soak seed %llu: %llu ticks, %llu level-ups (highest level %d), options seen %zu/15 (%s), "
-                "%llu games lost, %llu restores, %llu violations, %llu refused commands, %llu commands, "
-                "%.0f ticks/s (%.1f s wall, %.1f s CPU)\n",
-                graine, robot.ticks, robot.niveaux, robot.niveauMax, robot.optionsVues.size(), vues.c_str(),
-                robot.perdues, robot.restaurations, robot.violations, robot.refus, robot.lignes,
-                double(robot.ticks) / std::max(mur, 1e-3), mur, cpu);
+    std::printf(
+        "soak seed %llu: %llu ticks, %llu level-ups (highest level %d), options seen %zu/15 (%s), "
+        "%llu games lost, %llu restores, %llu violations, %llu refused commands, %llu commands, "
+        "%.0f ticks/s (%.1f s wall, %.1f s CPU)\n",
+        graine, robot.ticks, robot.niveaux, robot.niveauMax, robot.optionsVues.size(), vues.c_str(),
+        robot.perdues, robot.restaurations, robot.violations, robot.refus, robot.lignes,
+        double(robot.ticks) / std::max(mur, 1e-3), mur, cpu);
     endurance::ImprimerComptes("states met", robot.etats);
     std::fflush(stdout);
 
@@ -229,15 +239,23 @@ int main(int argc, char** argv) {
         verdict.AuMoins(robot.niveaux, 10, "levels cleared");
         // Pairs dropped where they fall reach level 5; a bot that plays reaches
         // 11 to 18.
-        verdict.AuMoins(static_cast<unsigned long long>(robot.niveauMax), 8, "highest level reached");
+        verdict.AuMoins(static_cast<unsigned long long>(robot.niveauMax), 8,
+                        "highest level reached");
         verdict.AuMoins(robot.perdues, 1, "games lost");
         verdict.AuMoins(robot.restaurations, 2, "closes and restores");
         const std::pair<const char*, unsigned long long> kEtats[] = {
-            {"play", 10000}, {"erase", 1000}, {"fall", 100}, {"level set-up", 50}, {"level banner or paused", 5},
-            {"menu open", 5}, {"lost", 2}, {"record panel", 1},
+            {"play", 10000},
+            {"erase", 1000},
+            {"fall", 100},
+            {"level set-up", 50},
+            {"level banner or paused", 5},
+            {"menu open", 5},
+            {"lost", 2},
+            {"record panel", 1},
         };
         for (const auto& [etat, minimum] : kEtats)
-            verdict.AuMoins(endurance::Rencontres(robot.etats, etat), minimum, std::string("commands in ") + etat);
+            verdict.AuMoins(endurance::Rencontres(robot.etats, etat), minimum,
+                            std::string("commands in ") + etat);
     } else {
         std::printf("soak: what it covered is checked from 20000 ticks on\n");
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input storm: seeded random commands of every kind, in whatever state
 // the game is in (banner, play, erase, fall, menu sliding or open, dialogs,
 // hidden in the tray, lost, record panel), inside handlers' waits too. The
@@ -37,7 +38,8 @@ public:
     Tempete(unsigned long long entrees, unsigned long long graine, endurance::ChienDeGarde& garde,
             std::ofstream* journal);
 
-    std::optional<std::string> LigneSuivante(shell::Jeu& jeu, HeadlessDesktop& bureau, bool hautNiveau) override {
+    std::optional<std::string> LigneSuivante(shell::Jeu& jeu, HeadlessDesktop& bureau,
+                                             bool hautNiveau) override {
         garde_.Battement(entrees);
         Relever("at input " + std::to_string(entrees) + " of seed " + std::to_string(graine_));
         bureau.takeEvents();
@@ -76,9 +78,13 @@ public:
         return ligne;
     }
 
-    int Hasard(int n) { return n <= 0 ? 0 : static_cast<int>(hasard_() % static_cast<unsigned>(n)); }
+    int Hasard(int n) {
+        return n <= 0 ? 0 : static_cast<int>(hasard_() % static_cast<unsigned>(n));
+    }
     template <std::size_t N>
-    const char* Un(const char* const (&t)[N]) { return t[Hasard(static_cast<int>(N))]; }
+    const char* Un(const char* const (&t)[N]) {
+        return t[Hasard(static_cast<int>(N))];
+    }
 
     unsigned long long entrees = 0;
     bool fini = false;
@@ -110,12 +116,14 @@ std::string PartieMutee(Tempete& t, shell::Jeu& jeu) {
     engine::EtatJeu e = jeu.etat();
     const int sorte = t.Hasard(4);
     switch (sorte) {
-        case 0: {  // a board that is nearly full: the next pair may lose the game, often on a record
+        case 0: {  // a board that is nearly full: the next pair may lose the game, often on a
+                   // record
             for (int x = 1; x <= 8; ++x)
                 for (int y = 2 + t.Hasard(3); y <= 19; ++y)
                     if (e.Case(x, y) != engine::CaseMur)
-                        e.Case(x, y) = t.Hasard(2) ? -(100 + 10 * (1 + t.Hasard(3)) + 1 + t.Hasard(9))
-                                                   : 100 + 10 * (1 + t.Hasard(3)) + 1;
+                        e.Case(x, y) = t.Hasard(2)
+                                           ? -(100 + 10 * (1 + t.Hasard(3)) + 1 + t.Hasard(9))
+                                           : 100 + 10 * (1 + t.Hasard(3)) + 1;
             e.Score = 5 * t.Hasard(20000);
             if (t.Hasard(2) == 0) e.RecordScore = 5 * t.Hasard(e.Score / 5 + 1);
             break;
@@ -145,38 +153,54 @@ std::string PartieMutee(Tempete& t, shell::Jeu& jeu) {
 }
 
 std::vector<Generateur> Tempete::Table() {
-    static const char* const kMods[] = {"", " shift", " ctrl", " alt", " shift ctrl", " ctrl alt", " shift alt", " shift ctrl alt"};
-    static const char* const kTouches[] = {"Left", "Right", "Up", "Down", "Space", "Enter", "Esc", "F2", "F3", "F4", "F5", "Num5", "A"};
-    static const char* const kReponses[] = {"ok", "cancel", "yes", "no", "abort", "retry", "ignore"};
+    static const char* const kMods[] = {
+        "", " shift", " ctrl", " alt", " shift ctrl", " ctrl alt", " shift alt", " shift ctrl alt"};
+    static const char* const kTouches[] = {"Left", "Right", "Up", "Down", "Space", "Enter", "Esc",
+                                           "F2",   "F3",    "F4", "F5",   "Num5",  "A"};
+    static const char* const kReponses[] = {"ok",    "cancel", "yes",   "no",
+                                            "abort", "retry",  "ignore"};
     static const char* const kControles[] = {
-        "PbxIconMenu", "PbxIconPanic", "PbxIconQuit", "LienRecordOK", "LienRecordEnvoyer", "SpbDebugTriche",
-        "SpbDebugTrace", "tray-left", "tray-right", "PopPanicRestaurer", "PopQuitter"};
+        "PbxIconMenu",       "PbxIconPanic",      "PbxIconQuit",   "LienRecordOK",
+        "LienRecordEnvoyer", "SpbDebugTriche",    "SpbDebugTrace", "tray-left",
+        "tray-right",        "PopPanicRestaurer", "PopQuitter"};
     static const char* const kBoutons[] = {"", " left", " right", " middle"};
     static const char* const kSouris[] = {"down", "move", "up", "move"};
     return {
-        {"key", 30, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
+        {"key", 30,
+         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
              return "key " + std::to_string(t.Hasard(256)) + (t.Hasard(3) ? "" : t.Un(kMods));
          }},
-        {"game key", 30, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
+        {"game key", 30,
+         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
              return std::string("key ") + t.Un(kTouches) + (t.Hasard(8) ? "" : t.Un(kMods));
          }},
-        {"wait", 30, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
+        {"wait", 30,
+         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
              // Mostly short, now and then long enough for a settle or a menu to end.
              static const int kEchelles[] = {10, 100, 1000, 5000};
              return "wait " + std::to_string(t.Hasard(kEchelles[t.Hasard(4)]));
          }},
-        {"mouse", 20, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
-             return std::string("mouse ") + t.Un(kSouris) + " " + std::to_string(t.Hasard(540) - 20) + " " +
-                    std::to_string(t.Hasard(500) - 20) + t.Un(kBoutons);
+        {"mouse", 20,
+         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
+             return std::string("mouse ") + t.Un(kSouris) + " " +
+                    std::to_string(t.Hasard(540) - 20) + " " + std::to_string(t.Hasard(500) - 20) +
+                    t.Un(kBoutons);
          }},
-        {"activate", 4, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
+        {"activate", 4,
+         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
              return std::string("activate ") + (t.Hasard(2) ? "on" : "off");
          }},
         {"answer", 8,
-         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) { return std::string("answer ") + t.Un(kReponses); },
+         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
+             return std::string("answer ") + t.Un(kReponses);
+         },
          [](HeadlessDesktop& bureau) { return bureau.modalOpen(); }},
-        {"click", 8, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) { return std::string("click ") + t.Un(kControles); }},
-        {"type", 3, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
+        {"click", 8,
+         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
+             return std::string("click ") + t.Un(kControles);
+         }},
+        {"type", 3,
+         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
              std::string s = "type ";
              for (int i = t.Hasard(30); i > 0; --i) {
                  char c = static_cast<char>(1 + t.Hasard(255));
@@ -185,18 +209,28 @@ std::vector<Generateur> Tempete::Table() {
              }
              return s;
          }},
-        {"read", 2, [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
+        {"read", 2,
+         [](Tempete& t, shell::Jeu&, HeadlessDesktop&) {
              static const char* const kLire[] = {"status", "dump", "events", "store"};
              return std::string(t.Un(kLire));
          }},
-        {"restart", 1, [](Tempete&, shell::Jeu&, HeadlessDesktop&) { return std::string("restart"); }},
-        {"setstore", 2, [](Tempete& t, shell::Jeu& jeu, HeadlessDesktop&) { return "setstore " + PartieMutee(t, jeu); }},
+        {"restart", 1,
+         [](Tempete&, shell::Jeu&, HeadlessDesktop&) { return std::string("restart"); }},
+        {"setstore", 2,
+         [](Tempete& t, shell::Jeu& jeu, HeadlessDesktop&) {
+             return "setstore " + PartieMutee(t, jeu);
+         }},
     };
 }
 
-Tempete::Tempete(unsigned long long entrees_, unsigned long long graine, endurance::ChienDeGarde& garde,
-                 std::ofstream* journal)
-    : objectif_(entrees_), graine_(graine), hasard_(graine), garde_(garde), journal_(journal), table_(Table()) {}
+Tempete::Tempete(unsigned long long entrees_, unsigned long long graine,
+                 endurance::ChienDeGarde& garde, std::ofstream* journal)
+    : objectif_(entrees_),
+      graine_(graine),
+      hasard_(graine),
+      garde_(garde),
+      journal_(journal),
+      table_(Table()) {}
 
 }  // namespace
 
@@ -210,8 +244,10 @@ int main(int argc, char** argv) {
     return 2;
 #endif
     std::unique_ptr<std::ofstream> journal;
-    if (const char* f = std::getenv("STORM_LOG"); f && *f) journal = std::make_unique<std::ofstream>(f);
-    endurance::ChienDeGarde garde(std::chrono::seconds(120), "storm seed " + std::to_string(graine));
+    if (const char* f = std::getenv("STORM_LOG"); f && *f)
+        journal = std::make_unique<std::ofstream>(f);
+    endurance::ChienDeGarde garde(std::chrono::seconds(120),
+                                  "storm seed " + std::to_string(graine));
     Tempete tempete(entrees, graine, garde, journal.get());
     endurance::Puits puits;
     std::ostream sortie(&puits);
@@ -230,12 +266,15 @@ int main(int argc, char** argv) {
         o.configDir = dossier.path().toStdString();
         statut = app::ExecuterHeadless(o, tempete, sortie, tempete.erreurs);
     }
-    const double mur = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    const double mur =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 
-    std::printf("storm seed %llu: %llu inputs, %llu program starts, %llu violations, %llu refused commands, "
-                "%.0f inputs/s (%.1f s)\n",
-                graine, tempete.entrees, sessions, tempete.violations, tempete.refus,
-                double(tempete.entrees) / std::max(mur, 1e-3), mur);
+    std::printf(
+        "storm seed %llu: %llu inputs, %llu program starts, %llu violations, %llu refused "
+        "commands, "
+        "%.0f inputs/s (%.1f s)\n",
+        graine, tempete.entrees, sessions, tempete.violations, tempete.refus,
+        double(tempete.entrees) / std::max(mur, 1e-3), mur);
     endurance::ImprimerComptes("states met", tempete.etats);
     endurance::ImprimerComptes("commands", tempete.parCommande);
     endurance::ImprimerComptes("refused", tempete.refusParRaison);
@@ -251,16 +290,26 @@ int main(int argc, char** argv) {
     if (entrees >= 10000) {
         verdict.AuMoins(sessions, 30, "program starts");
         unsigned long long dansUneAttente = 0;
-        for (const auto& [etat, n] : tempete.etats) dansUneAttente += etat.rfind("(in a wait) ", 0) == 0 ? n : 0;
+        for (const auto& [etat, n] : tempete.etats)
+            dansUneAttente += etat.rfind("(in a wait) ", 0) == 0 ? n : 0;
         verdict.AuMoins(dansUneAttente, 1000, "commands inside a handler's wait");
         // Every seed from 1 to 14 meets each more often (a fall is too short to be counted on).
         const std::pair<const char*, unsigned long long> kEtats[] = {
-            {"play", 1000},        {"erase", 10},      {"level set-up", 3},    {"level banner or paused", 40},
-            {"menu opening", 500}, {"menu open", 150}, {"menu closing", 1000}, {"lost", 15},
-            {"record panel", 20},  {"dialog", 80},     {"hidden in the tray", 25},
+            {"play", 1000},
+            {"erase", 10},
+            {"level set-up", 3},
+            {"level banner or paused", 40},
+            {"menu opening", 500},
+            {"menu open", 150},
+            {"menu closing", 1000},
+            {"lost", 15},
+            {"record panel", 20},
+            {"dialog", 80},
+            {"hidden in the tray", 25},
         };
         for (const auto& [etat, minimum] : kEtats)
-            verdict.AuMoins(endurance::Rencontres(tempete.etats, etat), minimum, std::string("commands in ") + etat);
+            verdict.AuMoins(endurance::Rencontres(tempete.etats, etat), minimum,
+                            std::string("commands in ") + etat);
     } else {
         std::printf("storm: what it covered is checked from 10000 inputs on\n");
     }

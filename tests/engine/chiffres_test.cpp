@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "engine/etat.h"
@@ -10,7 +11,7 @@ struct CasChiffres {
 
 TEST(Chiffres, ReadTheDigitsOfTheMagnitudeAndFallBackToTheFirstDigit) {
     const CasChiffres cas[] = {
-        {-113, 1, 1, 3}, {978, 9, 7, 8}, {257, 2, 5, 7}, {0, 0, 0, 0},
+        {-113, 1, 1, 3}, {978, 9, 7, 8}, {257, 2, 5, 7},  {0, 0, 0, 0},
         {7, 7, 7, 7},    {45, 4, 4, 5},  {-999, 9, 9, 9}, {1234, 2, 3, 4},
     };
     for (const auto& c : cas) {

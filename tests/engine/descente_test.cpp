@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fall of loose halves, chains, level end, game over and the clock.
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ TEST(TmrDescente, OnlyLooseHalvesAndWholePairsFall) {
         attendu.e.Case(8, 10) = -111;
         attendu.Placer(c.apres);
         for (int x = 1; x <= 8; ++x)
-            for (int y = 0; y <= 19; ++y) EXPECT_EQ(b.e.Case(x, y), attendu.e.Case(x, y)) << x << "," << y;
+            for (int y = 0; y <= 19; ++y)
+                EXPECT_EQ(b.e.Case(x, y), attendu.e.Case(x, y)) << x << "," << y;
     }
 }
 

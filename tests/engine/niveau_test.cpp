@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level set-up: smilies, rows, tick period, the first pair and the guard.
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST(InitNiveau, AnotherSetUpArrivingDuringThePlacementChangesNothing) {
     EXPECT_EQ(b.e.Score, 0);
     EXPECT_EQ(b.e.NbSmilies, 5);
     EXPECT_EQ(b.ops.sons, std::vector<Son>{Son::Evenement});  // one set-up, one sound
-    EXPECT_EQ(b.ops.pauses, std::vector<bool>{false});  // the set-up's own pause decides
+    EXPECT_EQ(b.ops.pauses, std::vector<bool>{false});        // the set-up's own pause decides
     EXPECT_EQ(b.e.MenuAffiche, 0);
 }
 

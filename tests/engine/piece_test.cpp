@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The falling pair: moves, turns, landing and the game tick.
 
 #include <gtest/gtest.h>
@@ -20,8 +21,10 @@ void Poser(Banc& b, int type, int x, int y, int c1, int c2) {
     b.e.PieceCouranteCouleur1 = c1;
     b.e.PieceCouranteCouleur2 = c2;
     b.e.Case(x, y) = c1;
-    if (type == 2) b.e.Case(x + 1, y) = c2;
-    else b.e.Case(x, y + 1) = c2;
+    if (type == 2)
+        b.e.Case(x + 1, y) = c2;
+    else
+        b.e.Case(x, y + 1) = c2;
 }
 
 struct CasMouvement {
@@ -45,9 +48,33 @@ TEST(Mouvement, MovesAndTurnsFollowTheCellsTheyNeed) {
         {"turn horizontal: right half goes above", 2, 4, 5, 112, 134, {}, H, 1, 4, 4, 133, 115},
         {"turn blocked above", 2, 4, 5, 112, 134, {{4, 4}}, H, 2, 4, 5, 112, 134},
         {"turn vertical to the right", 1, 4, 5, 113, 125, {}, H, 2, 4, 6, 112, 124},
-        {"turn vertical to the left when right is taken", 1, 4, 5, 113, 125, {{5, 6}}, H, 2, 3, 6, 112, 124},
+        {"turn vertical to the left when right is taken",
+         1,
+         4,
+         5,
+         113,
+         125,
+         {{5, 6}},
+         H,
+         2,
+         3,
+         6,
+         112,
+         124},
         {"turn against the right wall", 1, 8, 5, 113, 125, {}, H, 2, 7, 6, 112, 124},
-        {"turn against the right wall, left taken", 1, 8, 5, 113, 125, {{7, 6}}, H, 1, 8, 5, 113, 125},
+        {"turn against the right wall, left taken",
+         1,
+         8,
+         5,
+         113,
+         125,
+         {{7, 6}},
+         H,
+         1,
+         8,
+         5,
+         113,
+         125},
         {"turn in row 1 reaches the entry row", 2, 4, 1, 112, 134, {}, H, 1, 4, 0, 133, 115},
         {"smiley halves keep their digits", 2, 4, 5, -112, -134, {}, H, 1, 4, 4, -134, -112},
     };
@@ -65,8 +92,10 @@ TEST(Mouvement, MovesAndTurnsFollowTheCellsTheyNeed) {
         EXPECT_EQ(b.e.PieceCouranteCouleur2, c.c2b);
         // The board holds the pair where it now stands and nothing where it left.
         EXPECT_EQ(b.e.Case(c.x2, c.y2), c.c1b);
-        if (c.type2 == 2) EXPECT_EQ(b.e.Case(c.x2 + 1, c.y2), c.c2b);
-        else EXPECT_EQ(b.e.Case(c.x2, c.y2 + 1), c.c2b);
+        if (c.type2 == 2)
+            EXPECT_EQ(b.e.Case(c.x2 + 1, c.y2), c.c2b);
+        else
+            EXPECT_EQ(b.e.Case(c.x2, c.y2 + 1), c.c2b);
         int moitiés = 0;
         for (int x = 1; x <= 8; ++x)
             for (int y = 0; y <= 19; ++y)

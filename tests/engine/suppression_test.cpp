@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking and removal: runs in four directions, bombs, scoring and unlinking.
 
 #include <gtest/gtest.h>
@@ -26,22 +27,62 @@ struct CasMarquage {
 
 TEST(MarquagePuisSuppression, FindsRunsAndScoresTheSmiliesInThem) {
     const CasMarquage cas[] = {
-        {"a horizontal line of four smilies", {"S1 S1 S1 S1 . . . .", ". . . # # . . ."}, 4, 0, 10, 4},
-        {"the same line in the second pass", {"S1 S1 S1 S1 . . . .", ". . . # # . . ."}, 4, 1, 20, 4},
+        {"a horizontal line of four smilies",
+         {"S1 S1 S1 S1 . . . .", ". . . # # . . ."},
+         4,
+         0,
+         10,
+         4},
+        {"the same line in the second pass",
+         {"S1 S1 S1 S1 . . . .", ". . . # # . . ."},
+         4,
+         1,
+         20,
+         4},
         {"three smilies are not enough", {"S1 S1 S1 . . . . .", ". . . # # . . ."}, 4, 0, 0, 0},
-        {"four halves in a column, no points", {"H2 . . . . . . .", "H2 . . . . . . .", "H2 . . . . . . .", "H2 . . # # . . ."}, 4, 0, 0, 4},
-        {"a run of six is removed whole", {"S2 S2 S2 S2 S2 S2 . .", ". . . # # . . ."}, 4, 0, 21, 6},
+        {"four halves in a column, no points",
+         {"H2 . . . . . . .", "H2 . . . . . . .", "H2 . . . . . . .", "H2 . . # # . . ."},
+         4,
+         0,
+         0,
+         4},
+        {"a run of six is removed whole",
+         {"S2 S2 S2 S2 S2 S2 . .", ". . . # # . . ."},
+         4,
+         0,
+         21,
+         6},
         {"a diagonal counts like a straight run",
-         {"S3 . . . . . . .", ". S3 . . . . . .", ". . S3 . . . . .", ". . . S3 . . . .", ". . . # # . . ."}, 4, 0, 10, 4},
+         {"S3 . . . . . . .", ". S3 . . . . . .", ". . S3 . . . . .", ". . . S3 . . . .",
+          ". . . # # . . ."},
+         4,
+         0,
+         10,
+         4},
         {"an up-right diagonal",
-         {". . . . . . . S3", ". . . . . . S3 .", ". . . . . S3 . .", ". . . . S3 . . .", ". . . # # . . ."}, 4, 0, 10, 4},
+         {". . . . . . . S3", ". . . . . . S3 .", ". . . . . S3 . .", ". . . . S3 . . .",
+          ". . . # # . . ."},
+         4,
+         0,
+         10,
+         4},
         {"a cross shares its smiley once",
-         {". S1 . . . . . .", ". S1 . . . . . .", "S1 S1 S1 S1 . . . .", ". S1 . . . . . .", ". . . # # . . ."}, 4, 0, 28, 7},
+         {". S1 . . . . . .", ". S1 . . . . . .", "S1 S1 S1 S1 . . . .", ". S1 . . . . . .",
+          ". . . # # . . ."},
+         4,
+         0,
+         28,
+         7},
         {"halves and smilies mix", {"S1 H1 S1 H1 . . . .", ". . . # # . . ."}, 4, 0, 3, 4},
         {"lines of three", {"S2 S2 S2 . . . . .", ". . . # # . . ."}, 3, 0, 6, 3},
         {"lines of five need five", {"S2 S2 S2 S2 . . . .", ". . . # # . . ."}, 5, 0, 0, 0},
         {"a wall breaks a run", {". . S1 S1 S1 S1 . .", "S2 S2 S2 # # . . ."}, 4, 0, 10, 4},
-        {"cells being erased still carry a run", {"211 215 S1 S1 . . . .", ". . . # # . . ."}, 4, 0, 3, 4},
+        {"cells being erased still carry a run",
+         {"211 215 S1 S1 . . . .", ". . . # # . . ."},
+         4,
+         0,
+         3,
+         4},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -122,8 +163,8 @@ TEST(MarquagePuisSuppression, BombsDestroyTheirNeighboursWithoutPoints) {
     EXPECT_EQ(b.e.Score, 0);
     EXPECT_EQ(b.e.Case(1, 18), 255);
     EXPECT_EQ(b.e.Case(2, 18), 255);
-    EXPECT_EQ(b.e.Case(3, 18), 257);  // the smiley beside the bomb
-    EXPECT_EQ(b.e.Case(3, 17), 257);  // an empty cell flashes too
+    EXPECT_EQ(b.e.Case(3, 18), 257);              // the smiley beside the bomb
+    EXPECT_EQ(b.e.Case(3, 17), 257);              // an empty cell flashes too
     EXPECT_EQ(b.e.Case(4, 19), engine::CaseMur);  // walls stand
     EXPECT_EQ(b.e.Case(0, 18), engine::CaseMur);
     EXPECT_TRUE(b.tmr.TmrEffacement.enabled());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed inputs of the fuzz target into a folder: saved games of
 // fresh, played, optioned and lost levels, plain and scrambled.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets and their seed maker share: the make-up of an input.
 
@@ -22,7 +23,7 @@ inline Entree Decouper(std::string_view brute) {
         brute = brute.substr(0, nl);
     }
     e.texte = !brute.empty() && brute.front() == 'P' ? std::string(brute.substr(1))
-                                                      : store::Decrypter(brute);
+                                                     : store::Decrypter(brute);
     return e;
 }
 

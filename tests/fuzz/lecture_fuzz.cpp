@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary stored text through the saved-game reader. What it accepts is a
 // game the rules can go on with, and written again it reads back the same.
 // (Play after a restore is the restore-path target's.)
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string ecrit = store::ChaineSauvegarde(lu);
     engine::EtatJeu relu = vide.e;
     if (!store::LireChaineSauvegarde(ecrit, relu)) Echec("written again, refused", ecrit);
-    if (store::ChaineSauvegarde(relu) != ecrit || relu.Grille != lu.Grille) Echec("written again, changed", ecrit);
+    if (store::ChaineSauvegarde(relu) != ecrit || relu.Grille != lu.Grille)
+        Echec("written again, changed", ecrit);
     return 0;
 }

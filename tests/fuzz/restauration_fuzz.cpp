@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole restore path: arbitrary stored text in the settings store, the
 // program started on it (the restore of the first level set-up, or the error
 // path), then resumed and played for a few seconds with the invariant checker
@@ -12,12 +13,12 @@
 
 #include "debug/invariants.h"
 #include "harnais.h"
-#include "support/programme.h"
 #include "platform/core/headless_desktop.h"
 #include "platform/core/touches.h"
 #include "shell/jeu.h"
 #include "store/bdr.h"
 #include "store/stockage.h"
+#include "support/programme.h"
 
 namespace {
 
@@ -54,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Entree entree = fuzz::Decouper(brute);
     platform::MemorySettingsStore bdr;
     const bool clair = !brute.empty() && brute.front() == 'P';
-    const std::string stocke(clair ? store::Crypter(entree.texte)
-                                   : std::string(brute.substr(0, brute.size() - entree.coups.size())));
+    const std::string stocke(
+        clair ? store::Crypter(entree.texte)
+              : std::string(brute.substr(0, brute.size() - entree.coups.size())));
     store::EcrireStringDansBdr(bdr, "Sauvegarde", stocke);
 
     {
@@ -63,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (p.fermeture) {
             // The error path: the damaged game erased, nothing written at exit.
             p.jeu->FormDestroy();
-            if (store::LireStringDansBdr(bdr, "Sauvegarde") != "") Echec("error path", "the game was not erased");
+            if (store::LireStringDansBdr(bdr, "Sauvegarde") != "")
+                Echec("error path", "the game was not erased");
             return 0;
         }
         p.Verifier("after the restore");
@@ -76,8 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char c : entree.coups.substr(0, 64)) {
             const auto u = static_cast<unsigned char>(c);
             if (u < 128) {
-                if (p.bureau.windowVisible()) p.jeu->FormKeyDown(kTouches[u & 7], {});
-                else p.jeu->TrayClicGauche();
+                if (p.bureau.windowVisible())
+                    p.jeu->FormKeyDown(kTouches[u & 7], {});
+                else
+                    p.jeu->TrayClicGauche();
                 p.Verifier("after a key");
             } else {
                 p.Avancer(1 + 20 * (u & 127));
@@ -88,7 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // What the program wrote, it restores.
     Programme suite(bdr);
-    if (suite.fermeture) Echec("the game written at close was refused", store::Decrypter(store::LireStringDansBdr(bdr, "Sauvegarde")));
+    if (suite.fermeture)
+        Echec("the game written at close was refused",
+              store::Decrypter(store::LireStringDansBdr(bdr, "Sauvegarde")));
     suite.Verifier("after the second restore");
     return 0;
 }

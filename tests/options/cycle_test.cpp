@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option cycle: its phases tick by tick, the cheat caption, the orderings
 // within one game tick, and a cycle restored damaged.
 
@@ -147,7 +148,7 @@ TEST_F(Cycle, OptionActingAtOnceStartsAndEndsInOneSettleWithoutFillingTheGauge) 
     b.moteur.TmrJeuTimer();
     EXPECT_EQ(b.ops.debuts, 1);
     EXPECT_EQ(b.ops.fins, 1);
-    EXPECT_EQ(b.ops.jauges, 1);                         // the reset's empty gauge only
+    EXPECT_EQ(b.ops.jauges, 1);  // the reset's empty gauge only
     // The landing, then the effect.
     EXPECT_EQ(b.ops.sons, (std::vector<Son>{Son::Pose, Son::OptionDeclenchement}));
     EXPECT_EQ(b.e.OptionEnCours, 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the options do to the board, each on a small fixture.
 
 #include <gtest/gtest.h>

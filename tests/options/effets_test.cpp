@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and ending options: running times, rule changes, the next pair,
 // the two effects that live in the engine, and the rules after a restore.
 

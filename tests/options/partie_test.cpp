@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game on the virtual clock with a player pressing keys at random and
 // the cheat caption forcing each option in turn: every option starts and ends,
 // and the cycle and the engine's timers stay sound between any two events.

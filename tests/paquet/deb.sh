@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: its files and their modes, its fields, dependencies that
 # name real packages of the program's libraries, the program unpacked into a
 # scratch root running from there, and lintian with nothing to report.

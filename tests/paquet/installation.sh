@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a staging root under another prefix: every file where
 # desktops look for it, the desktop entry and the metainfo valid and naming the
 # same id, icon and program, the metainfo's release the program's version, and

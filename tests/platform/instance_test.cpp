@@ -1,19 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy at a time: a later copy's call reaches the running one through its
 // socket, with the launch's tokens, whatever a crashed copy left behind.
 
+#include "window/instance.h"
+
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <optional>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include "platform/x11/activation_x11.h"
-#include "window/instance.h"
 #include "support/application_qt.h"
 
 namespace {
@@ -108,8 +110,10 @@ TEST(AppelSecondeCopie, OnlyAWellFormedCallIsTaken) {
         {"cut short", deux.chopped(1), false, {}},
         {"a control character", "montrer\nDESKTOP_STARTUP_ID=a\tb\n", false, {}},
         {"a line without a name", "montrer\n=w\n", false, {}},
-        {"too long", "montrer\nXDG_ACTIVATION_TOKEN=" + QByteArray(InstanceUnique::kTailleAppelMax, 'a') + "\n",
-         false, {}},
+        {"too long",
+         "montrer\nXDG_ACTIVATION_TOKEN=" + QByteArray(InstanceUnique::kTailleAppelMax, 'a') + "\n",
+         false,
+         {}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -132,8 +136,12 @@ TEST(IdDemarrage, TheUsersTimeIsReadFromTheLastTimeMark) {
         const char* id;
         std::uint32_t temps;
     } cas[] = {
-        {"kwin-1234-host_TIME98765", 98765}, {"a_TIME1_TIME2", 2},  {"sans-temps", 0},
-        {"a_TIME", 0},                        {"a_TIME12x", 0},      {"a_TIME4294967296", 0},
+        {"kwin-1234-host_TIME98765", 98765},
+        {"a_TIME1_TIME2", 2},
+        {"sans-temps", 0},
+        {"a_TIME", 0},
+        {"a_TIME12x", 0},
+        {"a_TIME4294967296", 0},
         {"a_TIME4294967295", 4294967295u},
     };
     for (const auto& c : cas) EXPECT_EQ(platform::TempsIdDemarrage(c.id), c.temps) << c.id;

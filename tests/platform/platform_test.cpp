@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <Qt>
@@ -21,8 +22,8 @@ TEST(Timer, FiresOncePerPeriodAndRestartsWhenRetimedOrEnabled) {
     t.setInterval(100);  // the same period changes nothing
     loop.advance(60);    // now 410
     EXPECT_EQ(tirs.back(), 400);
-    t.setInterval(50);   // a new period counts from now
-    loop.advance(60);    // now 470
+    t.setInterval(50);  // a new period counts from now
+    loop.advance(60);   // now 470
     EXPECT_EQ(tirs.back(), 460);
     t.stop();
     loop.advance(500);
@@ -100,10 +101,21 @@ TEST(Random, IsUniformAndReproducibleFromItsSeed) {
 
 TEST(LangId, ComesFromTheLocaleName) {
     const std::pair<const char*, int> cas[] = {
-        {"fr_CA.UTF-8", 0x0C0C}, {"fr_FR.UTF-8", 0x040C}, {"fr", 0x040C}, {"de_AT@euro", 0x0C07},
-        {"ar_DZ.UTF-8", 0x1401}, {"ja_JP.UTF-8", 0x0411}, {"pt_PT", 0x0816}, {"pt_BR", 0x0416},
-        {"C", 0x0409}, {"POSIX", 0x0409}, {"", 0x0409}, {"nl_BE.UTF-8", 0x0813},
-        {"es_AR", 0x2C0A}, {"it_CH", 0x0810}, {"fr_XX", 0x040C},
+        {"fr_CA.UTF-8", 0x0C0C},
+        {"fr_FR.UTF-8", 0x040C},
+        {"fr", 0x040C},
+        {"de_AT@euro", 0x0C07},
+        {"ar_DZ.UTF-8", 0x1401},
+        {"ja_JP.UTF-8", 0x0411},
+        {"pt_PT", 0x0816},
+        {"pt_BR", 0x0416},
+        {"C", 0x0409},
+        {"POSIX", 0x0409},
+        {"", 0x0409},
+        {"nl_BE.UTF-8", 0x0813},
+        {"es_AR", 0x2C0A},
+        {"it_CH", 0x0810},
+        {"fr_XX", 0x040C},
     };
     for (const auto& [nom, id] : cas) EXPECT_EQ(platform::langIdFromLocaleName(nom), id) << nom;
 }
@@ -114,13 +126,16 @@ TEST(Keys, MapQtKeysToVirtualKeyCodes) {
         bool keypad;
         int vk;
     } cas[] = {
-        {Qt::Key_Left, false, 37}, {Qt::Key_Up, false, 38},      {Qt::Key_Right, false, 39},
-        {Qt::Key_Down, false, 40}, {Qt::Key_Space, false, 32},   {Qt::Key_Return, false, 13},
-        {Qt::Key_Enter, true, 13}, {Qt::Key_Escape, false, 27},  {Qt::Key_F2, false, 113},
-        {Qt::Key_F5, false, 116},  {Qt::Key_0, true, 96},        {Qt::Key_5, true, 101},
-        {Qt::Key_8, true, 104},    {Qt::Key_5, false, 53},       {Qt::Key_A, false, 65},
-        {Qt::Key_NumLock, false, 144}, {Qt::Key_CapsLock, false, 20}, {Qt::Key_ScrollLock, false, 145},
-        {Qt::Key_Left, true, 37},  {Qt::Key_unknown, false, 0},
+        {Qt::Key_Left, false, 37},     {Qt::Key_Up, false, 38},
+        {Qt::Key_Right, false, 39},    {Qt::Key_Down, false, 40},
+        {Qt::Key_Space, false, 32},    {Qt::Key_Return, false, 13},
+        {Qt::Key_Enter, true, 13},     {Qt::Key_Escape, false, 27},
+        {Qt::Key_F2, false, 113},      {Qt::Key_F5, false, 116},
+        {Qt::Key_0, true, 96},         {Qt::Key_5, true, 101},
+        {Qt::Key_8, true, 104},        {Qt::Key_5, false, 53},
+        {Qt::Key_A, false, 65},        {Qt::Key_NumLock, false, 144},
+        {Qt::Key_CapsLock, false, 20}, {Qt::Key_ScrollLock, false, 145},
+        {Qt::Key_Left, true, 37},      {Qt::Key_unknown, false, 0},
     };
     for (const auto& c : cas) EXPECT_EQ(platform::virtualKeyFromQt(c.qt, c.keypad), c.vk) << c.qt;
 }

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real clock, on real time. Each check waits for events, with a generous
 // limit, and none counts how often a timer fired in a span of time: a slow or
 // loaded machine only makes things later, never a check fail.
+
+#include "platform/qt/real_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +12,6 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-
-#include "platform/qt/real_clock.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr int kLimiteMs = 30000;  // a generous limit, not a measure
 // The application the clock's timers need, made first when there is none.
 struct Application {
     Application() {
-        if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
+        if (QCoreApplication::instance() == nullptr)
+            app = std::make_unique<QCoreApplication>(argc, argv);
     }
     std::unique_ptr<QCoreApplication> app;
 };

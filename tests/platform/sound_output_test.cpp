@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound output with no server to answer: every call is ignored, at once.
 
 #include "platform/sound/sound_output.h"

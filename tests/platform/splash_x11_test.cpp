@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash shown through the X server before the toolkit starts. These run
 // under xvfb-run (the ctest entry xvfb.splash sets BL_XVFB), on a bare X server.
+
+#include "platform/x11/splash_x11.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -10,8 +13,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "platform/x11/splash_x11.h"
 
 namespace {
 
@@ -38,8 +39,12 @@ std::vector<std::uint32_t> Ecran(int x, int y, int largeur, int hauteur) {
     return pixels;
 }
 
-int Simple(int) { return 1; }
-int Double(int) { return 2; }
+int Simple(int) {
+    return 1;
+}
+int Double(int) {
+    return 2;
+}
 
 TEST(SplashX11, ShowsThePictureCentredBlinksAndGoesAway) {
     if (!std::getenv("BL_XVFB")) GTEST_SKIP() << "needs the X server of the xvfb.splash entry";
@@ -47,7 +52,9 @@ TEST(SplashX11, ShowsThePictureCentredBlinksAndGoesAway) {
     // A 40 x 30 picture in rows of 48 pixels, every pixel different.
     constexpr int L = 40, H = 30, Pas = 48;
     std::vector<std::uint32_t> image(Pas * H, 0xff00ff00);
-    auto couleur = [](int x, int y) { return static_cast<std::uint32_t>(x << 16 | y << 8 | (x ^ y)); };
+    auto couleur = [](int x, int y) {
+        return static_cast<std::uint32_t>(x << 16 | y << 8 | (x ^ y));
+    };
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < L; ++x) image[y * Pas + x] = 0xff000000u | couleur(x, y);
 
@@ -58,14 +65,15 @@ TEST(SplashX11, ShowsThePictureCentredBlinksAndGoesAway) {
         // the black cursor line at (10, 20).
         auto montre = [&](bool curseur) {
             const std::vector<std::uint32_t> vu = Ecran(x0, y0, L * f, H * f);
-            if (vu.size() != std::size_t(L * f * H * f)) return ::testing::AssertionFailure() << "no image read back";
+            if (vu.size() != std::size_t(L * f * H * f))
+                return ::testing::AssertionFailure() << "no image read back";
             for (int y = 0; y < H * f; ++y)
                 for (int x = 0; x < L * f; ++x) {
                     const int px = x / f, py = y / f;
                     const bool noir = curseur && py == 20 && px >= 10 && px < 15;
                     if (vu[y * L * f + x] != (noir ? 0u : couleur(px, py)))
-                        return ::testing::AssertionFailure()
-                               << "pixel " << x << "," << y << " is " << std::hex << vu[y * L * f + x];
+                        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is "
+                                                             << std::hex << vu[y * L * f + x];
                 }
             return ::testing::AssertionSuccess();
         };
@@ -87,7 +95,8 @@ TEST(SplashX11, ShowsThePictureCentredBlinksAndGoesAway) {
         for (const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
              !parti && std::chrono::steady_clock::now() < limite;) {
             const std::vector<std::uint32_t> apres = Ecran(x0, y0, L * f, H * f);
-            parti = apres.size() == std::size_t(L * f * H * f) && apres[(5 * f) * L * f + 7 * f] != couleur(7, 5);
+            parti = apres.size() == std::size_t(L * f * H * f) &&
+                    apres[(5 * f) * L * f + 7 * f] != couleur(7, 5);
             if (!parti) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_TRUE(parti) << "closed, the picture is gone";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own texts (standard buttons) in the game's language: the Qt
 // desktop loads the toolkit's translation for each of the seven languages,
 // switches it with the flags, and the new-game dialog's buttons read in it.
@@ -83,8 +84,8 @@ struct Traduction {
 constexpr Traduction kTraductions[] = {
     {"fr", "Annuler", "OK"},   {"en", "Cancel", "OK"},        {"de", "Abbrechen", "OK"},
     {"nl", "Annuleren", "OK"}, {"es", "Cancelar", "Aceptar"}, {"pt", "Cancelar", "OK"},
-    {"it", "Annulla", "OK"},
-    {"en", "Cancel", "OK"},  // back to English: nothing is left installed
+    {"it", "Annulla", "OK"},   {"en", "Cancel", "OK"},  // back to English: nothing is left
+                                                        // installed
 };
 
 TEST(TraductionsQt, TheToolkitSpeaksEachLanguageAndSwitchesWithIt) {

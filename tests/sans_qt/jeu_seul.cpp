@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game library on its own: built with no toolkit header on its include
 // path and linked with no toolkit library, so that a toolkit dependency
 // slipping into the game fails the build. It plays a game on the virtual

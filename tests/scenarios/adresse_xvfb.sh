@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With no program to open addresses (no xdg-open, no browser on the PATH),
 # F4 opens a message box over the game's window that gives the address, and
 # Enter closes it, the game going on.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help window in the real window under Xvfb: F1 opens it over the game,
 # titled in the game's language (English, then German), and Esc closes it;
 # resting the pointer on an option's icon shows its tip. With BL_CAPTURES set

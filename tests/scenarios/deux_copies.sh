@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two copies at once, each with its own --config-dir, closing and starting
 # again many times: each keeps its own game, and neither touches the other's
 # folder nor the user's own settings folder.

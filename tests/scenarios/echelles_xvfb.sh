@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window under Xvfb at desktop scales 1.25, 1.5, 1.75 and 2: the
 # window is the face's size scaled, and its picture and its shape agree. Read
 # from the X server (the window's pixels and its bounding shape) and checked

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with a window manager that has a tray: the splash
 # shows first and is gone when the window comes; the window is mapped with its
 # size and shape, a second copy exits at once without a word, Esc hides the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The headless driver: commands, errors on bad input (the script goes on),
 # determinism from the seed, the stored game as `store` prints it.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line: help, version and every refused option or extra argument
 # answer at once with their exit status, print where they should and touch no
 # file (no display is there, so a game started by mistake would fail); `--`

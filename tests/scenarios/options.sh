@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each of the fifteen options forced through the cheat caption in a headless
 # game: the option is announced, starts, ends, and its effect shows in the
 # status line and the trace dump.

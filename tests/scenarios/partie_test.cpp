@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played through the keyboard on the virtual clock.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Golden games: scripted headless games whose whole output is kept. Each game
 # NAME is a script tests/dorees/NAME.script, played with the seed its header
 # names and an empty settings folder, and its expected output

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window keeps its place between runs on X11: moved, closed and started
 # again, it opens where it was left. A place off every screen now (a screen
 # gone) is not taken: the window opens centred, as at the first start.

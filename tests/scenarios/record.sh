@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The record panel through the headless driver: a game lost above the record
 # opens it, a typed name (any character) reaches the mail request encoded,
 # the links act, and the panel is on the screenshot.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The record panel in the real window under Xvfb: a game lost with more
 # points than the record shows the panel, a name typed with the keyboard and
 # a click on OK make it the record, and after a restart the menu shows it,

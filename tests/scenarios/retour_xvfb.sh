@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second start brings the running game back: hidden in the notification
 # area (Esc) or minimised to the task bar, the game shows itself again,
 # mapped, viewable and still paused, and the second copy ends

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The saved game across runs of the whole program: a game comes back as it
 # was closed, each argument keeps its own, and a damaged one is reported,
 # erased and replaced by a fresh game at the next start.

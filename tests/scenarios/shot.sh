@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `shot FILE` writes the window face, 496 x 458, as a PNG: transparent outside
 # the window's outline, each cell of the well (from a `dump` of the same
 # moment) and the preview drawn from the skin's sprites over their ground.

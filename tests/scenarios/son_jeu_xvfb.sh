@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program and the desktop's sound server: with none, the game runs
 # silent without ever mapping the server's client library; with a PulseAudio
 # null sink up, the sound of the menu's door is heard on the sink's monitor.

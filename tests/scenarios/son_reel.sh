@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real sound output against a PulseAudio null sink: a new sound cuts the
 # playing one off, and plays whole itself. Recorded from the sink's monitor,
 # which son_essai reads as it grows.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The mouse in headless play: a drag by the face moves the window, the menu
 # lights the line under the pointer with the hand cursor and acts on a press,
 # the face's buttons click, minimise and close (the saved game is written),

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window under Xvfb with a window manager, worked with the mouse
 # (xdotool): a drag by the face moves the window, the menu button opens the
 # menu (its pixels, compared with headless play's picture of the open menu),

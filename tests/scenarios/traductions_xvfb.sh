@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The toolkit's own texts in the game's language, in the real window under
 # Xvfb: started on a German system, F2 opens the new-game dialog, titled in
 # German, with the toolkit's German Cancel button; the Italian flag switches

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as a native Wayland client of weston, without an X server
 # to fall back on. On the headless backend: the window maps at 496 x 458 under
 # the desktop entry's id, in a buffer with transparency (the outside of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays two sounds through the real sound output while the sink's monitor is
 // recorded into FILE, and checks the recording: the first sound, A (440 Hz,
 // 5 s), is cut off where the second, B (880 Hz, 250 ms), starts, and B plays
@@ -83,8 +84,10 @@ int main(int argc, char** argv) {
     const auto premierA = t.find('A'), premierB = t.find('B'), dernierB = t.rfind('B');
     if (premierB < premierA) return Echec("B before A", t);
     // A is cut off: nothing of it once B starts, and far less than its 5 s.
-    if (t.find('A', premierB) != std::string::npos) return Echec("A heard again after B started", t);
-    if (std::count(t.begin(), t.end(), 'A') >= 450) return Echec("A played whole: B waited for it", t);
+    if (t.find('A', premierB) != std::string::npos)
+        return Echec("A heard again after B started", t);
+    if (std::count(t.begin(), t.end(), 'A') >= 450)
+        return Echec("A played whole: B waited for it", t);
     // B plays whole: 250 ms, within a block or two either side (its edges
     // share a block with A or with silence).
     const auto longueurB = dernierB - premierB + 1;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/bdr.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,7 +16,6 @@
 #include <string>
 
 #include "platform/qt/ini_settings_store.h"
-#include "store/bdr.h"
 
 namespace {
 
@@ -58,8 +60,20 @@ TEST_F(Bdr, KeepsEachValueUnderTheGamesKeyAndReplacesIt) {
 
 TEST_F(Bdr, AnArgumentBecomesPartOfOneValueNameOnly) {
     const std::string arguments[] = {
-        "a/b\\c=d/../..  e", "/", "\\", "..", "../../../etc/passwd", "=", "x=y\nz=w",
-        "[General]", "%2F", "_2F", "_", " ", "Bouncelot3/Sauvegarde", "\xE9t\xE9",
+        "a/b\\c=d/../..  e",
+        "/",
+        "\\",
+        "..",
+        "../../../etc/passwd",
+        "=",
+        "x=y\nz=w",
+        "[General]",
+        "%2F",
+        "_2F",
+        "_",
+        " ",
+        "Bouncelot3/Sauvegarde",
+        "\xE9t\xE9",
     };
     std::set<std::string> noms;
     for (const std::string& a : arguments) {
@@ -137,7 +151,8 @@ TEST(BdrTue, AWriterKilledMidWriteLeavesAWholeSavedGame) {
         const std::string texte = Contenu(bdr.fileName());
         const std::string debut = "[SOFTWARE]\nBouncelot3\\Sauvegarde=";
         ASSERT_EQ(texte.rfind(debut, 0), 0u) << texte.substr(0, 80);
-        const std::string valeur = texte.substr(debut.size(), texte.find('\n', debut.size()) - debut.size());
+        const std::string valeur =
+            texte.substr(debut.size(), texte.find('\n', debut.size()) - debut.size());
         EXPECT_TRUE(valeur == valeurs[1] || valeur == valeurs[2]) << essai << ": " << valeur.size();
     }
 }

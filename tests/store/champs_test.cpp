@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/champs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "store/champs.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ TEST(IntToStrLgFixe, PadsWithZerosPutsTheSignFirstAndNeverCuts) {
         const char* texte;
     };
     const Cas cas[] = {
-        {7, 3, "007"},         {-111, 4, "-111"},     {-5, 3, "-05"},  {1234, 2, "1234"},
-        {0, 1, "0"},           {999999, 6, "999999"}, {1000000, 6, "1000000"},
-        {978, 4, "0978"},      {-159, 4, "-159"},     {0, 6, "000000"},
+        {7, 3, "007"},     {-111, 4, "-111"},     {-5, 3, "-05"},          {1234, 2, "1234"},
+        {0, 1, "0"},       {999999, 6, "999999"}, {1000000, 6, "1000000"}, {978, 4, "0978"},
+        {-159, 4, "-159"}, {0, 6, "000000"},
     };
     for (const Cas& c : cas) EXPECT_EQ(IntToStr_LgFixe(c.valeur, c.largeur), c.texte) << c.valeur;
 }
@@ -30,7 +31,7 @@ TEST(BornerAuChamp, KeepsWhatFitsAndBringsTheRestToTheFieldsLimits) {
         int valeur, largeur, borne;
     };
     const Cas cas[] = {
-        {1000000, 6, 999999}, {999999, 6, 999999}, {150, 2, 99}, {12, 1, 9}, {-3, 1, 0},
+        {1000000, 6, 999999}, {999999, 6, 999999}, {150, 2, 99}, {12, 1, 9},     {-3, 1, 0},
         {-111, 4, -111},      {-1000, 4, -999},    {-5, 3, -5},  {-100, 3, -99}, {0, 2, 0},
     };
     for (const Cas& c : cas) {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/crypter.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
-
-#include "store/crypter.h"
 
 namespace {
 
@@ -54,9 +55,11 @@ TEST(Crypter, ShortLastGroupKeepsEverythingBeforeIt) {
     EXPECT_EQ(Decrypter(Crypter(t)).substr(0, 956), t.substr(0, 956));
     // One character comes back only while its code has no hundreds digit.
     for (int c = 32; c <= 99; ++c)
-        EXPECT_EQ(Decrypter(Crypter(std::string(1, static_cast<char>(c)))), std::string(1, static_cast<char>(c)));
+        EXPECT_EQ(Decrypter(Crypter(std::string(1, static_cast<char>(c)))),
+                  std::string(1, static_cast<char>(c)));
     for (int c = 100; c <= 255; ++c)
-        EXPECT_NE(Decrypter(Crypter(std::string(1, static_cast<char>(c)))), std::string(1, static_cast<char>(c)));
+        EXPECT_NE(Decrypter(Crypter(std::string(1, static_cast<char>(c)))),
+                  std::string(1, static_cast<char>(c)));
 }
 
 TEST(Decrypter, SkipsForeignCharactersAndDropsCodesThatCannotSurvive) {
@@ -67,7 +70,10 @@ TEST(Decrypter, SkipsForeignCharactersAndDropsCodesThatCannotSurvive) {
         if (i % 7 == 0) bruite += " \r\nxyz";
     }
     EXPECT_EQ(Decrypter(bruite), Decrypter(s));
-    EXPECT_EQ(Decrypter(Crypter("ab\x1F" "cd\xFF" "efgh\x01")), "abcdefgh");
+    EXPECT_EQ(Decrypter(Crypter("ab\x1F"
+                                "cd\xFF"
+                                "efgh\x01")),
+              "abcdefgh");
 }
 
 TEST(Decrypter, DropsGroupsNoScramblingCanGive) {

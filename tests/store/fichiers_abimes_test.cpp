@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files damaged on disk: whatever the file holds, the program starts
 // either fresh or by the stored-data error path, never crashes or hangs, and
 // the file it leaves behind gives a clean start the next time.
@@ -56,7 +57,8 @@ std::string Octets(std::size_t n, unsigned graine) {
 }
 
 // `bloc` repeated up to n bytes, written in pieces.
-void EcrireRepete(const std::string& fichier, const std::string& debut, const std::string& bloc, std::size_t n) {
+void EcrireRepete(const std::string& fichier, const std::string& debut, const std::string& bloc,
+                  std::size_t n) {
     std::ofstream out(fichier, std::ios::binary);
     out << debut;
     for (std::size_t fait = debut.size(); fait < n; fait += bloc.size()) out << bloc;
@@ -77,16 +79,26 @@ TEST(FichierAbime, EveryDamagedSettingsFileGivesAFreshStartOrTheErrorPath) {
     };
     const std::vector<Cas> cas = {
         {"the good file", texte(bon), {D::Restaure}},
-        {"with CR LF line ends", texte("[SOFTWARE]\r\nBouncelot3\\Sauvegarde=" + v + "\r\n"), {D::Restaure}},
+        {"with CR LF line ends",
+         texte("[SOFTWARE]\r\nBouncelot3\\Sauvegarde=" + v + "\r\n"),
+         {D::Restaure}},
         {"empty", texte(""), {D::Frais}},
         {"cut in the middle of the value", texte(bon.substr(0, bon.size() / 2)), {D::ErreurBdr}},
         {"cut in the group line", texte("[SOFTW"), {D::Frais}},
         {"cut after the value name", texte(entete), {D::Frais}},
         {"binary garbage", texte(Octets(65536, 1)), {D::Frais, D::ErreurBdr}},
         {"garbage after the good value", texte(bon + Octets(4096, 2)), {D::Restaure, D::ErreurBdr}},
-        {"zero bytes in the value", texte(entete + v.substr(0, 100) + std::string(50, '\0') + v.substr(150) + "\n"), {D::ErreurBdr}},
-        {"100 MB of garbage", [](const std::string& f) { EcrireRepete(f, "", Octets(1 << 16, 3), 100'000'000); }, {D::Frais}},
-        {"a value of 100 MB", [&](const std::string& f) { EcrireRepete(f, entete, std::string(1 << 16, '7'), 100'000'000); }, {D::Frais}},
+        {"zero bytes in the value",
+         texte(entete + v.substr(0, 100) + std::string(50, '\0') + v.substr(150) + "\n"),
+         {D::ErreurBdr}},
+        {"100 MB of garbage",
+         [](const std::string& f) { EcrireRepete(f, "", Octets(1 << 16, 3), 100'000'000); },
+         {D::Frais}},
+        {"a value of 100 MB",
+         [&](const std::string& f) {
+             EcrireRepete(f, entete, std::string(1 << 16, '7'), 100'000'000);
+         },
+         {D::Frais}},
         {"the good file in UTF-16",
          [&](const std::string& f) {
              std::string u16 = "\xFF\xFE";
@@ -94,20 +106,34 @@ TEST(FichierAbime, EveryDamagedSettingsFileGivesAFreshStartOrTheErrorPath) {
              std::ofstream(f, std::ios::binary) << u16;
          },
          {D::Frais, D::ErreurBdr}},
-        {"letters outside ASCII in UTF-8", texte(entete + "\xC3\xA9\xC3\xA8" + v.substr(4) + "\n"), {D::ErreurBdr}},
-        {"bytes of another code page", texte(entete + "\xE9\xE8" + v.substr(2) + "\n"), {D::ErreurBdr}},
+        {"letters outside ASCII in UTF-8",
+         texte(entete + "\xC3\xA9\xC3\xA8" + v.substr(4) + "\n"),
+         {D::ErreurBdr}},
+        {"bytes of another code page",
+         texte(entete + "\xE9\xE8" + v.substr(2) + "\n"),
+         {D::ErreurBdr}},
         // Of a value written twice the last one is read; "12345" unscrambles to
         // nothing, which is no saved game at all.
         {"the value twice, a bad one last", texte(bon + entete + "12345\n"), {D::Frais}},
         {"the value twice, the good one last", texte(entete + "12345\n" + bon), {D::Restaure}},
         {"the group twice", texte(bon + bon), {D::Restaure}},
-        {"no value, other keys", texte("[SOFTWARE]\nBouncelot3\\Autre=1\n[General]\nx=y\n"), {D::Frais}},
+        {"no value, other keys",
+         texte("[SOFTWARE]\nBouncelot3\\Autre=1\n[General]\nx=y\n"),
+         {D::Frais}},
         {"an empty value", texte(entete + "\n"), {D::Frais}},
-        {"a value read as a list", texte(entete + v.substr(0, 1000) + "," + v.substr(1000) + "\n"), {D::Restaure, D::ErreurBdr}},
-        {"a quoted value with escapes", texte(entete + "\"" + v.substr(0, 10) + "\\x41\\0\\n\"\n"), {D::ErreurBdr}},
-        {"a typed variant", texte(entete + "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xff\\xff\\xff\\xff)\n"), {D::Frais, D::ErreurBdr}},
+        {"a value read as a list",
+         texte(entete + v.substr(0, 1000) + "," + v.substr(1000) + "\n"),
+         {D::Restaure, D::ErreurBdr}},
+        {"a quoted value with escapes",
+         texte(entete + "\"" + v.substr(0, 10) + "\\x41\\0\\n\"\n"),
+         {D::ErreurBdr}},
+        {"a typed variant",
+         texte(entete + "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xff\\xff\\xff\\xff)\n"),
+         {D::Frais, D::ErreurBdr}},
         {"a byte array", texte(entete + "@ByteArray(" + v + ")\n"), {D::Restaure, D::ErreurBdr}},
-        {"a folder in place of the file", [](const std::string& f) { QDir().mkpath(QString::fromStdString(f)); }, {D::Frais}},
+        {"a folder in place of the file",
+         [](const std::string& f) { QDir().mkpath(QString::fromStdString(f)); },
+         {D::Frais}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);

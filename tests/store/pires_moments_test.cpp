@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game at the worst moments: the program killed while it saves at
 // close, the disk full during the save, a settings folder that cannot be
 // written at all.
@@ -43,7 +44,8 @@ namespace {
 
 // One run of the program on a settings store: started at construction.
 struct Programme : banc::Programme {
-    explicit Programme(platform::SettingsStore& bdr, unsigned graine = 5) : banc::Programme(bdr, graine) {}
+    explicit Programme(platform::SettingsStore& bdr, unsigned graine = 5)
+        : banc::Programme(bdr, graine) {}
     // Resumes and plays for ms of virtual time: drops now and then, moves.
     void Jouer(int ms, unsigned graine) {
         std::mt19937 r(graine);
@@ -106,7 +108,8 @@ bool ResteDUneEcriture(const QString& dossier) {
 class Guet {
 public:
     explicit Guet(const QString& dossier) : fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
-        if (fd_ >= 0 && inotify_add_watch(fd_, QFile::encodeName(dossier).constData(), IN_CREATE | IN_MOVED_TO) < 0) {
+        if (fd_ >= 0 && inotify_add_watch(fd_, QFile::encodeName(dossier).constData(),
+                                          IN_CREATE | IN_MOVED_TO) < 0) {
             close(fd_);
             fd_ = -1;
         }
@@ -117,7 +120,8 @@ public:
     bool pret() const { return fd_ >= 0; }
 
     // Sleeps until a file that `voulu` accepts appears; false when none did within `limite`.
-    bool Attendre(const std::function<bool(const std::string&)>& voulu, std::chrono::milliseconds limite) {
+    bool Attendre(const std::function<bool(const std::string&)>& voulu,
+                  std::chrono::milliseconds limite) {
         const auto fin = std::chrono::steady_clock::now() + limite;
         alignas(inotify_event) char tampon[4096];
         for (;;) {
@@ -128,7 +132,8 @@ public:
                 i += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
             }
             if (n > 0) continue;
-            const auto reste = std::chrono::ceil<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
+            const auto reste = std::chrono::ceil<std::chrono::milliseconds>(
+                fin - std::chrono::steady_clock::now());
             if (reste.count() <= 0) return false;
             pollfd p{fd_, POLLIN, 0};
             poll(&p, 1, static_cast<int>(reste.count()));
@@ -156,7 +161,8 @@ pid_t LancerUneFermeture(const QString& dossier, unsigned graine, int tube[2]) {
     // Nothing left for the close to change before it saves: a settle has
     // ended, a record panel (a game lost on a record) is closed with its name.
     const engine::Minuteries& t = p.jeu->minuteries();
-    p.loop.run(p.loop.now() + 60000, [&t] { return !t.TmrEffacement.enabled() && !t.TmrDescente.enabled(); });
+    p.loop.run(p.loop.now() + 60000,
+               [&t] { return !t.TmrEffacement.enabled() && !t.TmrDescente.enabled(); });
     if (p.jeu->PanneauRecordVisible()) p.jeu->LienRecordOKClick();
     const std::string ancien = bdr.read(store::CleBdr, "Sauvegarde").value_or("");
     const std::string nouveau = store::Crypter(store::ChaineSauvegarde(p.e()));
@@ -192,7 +198,8 @@ TEST(PiresMoments, KilledWhileSavingAtCloseLeavesTheOldOrTheNewGameWhole) {
         ASSERT_TRUE(guet.pret()) << "inotify: " << std::strerror(errno);
         int tube[2];
         ASSERT_EQ(pipe(tube), 0);
-        const pid_t enfant = LancerUneFermeture(dossier, static_cast<unsigned>(essai + mesures), tube);
+        const pid_t enfant =
+            LancerUneFermeture(dossier, static_cast<unsigned>(essai + mesures), tube);
         ASSERT_GE(enfant, 0);
         close(tube[1]);
         std::string message;
@@ -204,24 +211,29 @@ TEST(PiresMoments, KilledWhileSavingAtCloseLeavesTheOldOrTheNewGameWhole) {
             // The first closes are not killed: how long a save takes here,
             // from its new file to the rename, as this process sees them.
             const bool finie = commencee && guet.Attendre(fin, limite);
-            const std::chrono::duration<double, std::micro> duree = std::chrono::steady_clock::now() - t0;
+            const std::chrono::duration<double, std::micro> duree =
+                std::chrono::steady_clock::now() - t0;
             etendueUs += 1.5 * duree.count() / mesures;
             kill(enfant, SIGKILL);
             waitpid(enfant, nullptr, 0);
             ASSERT_TRUE(finie) << "no save seen at close";
-            ASSERT_EQ(Stocke(dossier), message.substr(3450)) << "the close saved another game than the one it told";
+            ASSERT_EQ(Stocke(dossier), message.substr(3450))
+                << "the close saved another game than the one it told";
             continue;
         }
         // Every 20 trials the spread follows where the kills fell, as the
         // machine's load changes the save's length: narrower while fewer than
         // half came inside the write, wider while almost none came after it.
         if (essai > 0 && essai % 20 == 0) {
-            if (dedansRecents < 10) etendueUs *= 0.6;
-            else if (apresRecents < 2) etendueUs *= 1.5;
+            if (dedansRecents < 10)
+                etendueUs *= 0.6;
+            else if (apresRecents < 2)
+                etendueUs *= 1.5;
             dedansRecents = apresRecents = 0;
         }
         if (commencee)
-            std::this_thread::sleep_for(std::chrono::microseconds(r() % static_cast<unsigned>(etendueUs + 1)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(r() % static_cast<unsigned>(etendueUs + 1)));
         kill(enfant, SIGKILL);
         waitpid(enfant, nullptr, 0);
         ASSERT_TRUE(recu);
@@ -241,8 +253,10 @@ TEST(PiresMoments, KilledWhileSavingAtCloseLeavesTheOldOrTheNewGameWhole) {
         (coupee ? dedans : apres)++;
         (coupee ? dedansRecents : apresRecents)++;
     }
-    std::printf("%d kills inside the write, %d after it (kills spread over %.0f us); %d saves of an unchanged game\n",
-                dedans, apres, etendueUs, pareils);
+    std::printf(
+        "%d kills inside the write, %d after it (kills spread over %.0f us); %d saves of an "
+        "unchanged game\n",
+        dedans, apres, etendueUs, pareils);
     // Otherwise the trials tested nothing: the kills must have cut saves, and
     // have reached their end.
     EXPECT_GE(dedans, essais / 10) << "too few kills fell inside the write";
@@ -285,7 +299,8 @@ void SauverSurDisquePlein(const QString& dossier, const std::function<void()>& r
     EXPECT_EQ(WEXITSTATUS(etat), 0) << "a write succeeded on the full disk";
     EXPECT_EQ(Stocke(dossier), ancien);
     // No half-written file is left beside it (the filler of a full disk aside).
-    QStringList fichiers = QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList fichiers =
+        QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     fichiers.removeAll("bouche");
     EXPECT_EQ(fichiers, QStringList{"Bouncelot3.ini"});
 }
@@ -337,7 +352,8 @@ bool EcrireFichier(const char* chemin, const std::string& texte) {
 std::string DevenirRootDansSonEspace() {
     const uid_t uid = geteuid();
     const gid_t gid = getegid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("unshare: ") + std::strerror(errno);
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return std::string("unshare: ") + std::strerror(errno);
     if (!EcrireFichier("/proc/self/setgroups", "deny") ||
         !EcrireFichier("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
         !EcrireFichier("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
@@ -371,7 +387,8 @@ TEST(PiresMoments, ATinyFilesystemFullDuringTheSaveLeavesTheOldGameWhole) {
     if (enfant == 0) {
         close(tube[0]);
         std::string refus = DevenirRootDansSonEspace();
-        if (refus.empty() && !MonterPetitSysteme(point)) refus = std::string("mount: ") + std::strerror(errno);
+        if (refus.empty() && !MonterPetitSysteme(point))
+            refus = std::string("mount: ") + std::strerror(errno);
         if (!refus.empty()) {
             (void)!write(tube[1], refus.data(), refus.size());
             _exit(kPasDeMontage);
@@ -383,7 +400,8 @@ TEST(PiresMoments, ATinyFilesystemFullDuringTheSaveLeavesTheOldGameWhole) {
     close(tube[1]);
     std::string refus;
     char tampon[256];
-    for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) refus.append(tampon, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;)
+        refus.append(tampon, static_cast<std::size_t>(n));
     close(tube[0]);
     int etat = 0;
     waitpid(enfant, &etat, 0);
@@ -391,7 +409,8 @@ TEST(PiresMoments, ATinyFilesystemFullDuringTheSaveLeavesTheOldGameWhole) {
         GTEST_SKIP() << "no right to mount a filesystem: not here (mount: " << refusIci
                      << ") nor in a user namespace (" << refus << ")";
     ASSERT_TRUE(WIFEXITED(etat)) << "the case died in its user namespace";
-    EXPECT_EQ(WEXITSTATUS(etat), 0) << "the case failed in its user namespace (its failures are above)";
+    EXPECT_EQ(WEXITSTATUS(etat), 0)
+        << "the case failed in its user namespace (its failures are above)";
 }
 
 // A settings folder that cannot be written (here a path through a plain
@@ -405,7 +424,9 @@ TEST(PiresMoments, AnUnwritableSettingsFolderIsToldOnceAndTheGamePlays) {
     EXPECT_FALSE(bdr.writable());
     Programme p(bdr);
     const auto ev = p.bureau.takeEvents();
-    const std::string attendu = "message " + store::TextePasDeSauvegarde(p.e().Langue, (fichier + "/Bouncelot3").toStdString());
+    const std::string attendu =
+        "message " +
+        store::TextePasDeSauvegarde(p.e().Langue, (fichier + "/Bouncelot3").toStdString());
     EXPECT_EQ(std::count(ev.begin(), ev.end(), attendu), 1) << attendu;
     EXPECT_FALSE(p.fermeture);
     EXPECT_EQ(p.e().Niveau, 3);
@@ -424,7 +445,9 @@ TEST(PiresMoments, AnUnwritableSettingsFolderIsToldOnceAndTheGamePlays) {
     Programme q(bon);
     EXPECT_EQ(q.Messages(), 0);
     EXPECT_EQ(store::TextePasDeSauvegarde(1, "/x"),
-              "Le dossier des r\xE9glages ne peut pas \xEAtre \xE9" "crit : cette partie ne sera pas sauvegard\xE9" "e. (/x)");
+              "Le dossier des r\xE9glages ne peut pas \xEAtre \xE9"
+              "crit : cette partie ne sera pas sauvegard\xE9"
+              "e. (/x)");
 }
 
 }  // namespace

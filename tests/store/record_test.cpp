@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mailed record: the plain record, and the mail request whose name can
 // carry any character without changing the request.
 

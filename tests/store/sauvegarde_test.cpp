@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/sauvegarde.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "store/crypter.h"
-#include "store/sauvegarde.h"
 #include "support/puits.h"
 
 namespace {
@@ -22,7 +24,8 @@ std::vector<int> CodesDefinis() {
     for (int c = 1; c <= 5; ++c) {
         for (int u = 1; u <= 5; ++u) codes.push_back(100 + 10 * c + u);
         for (int f = 1; f <= 9; ++f) codes.push_back(-(100 + 10 * c + f));
-        for (int s = c == 5 ? 5 : 1; s <= 9; ++s) codes.push_back(200 + 10 * c + s);  // 255..259 explode
+        for (int s = c == 5 ? 5 : 1; s <= 9; ++s)
+            codes.push_back(200 + 10 * c + s);  // 255..259 explode
     }
     for (int t = 981; t <= 999; ++t) codes.push_back(t);
     return codes;
@@ -85,13 +88,35 @@ TEST(ChaineSauvegarde, PutsEveryFieldAtItsOffset) {
     const std::string s = ChaineSauvegarde(e);
     ASSERT_EQ(s.size(), 958u);
     const std::pair<int, const char*> champs[] = {
-        {0, "0979"},       {4 * (21 * 3 + 7), "-111"}, {4 * (21 * 9 + 20), "0979"},
-        {840, "007"},      {843, "042"},     {846, "001234"}, {852, "004321"}, {858, "1"},
-        {859, "03"},       {861, "10"},      {863, "0143"},   {867, "-125"},   {871, "0152"},
-        {875, "0154"},     {879, "0"},       {880, "5"},      {881, "1"},
-        {882, "000000100000000"},            {897, "01"},     {899, "07"},     {901, "00"},
-        {903, "12"},       {905, "30"},      {907, "00"},     {909, "00"},
-        {911, "Zo\xE9                      "}, {936, "000999"}, {942, "012"}, {945, "000777"},
+        {0, "0979"},
+        {4 * (21 * 3 + 7), "-111"},
+        {4 * (21 * 9 + 20), "0979"},
+        {840, "007"},
+        {843, "042"},
+        {846, "001234"},
+        {852, "004321"},
+        {858, "1"},
+        {859, "03"},
+        {861, "10"},
+        {863, "0143"},
+        {867, "-125"},
+        {871, "0152"},
+        {875, "0154"},
+        {879, "0"},
+        {880, "5"},
+        {881, "1"},
+        {882, "000000100000000"},
+        {897, "01"},
+        {899, "07"},
+        {901, "00"},
+        {903, "12"},
+        {905, "30"},
+        {907, "00"},
+        {909, "00"},
+        {911, "Zo\xE9                      "},
+        {936, "000999"},
+        {942, "012"},
+        {945, "000777"},
         {951, "FINI!!!"},
     };
     for (const auto& [offset, texte] : champs)
@@ -142,13 +167,16 @@ TEST(ChaineSauvegarde, KeepsTwentyFiveCharactersOfTheNameWithoutOuterBlanks) {
         {"  Anne   ", "Anne"},
         {std::string(25, ' '), ""},
         // Characters the scrambler would drop become '?', so no field moves.
-        {"A\tB\xFF" "C", "A?B?C"},
+        {"A\tB\xFF"
+         "C",
+         "A?B?C"},
     };
     for (const Cas& c : cas) {
         EtatJeu e = Partie();
         e.RecordNom = c.nom;
         EtatJeu lu;
-        ASSERT_TRUE(LireChaineSauvegarde(store::Decrypter(store::Crypter(ChaineSauvegarde(e))), lu)) << c.nom;
+        ASSERT_TRUE(LireChaineSauvegarde(store::Decrypter(store::Crypter(ChaineSauvegarde(e))), lu))
+            << c.nom;
         EXPECT_EQ(lu.RecordNom, c.relu);
         EXPECT_EQ(lu.RecordScore, e.RecordScore);
     }
@@ -183,7 +211,8 @@ TEST(LireChaineSauvegarde, RefusesWhatTheGameCanNeverHold) {
         {"a horizontal pair reaching the wall", {{859, "08"}}},
         {"a pair left of the well", {{859, "00"}}},
         {"a pair below the well", {{861, "20"}}},
-        {"a vertical pair reaching the floor", {{858, "1"}, {861, "19"}, {863, "0113"}, {867, "0135"}}},
+        {"a vertical pair reaching the floor",
+         {{858, "1"}, {861, "19"}, {863, "0113"}, {867, "0135"}}},
         {"a pair on the bump", {{861, "19"}}},
         {"pair orientation 3", {{858, "3"}}},
         {"an undefined code in the pair", {{863, "0978"}}},
@@ -204,11 +233,28 @@ TEST(LireChaineSauvegarde, RefusesWhatTheGameCanNeverHold) {
         {"an idle wait during an option",
          {{882, "000010000000000"}, {897, "01"}, {899, "05"}, {903, "03"}, {905, "20"}}},
         {"announced and running at once",
-         {{882, "000010000000000"}, {897, "01"}, {899, "05"}, {901, "02"}, {903, "03"}, {905, "20"}, {909, "00"}}},
+         {{882, "000010000000000"},
+          {897, "01"},
+          {899, "05"},
+          {901, "02"},
+          {903, "03"},
+          {905, "20"},
+          {909, "00"}}},
         {"a running time past its end",
-         {{882, "000010000000000"}, {897, "01"}, {899, "05"}, {903, "25"}, {905, "20"}, {909, "00"}}},
+         {{882, "000010000000000"},
+          {897, "01"},
+          {899, "05"},
+          {903, "25"},
+          {905, "20"},
+          {909, "00"}}},
         {"an end announcement before the end",
-         {{882, "000010000000000"}, {897, "01"}, {899, "05"}, {903, "05"}, {905, "20"}, {907, "03"}, {909, "00"}}},
+         {{882, "000010000000000"},
+          {897, "01"},
+          {899, "05"},
+          {903, "05"},
+          {905, "20"},
+          {907, "03"},
+          {909, "00"}}},
         {"no option left to draw", {{882, "000000000000000"}, {897, "00"}, {909, "00"}}},
         {"a draw with one option left", {{882, "000010000000000"}, {897, "01"}, {909, "00"}}},
     };

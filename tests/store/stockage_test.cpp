@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +25,9 @@ using engine::EtatJeu;
 struct Programme : banc::Programme {
     explicit Programme(platform::SettingsStore& bdr, const std::string& argument = "",
                        std::uint16_t langueSysteme = 0x040C)
-        : banc::Programme(bdr, {.graine = 7, .argument = argument, .langueSysteme = langueSysteme,
+        : banc::Programme(bdr, {.graine = 7,
+                                .argument = argument,
+                                .langueSysteme = langueSysteme,
                                 .dialoguesOk = false}) {}
 
     void Fermer() { jeu->FormDestroy(); }
@@ -35,22 +38,33 @@ struct Programme : banc::Programme {
 // Every field the saved game holds, by name, for a readable comparison.
 std::vector<std::pair<std::string, long long>> ChampsSauvegardes(const EtatJeu& e) {
     std::vector<std::pair<std::string, long long>> v = {
-        {"Niveau", e.Niveau}, {"NbSmilies", e.NbSmilies}, {"Score", e.Score}, {"Chrono", e.Chrono},
-        {"PieceCouranteType", e.PieceCouranteType}, {"PieceCouranteX", e.PieceCouranteX},
-        {"PieceCouranteY", e.PieceCouranteY}, {"PieceCouranteCouleur1", e.PieceCouranteCouleur1},
+        {"Niveau", e.Niveau},
+        {"NbSmilies", e.NbSmilies},
+        {"Score", e.Score},
+        {"Chrono", e.Chrono},
+        {"PieceCouranteType", e.PieceCouranteType},
+        {"PieceCouranteX", e.PieceCouranteX},
+        {"PieceCouranteY", e.PieceCouranteY},
+        {"PieceCouranteCouleur1", e.PieceCouranteCouleur1},
         {"PieceCouranteCouleur2", e.PieceCouranteCouleur2},
         {"PieceSuivanteCouleur1", e.PieceSuivanteCouleur1},
-        {"PieceSuivanteCouleur2", e.PieceSuivanteCouleur2}, {"Son", e.Son}, {"Langue", e.Langue},
-        {"NiveauCommence", e.NiveauCommence}, {"NbOptionsRestantes", e.NbOptionsRestantes},
+        {"PieceSuivanteCouleur2", e.PieceSuivanteCouleur2},
+        {"Son", e.Son},
+        {"Langue", e.Langue},
+        {"NiveauCommence", e.NiveauCommence},
+        {"NbOptionsRestantes", e.NbOptionsRestantes},
         {"OptionEnCours", e.OptionEnCours},
         {"OptionClignotementDebutDuree", e.OptionClignotementDebutDuree},
         {"OptionTraitementDuree", e.OptionTraitementDuree},
         {"OptionTraitementDureeMax", e.OptionTraitementDureeMax},
         {"OptionClignotementFinDuree", e.OptionClignotementFinDuree},
-        {"OptionVeilleDuree", e.OptionVeilleDuree}, {"RecordScore", e.RecordScore},
-        {"RecordNiveau", e.RecordNiveau}, {"RecordChrono", e.RecordChrono},
+        {"OptionVeilleDuree", e.OptionVeilleDuree},
+        {"RecordScore", e.RecordScore},
+        {"RecordNiveau", e.RecordNiveau},
+        {"RecordChrono", e.RecordChrono},
     };
-    for (int k = 1; k <= engine::NbOptions; ++k) v.emplace_back("TabOptions" + std::to_string(k), e.TabOptions[k]);
+    for (int k = 1; k <= engine::NbOptions; ++k)
+        v.emplace_back("TabOptions" + std::to_string(k), e.TabOptions[k]);
     return v;
 }
 
@@ -233,8 +247,9 @@ TEST(Sauvegarde, ADamagedSavedGameTakesTheErrorPath) {
         {"digits that were never scrambled", "0123456789"},
     };
     for (const auto& [quoi, stocke] : cas) {
-        for (const auto& [id, message] : {std::pair<std::uint16_t, const char*>{0x040C, "Erreur dans la base de registre !"},
-                                          {0x0413, "Error in the register base !"}}) {
+        for (const auto& [id, message] :
+             {std::pair<std::uint16_t, const char*>{0x040C, "Erreur dans la base de registre !"},
+              {0x0413, "Error in the register base !"}}) {
             SCOPED_TRACE(std::string(quoi) + " " + message);
             platform::MemorySettingsStore bdr;
             store::EcrireStringDansBdr(bdr, "Sauvegarde", stocke);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text needs a running Qt application (the font database); the suites make
 // one on first use and keep it to the end.

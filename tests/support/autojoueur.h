@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A simple player for whole-game tests and the speed benchmark: for each new
 // pair it tries every column and orientation on a copy of the board and plays

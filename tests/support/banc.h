@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test bench for the rules: the engine and the options on the virtual clock
 // with an operation table that stores cells and records what the game asked.
@@ -47,8 +48,10 @@ public:
     }
     void InitOptions(int veille) override {
         veilles.push_back(veille);
-        if (opts) opts->InitOptions(veille);
-        else etat_.OptionVeilleDuree = veille;
+        if (opts)
+            opts->InitOptions(veille);
+        else
+            etat_.OptionVeilleDuree = veille;
     }
     void DebuterOption() override {
         ++debuts;
@@ -81,7 +84,11 @@ public:
 // Engine, options and timers wired like the main window does.
 struct Banc {
     explicit Banc(unsigned seed = 1)
-        : hasard(seed), loop(scheduler), tmr(scheduler), ops(e), moteur(e, ops, tmr, hasard),
+        : hasard(seed),
+          loop(scheduler),
+          tmr(scheduler),
+          ops(e),
+          moteur(e, ops, tmr, hasard),
           opts(e, ops, moteur, tmr, hasard, triche) {
         ops.tmrJeu = &tmr.TmrJeu;
         ops.loop = &loop;
@@ -145,7 +152,8 @@ struct Banc {
     // Runs the virtual clock until no engine timer of a settle runs any more.
     void Tasser(platform::Ms limite = 60000) {
         const platform::Ms fin = loop.now() + limite;
-        loop.run(fin, [this] { return !tmr.TmrEffacement.enabled() && !tmr.TmrDescente.enabled(); });
+        loop.run(fin,
+                 [this] { return !tmr.TmrEffacement.enabled() && !tmr.TmrDescente.enabled(); });
     }
 
     int Compter(int code) const {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints a plain saved game, for `setstore`, that the next landing loses:
 # columns 4 and 5 stand full of halves of alternating colours up to row 2,
 # one smiley is left, and the pair waits at the entry. Level 1 is not yet

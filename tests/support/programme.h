@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the whole program on a settings store that outlives it, its game
 // wired as every program wires it (without pictures, so without toolkit):
@@ -21,13 +22,14 @@ struct Programme {
     // How a run starts.
     struct Depart {
         unsigned graine = 1;
-        std::string argument;                         // a saved game's name, as on the command line
-        std::optional<std::uint16_t> langueSysteme;   // the desktop's own when none
-        bool dialoguesOk = true;                      // answered OK as soon as they open
+        std::string argument;                        // a saved game's name, as on the command line
+        std::optional<std::uint16_t> langueSysteme;  // the desktop's own when none
+        bool dialoguesOk = true;                     // answered OK as soon as they open
     };
 
     explicit Programme(platform::SettingsStore& bdr, unsigned graine)
-        : Programme(bdr, {.graine = graine, .argument = {}, .langueSysteme = {}, .dialoguesOk = true}) {}
+        : Programme(bdr,
+                    {.graine = graine, .argument = {}, .langueSysteme = {}, .dialoguesOk = true}) {}
     Programme(platform::SettingsStore& bdr, const Depart& d) : hasard(d.graine), loop(scheduler) {
         bureau.setSettingsStore(&bdr);
         if (d.langueSysteme) bureau.setSystemLanguageId(*d.langueSysteme);

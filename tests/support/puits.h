@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The well as a fresh level builds it: the frame of walls (both sides, the
 // floor and the two-cell bump under the entry) around an empty well.

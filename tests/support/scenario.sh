@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one scenario script with its own empty settings folder, so that a
 # scenario without --config-dir never reads or writes the user's saved games
 # nor those of another scenario, and in one fixed locale whatever the machine's:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shared start of the headless scenarios, sourced with the program's path
 # in $BIN, under `set -euo pipefail`. It gives the scenario its scratch folder
 # $T (removed at the end) and:

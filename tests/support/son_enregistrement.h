@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sounds made for checking the real sound output, and what a recording of
 // the sound server's null sink heard: the raw mono s16le 44100 Hz file that
@@ -25,21 +26,25 @@ inline std::string Onde(double frequence, int ms, int amplitude = 12000) {
     const int n = kTaux * ms / 1000;
     std::string pcm;
     for (int i = 0; i < n; ++i) {
-        const auto v = static_cast<std::int16_t>(amplitude * std::sin(2 * M_PI * frequence * i / kTaux));
+        const auto v =
+            static_cast<std::int16_t>(amplitude * std::sin(2 * M_PI * frequence * i / kTaux));
         pcm += static_cast<char>(v & 0xFF);
         pcm += static_cast<char>((v >> 8) & 0xFF);
     }
-    auto le32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto le32 = [](std::uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
     auto le16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    return "RIFF" + le32(static_cast<std::uint32_t>(36 + pcm.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
-           le32(kTaux) + le32(kTaux * 2) + le16(2) + le16(16) + "data" + le32(static_cast<std::uint32_t>(pcm.size())) +
-           pcm;
+    return "RIFF" + le32(static_cast<std::uint32_t>(36 + pcm.size())) + "WAVEfmt " + le32(16) +
+           le16(1) + le16(1) + le32(kTaux) + le32(kTaux * 2) + le16(2) + le16(16) + "data" +
+           le32(static_cast<std::uint32_t>(pcm.size())) + pcm;
 }
 
 // The recording so far, sample by sample.
 class Enregistrement {
 public:
-    explicit Enregistrement(const std::string& chemin) : fd_(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit Enregistrement(const std::string& chemin)
+        : fd_(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)) {}
     ~Enregistrement() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -55,8 +60,9 @@ public:
             reste_.append(tampon, static_cast<std::size_t>(n));
             std::size_t i = 0;
             for (; i + 1 < reste_.size(); i += 2)
-                s_.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(reste_[i]) |
-                                                       static_cast<unsigned char>(reste_[i + 1]) << 8));
+                s_.push_back(
+                    static_cast<std::int16_t>(static_cast<unsigned char>(reste_[i]) |
+                                              static_cast<unsigned char>(reste_[i + 1]) << 8));
             reste_.erase(0, i);
         }
     }
@@ -76,7 +82,10 @@ public:
                 if (k > i) croisements += (s_[k - 1] < 0) != (s_[k] < 0);
             }
             const double hz = croisements * kTaux / (2.0 * kBloc);
-            trace += e / kBloc < 5000 ? '.' : std::abs(hz - 440) < 120 ? 'A' : std::abs(hz - 880) < 200 ? 'B' : '?';
+            trace += e / kBloc < 5000           ? '.'
+                     : std::abs(hz - 440) < 120 ? 'A'
+                     : std::abs(hz - 880) < 200 ? 'B'
+                                                : '?';
         }
         return trace;
     }
@@ -90,8 +99,8 @@ private:
 // Polls until `vu` answers true, every `pas`, for at most `limite`.
 inline bool Attendre(const std::function<bool()>& vu, std::chrono::steady_clock::duration limite,
                      std::chrono::steady_clock::duration pas) {
-    for (const auto fin = std::chrono::steady_clock::now() + limite; std::chrono::steady_clock::now() < fin;
-         std::this_thread::sleep_for(pas))
+    for (const auto fin = std::chrono::steady_clock::now() + limite;
+         std::chrono::steady_clock::now() < fin; std::this_thread::sleep_for(pas))
         if (vu()) return true;
     return vu();
 }

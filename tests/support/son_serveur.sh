@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A sound server of a test's own, sourced: PulseAudio with a null sink, and a
 # recording of what the sink plays. Waits are for events, with generous limits
 # (ATTENTE seconds, 30 by default); a server that never answers ends the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shared start of the tests of the real program under Xvfb, sourced with
 # the script's arguments. The script runs again inside a private X server
 # (1280 x 1024, 24-bit) on a display the server finds free itself, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program lets go of the sheets its sprites were cut from: what it
 // draws from the lightened atlas must be exactly what the whole one draws.
 
@@ -54,7 +55,8 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
     for (int zone = 0; zone < static_cast<int>(shell::ZonesChaudes.size()); ++zone) {
         for (bool survol : {true, false}) {
             for (FaceBanc* b : {&complet, &allege}) b->vue.AffZoneMenu(zone, survol);
-            EXPECT_EQ(allege.face(), complet.face()) << "zone " << zone << (survol ? " lit" : " plain");
+            EXPECT_EQ(allege.face(), complet.face())
+                << "zone " << zone << (survol ? " lit" : " plain");
         }
     }
     EXPECT_TRUE(allege.atlas.BmpLignesMenuSurvol[1].isNull());

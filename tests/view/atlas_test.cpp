@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin as the game reads it: the face and the window's outline, every cut
 // picture at its place with its transparency, the tables indexed by cell code.
 
@@ -100,11 +101,12 @@ std::vector<Decoupe> Decoupes(const view::Atlas& a) {
 TEST(Fond, GivesTheSkinUnderEveryChangingPart) {
     const view::Atlas& a = AtlasCharge();
     const QImage face = view::FaceNue(a.ImgSkin);
-    const QRect parties[] = {view::RectCase(1, 1), view::RectCase(8, 19), view::RectCase(4, 10),
-                             QRect(172, 34, 152, 361), QRect(167, 24, 162, 409), QRect(167, 24, 162, 40),
-                             view::PbxMessage, view::PbxPiece, view::PbxCptScore, view::RectOption(1),
-                             view::RectOption(15),
-                             view::PbxJauge, QRect(170, 30, 40, 40), QRect(180, 41, 7, 30)};
+    const QRect parties[] = {
+        view::RectCase(1, 1),     view::RectCase(8, 19),    view::RectCase(4, 10),
+        QRect(172, 34, 152, 361), QRect(167, 24, 162, 409), QRect(167, 24, 162, 40),
+        view::PbxMessage,         view::PbxPiece,           view::PbxCptScore,
+        view::RectOption(1),      view::RectOption(15),     view::PbxJauge,
+        QRect(170, 30, 40, 40),   QRect(180, 41, 7, 30)};
     QImage barbouillee = face.copy();
     for (const QRect& r : parties) {
         QImage copie(r.size() + QSize(2, 2), QImage::Format_RGB32);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mascot of a lost game: its frames and delays, and how one phase leads
 // to the next.
 

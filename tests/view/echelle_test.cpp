@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face on a window the desktop scales: at every scale from 1 to 3 in
 // quarter steps, the shape and the picture agree, no transparent colour blends
 // in, whole factors stay crisp, and a change of the face reaches exactly the
@@ -13,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "window/fenetre.h"
 #include "view/atlas.h"
 #include "view/region.h"
+#include "window/fenetre.h"
 
 namespace {
 

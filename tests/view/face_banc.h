@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window with its face on the virtual clock: the game of the shell,
 // the real view drawing into the face, and helpers that read the face back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu pictures: each line's text in its font, centred by its width, the
 // lit pictures, the whole menu built from them, and its transparency.
 
@@ -7,9 +8,9 @@
 
 #include <QFontInfo>
 
-#include "view/polices.h"
 #include "view/dessin.h"
 #include "view/face_banc.h"
+#include "view/polices.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's animation on the face: a frame shows the menu down to its moving
 // edge and the well below it; a repaint ends the animation in its final look;
 // a lit line is drawn over the menu and the plain one puts it back exactly.
@@ -27,7 +28,8 @@ TEST(MenuAnime, AFrameCoversTheWellDownToTheMenusEdgeOnly) {
     const QImage moitie = FaceA(b, 150);  // three frames: 114 rows of the menu shown
     const QRect dessous(167, 24 + 130, 162, 200);
     EXPECT_EQ(Partie(moitie, dessous), Partie(b.skin(), dessous));  // the empty well, still
-    EXPECT_NE(Partie(moitie, QRect(167, 24 + 60, 162, 40)), Partie(b.skin(), QRect(167, 24 + 60, 162, 40)));
+    EXPECT_NE(Partie(moitie, QRect(167, 24 + 60, 162, 40)),
+              Partie(b.skin(), QRect(167, 24 + 60, 162, 40)));
     EXPECT_EQ(b.e().MenuAffiche, 1);
     const QRect menu = view::ZoneMenu;
     EXPECT_EQ(Partie(b.face(), menu).copy(0, 376 - 40, 162, 40),

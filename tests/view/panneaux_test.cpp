@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes around the well: counters, message strip, option slots and gauge.
 
 #include <gtest/gtest.h>
@@ -5,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "view/polices.h"
 #include "view/face_banc.h"
+#include "view/polices.h"
 
 namespace {
 
@@ -134,10 +135,15 @@ TEST(Options, TheAnnouncedIconBlinksDarkOnEvenCountersButStaysLitDuringAnErase) 
         int debut, fin;
         bool effacement, allume;
     } cas[] = {
-        {1, 0, false, true},  {2, 0, false, false}, {3, 0, false, true}, {0, 1, false, true},
-        {0, 2, false, false}, {0, 3, false, true},  {2, 0, true, true},  // the announcement stays
-                                                                         // lit while lines are
-                                                                         // erased
+        {1, 0, false, true},
+        {2, 0, false, false},
+        {3, 0, false, true},
+        {0, 1, false, true},
+        {0, 2, false, false},
+        {0, 3, false, true},
+        {2, 0, true, true},   // the announcement stays
+                              // lit while lines are
+                              // erased
         {0, 2, true, false},  // the end announcement does not
     };
     for (const auto& c : cas) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The well and the whole face: each cell drawn at its place over the bare
 // well, the cells that are stored but never drawn, and the full repaint.
 
@@ -174,7 +175,8 @@ TEST(Banniere, IsPaintedOverTheFaceWhileShownAndLeavesTheFaceAlone) {
     EXPECT_TRUE(view::LblMessage.contains(Difference(ecran, b.face())));
     EXPECT_EQ(ecran.pixel(view::LblMessage.topLeft()), qRgb(53, 62, 72));
     EXPECT_EQ(ecran.pixel(view::LblMessage.bottomRight()), qRgb(53, 62, 72));
-    for (const QRect r : {view::LblMessage.adjusted(-5, -5, 5, 5), view::LblMessage.adjusted(20, 10, -20, -10)})
+    for (const QRect r :
+         {view::LblMessage.adjusted(-5, -5, 5, 5), view::LblMessage.adjusted(20, 10, -20, -10)})
         EXPECT_EQ(b.vue.Composer(r), ecran.copy(r)) << r.x() << "," << r.y();
     QRect blanc;  // the white text, centred both ways
     for (int y = view::LblMessage.top(); y <= view::LblMessage.bottom(); ++y)
@@ -216,7 +218,8 @@ TEST(PnlRecord, ShowsOverTheWellWithItsBoxAndLinksAndLeavesTheFaceAlone) {
     EXPECT_EQ(b.vue.Ecran(), ecran);
     // The window composes what it shows part by part: any part, across the
     // panel's edge or inside it, is that part of the whole.
-    for (const QRect r : {QRect(160, 20, 40, 40), QRect(172 + 100, 34 + 130, 60, 30), QRect(0, 0, 496, 458)})
+    for (const QRect r :
+         {QRect(160, 20, 40, 40), QRect(172 + 100, 34 + 130, 60, 30), QRect(0, 0, 496, 458)})
         EXPECT_EQ(b.vue.Composer(r), ecran.copy(r)) << r.x() << "," << r.y();
 
     // The link under the mouse turns white.

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded pictures and sounds: what the game relies on in each, and that
 // the committed files are exactly what the generator draws.
 
 #include "platform/qt/ressources.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,8 +19,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/sons.h"
 #include "platform/qt/ressources.h"
@@ -73,8 +73,10 @@ TEST(Ressources, InPlaceBmpReaderMatchesQtAndRejectsDamagedHeaders) {
         EXPECT_EQ(view::ChargerImage(nom), attendu) << nom;
         // A zone of it alone, and none outside it.
         const QRect zone(3, 2, attendu.width() / 2, attendu.height() / 2);
-        EXPECT_EQ(view::LireBmp24(d, static_cast<std::size_t>(o.size()), zone), attendu.copy(zone)) << nom;
-        EXPECT_TRUE(view::LireBmp24(d, static_cast<std::size_t>(o.size()), zone.translated(attendu.width(), 0))
+        EXPECT_EQ(view::LireBmp24(d, static_cast<std::size_t>(o.size()), zone), attendu.copy(zone))
+            << nom;
+        EXPECT_TRUE(view::LireBmp24(d, static_cast<std::size_t>(o.size()),
+                                    zone.translated(attendu.width(), 0))
                         .isNull());
     }
 
@@ -142,7 +144,8 @@ TEST(Ressources, WindowIconOffersEveryEmbeddedSize) {
 // one of them readable, byte for byte.
 TEST(Ressources, LettingGoOfTheEmbeddedFilesKeepsTheirBytes) {
     std::vector<std::pair<QString, QByteArray>> avant;
-    for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
         const QString nom = it.next();
         avant.emplace_back(nom, Lire(nom));
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the game draws in a box fits it, in each of the seven languages:
 // wrapped where the box is tall enough, else in a smaller face, never cut
 // and never too small to read.
@@ -8,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "view/polices.h"
 #include "shell/panneau_record.h"
 #include "view/face_banc.h"
+#include "view/polices.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every picture and sound of the game. Each function draws one element;
 // Skin() assembles the skin from them at the places the game cuts them from.

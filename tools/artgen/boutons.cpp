@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face's three buttons in their three states, and the language flags.
 
 #include <QLinearGradient>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The red creature of the large obstacle and of its option icon.
 
 #include <QLinearGradient>

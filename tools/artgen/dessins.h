@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing vocabulary of the game's look: glossy balls and capsules, smiley
 // faces, stars, puffs, the bomb and the red creature. Sprites, icons, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window face: a brushed-metal plate shaped like a T with a medallion,
 // the well sunk in the middle, the option panel and gauge on the left wing,
 // the preview, counters and buttons on the right wing.

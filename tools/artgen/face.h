@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window face's geometry and the metal it is made of, shared by the face,
 // its buttons and the pictures drawn over it (celebration, tray icons).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifteen option icons: a sky-blue tile with a picture on it, so a slot
 // that still holds its option is lit and a crossed-out one is an empty hole.
 

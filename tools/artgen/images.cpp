@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures besides the skin: the menu blind and its roller, the dialog
 // picture, the splash, the tray icons and the application icon.
 

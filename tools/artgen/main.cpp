@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artgen: draws every picture and synthesises every sound of the game into a
 // folder (resources/ in the source tree). The same program on the same
 // libraries always writes the same bytes, so the committed files can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing and file helpers shared by every picture and sound of the generator.
 // Everything here is deterministic: the same program on the same libraries

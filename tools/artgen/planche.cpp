@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact sheet: every sprite of the skin at 4x on grey, with a small
 // well showing pairs, smilies, the bomb and the creature as they meet in play.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin: the window face at the top left and every sprite at the place the
 // game cuts it from. Whatever no element covers is pure red.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine sounds, synthesised: sine partials, filtered noise from a fixed
 // seed, smooth envelopes that start and end at zero so nothing clicks.
 

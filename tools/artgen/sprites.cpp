@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell sprites: halves, erase frames, smilies, pebbles and the tiles of the
 // large obstacle. All are drawn on the slate of the well.
 

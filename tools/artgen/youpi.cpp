@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The celebration: a yellow smiley mascot lives in the socket above the big 3.
 // It grows out of it, spins with joy or rolls about laughing, then sinks back
 // in a puff. Every frame is the face under the box with the mascot over it.

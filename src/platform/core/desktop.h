@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Desktop services: everything the game asks of the desktop outside its own
 // window face. One interface, a Qt backend for the real program and a headless
@@ -12,7 +13,16 @@ namespace platform {
 class SettingsStore;
 
 // Results of modal dialogs, with the values the game's dialogs are written with.
-enum class ModalResult { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+enum class ModalResult {
+    None = 0,
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7
+};
 
 // One button of a modal choice dialog.
 struct DialogButton {
@@ -36,7 +46,7 @@ struct ChoiceDialog {
 // The help window's contents, texts in Windows-1252: sections shown apart,
 // each an optional introduction and lines of a term and its meaning.
 struct HelpLine {
-    int picture = 0;  // an option's icon (1..15) before the term, or 0
+    int picture = 0;   // an option's icon (1..15) before the term, or 0
     std::string term;  // empty: the meaning alone, a paragraph
     std::string text;
 };
@@ -50,7 +60,8 @@ struct HelpSection {
 struct HelpPage {
     std::string caption;
     std::vector<HelpSection> sections;
-    std::string close;  // the close button's caption where the desktop has none in the game's language
+    std::string
+        close;  // the close button's caption where the desktop has none in the game's language
 };
 
 class DesktopServices {

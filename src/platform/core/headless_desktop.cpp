@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/headless_desktop.h"
 
 #include <array>
@@ -49,7 +50,9 @@ void HeadlessDesktop::trayAdd(const std::string& tip, int picture) {
     record("tray add " + std::to_string(picture) + " " + tip);
 }
 
-void HeadlessDesktop::trayModify(int picture) { record("tray modify " + std::to_string(picture)); }
+void HeadlessDesktop::trayModify(int picture) {
+    record("tray modify " + std::to_string(picture));
+}
 
 void HeadlessDesktop::trayDelete() {
     if (!trayShown_) return;
@@ -57,16 +60,20 @@ void HeadlessDesktop::trayDelete() {
     record("tray delete");
 }
 
-void HeadlessDesktop::trayPopup() { record("tray popup"); }
+void HeadlessDesktop::trayPopup() {
+    record("tray popup");
+}
 
 ModalResult HeadlessDesktop::runModal() {
     ++modalDepth_;
     const int depth = modalDepth_;
     pendingAnswer_ = ModalResult::None;
-    if (modalWait_) modalWait_([&] { return pendingAnswer_ != ModalResult::None || modalDepth_ < depth; });
+    if (modalWait_)
+        modalWait_([&] { return pendingAnswer_ != ModalResult::None || modalDepth_ < depth; });
     --modalDepth_;
     // A dialog that nobody answers (end of input) is closed like with Esc.
-    const ModalResult result = pendingAnswer_ == ModalResult::None ? ModalResult::Cancel : pendingAnswer_;
+    const ModalResult result =
+        pendingAnswer_ == ModalResult::None ? ModalResult::Cancel : pendingAnswer_;
     pendingAnswer_ = ModalResult::None;
     return result;
 }
@@ -98,14 +105,22 @@ bool HeadlessDesktop::answer(ModalResult result) {
     return true;
 }
 
-void HeadlessDesktop::playSound(int code) { record("sound " + std::to_string(code)); }
+void HeadlessDesktop::playSound(int code) {
+    record("sound " + std::to_string(code));
+}
 
-std::vector<std::string> HeadlessDesktop::takeEvents() { return std::exchange(events_, {}); }
+std::vector<std::string> HeadlessDesktop::takeEvents() {
+    return std::exchange(events_, {});
+}
 
 ModalResult modalResultFromName(const std::string& name) {
     static constexpr std::array<std::pair<const char*, ModalResult>, 7> kNames{{
-        {"ok", ModalResult::Ok}, {"cancel", ModalResult::Cancel}, {"abort", ModalResult::Abort},
-        {"retry", ModalResult::Retry}, {"ignore", ModalResult::Ignore}, {"yes", ModalResult::Yes},
+        {"ok", ModalResult::Ok},
+        {"cancel", ModalResult::Cancel},
+        {"abort", ModalResult::Abort},
+        {"retry", ModalResult::Retry},
+        {"ignore", ModalResult::Ignore},
+        {"yes", ModalResult::Yes},
         {"no", ModalResult::No},
     }};
     for (const auto& [n, r] : kNames)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Desktop services for headless play and tests: nothing reaches the desktop,
 // every call is recorded as an event line that a script or a test reads back.
@@ -66,7 +67,9 @@ public:
     // Closes the innermost open dialog with this result; false when none is open.
     bool answer(ModalResult result);
     // How a modal dialog waits: runs events until done() is true.
-    void setModalWait(std::function<void(const std::function<bool()>&)> wait) { modalWait_ = std::move(wait); }
+    void setModalWait(std::function<void(const std::function<bool()>&)> wait) {
+        modalWait_ = std::move(wait);
+    }
 
     // Events since the last call, then forgotten.
     std::vector<std::string> takeEvents();

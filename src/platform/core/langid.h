@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's default language as a Windows language identifier, read from
 // the POSIX locale settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the program's own read-only file (where the embedded pictures, sounds
 // and fonts are) sits in memory. Every page of it that is touched stays

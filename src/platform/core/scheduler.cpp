@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/scheduler.h"
 
 #include <algorithm>
@@ -15,7 +16,9 @@ Timer::Timer(Scheduler& scheduler, std::string name, int interval, bool enabled,
     rearm();
 }
 
-Timer::~Timer() { scheduler_.remove(this); }
+Timer::~Timer() {
+    scheduler_.remove(this);
+}
 
 void Timer::rearm() {
     due_ = (enabled_ && interval_ > 0) ? scheduler_.now() + interval_ : kNever;
@@ -36,9 +39,13 @@ void Timer::setInterval(int ms) {
 
 Scheduler::Scheduler() = default;
 
-void Scheduler::add(Timer* t) { timers_.push_back(t); }
+void Scheduler::add(Timer* t) {
+    timers_.push_back(t);
+}
 
-void Scheduler::remove(Timer* t) { std::erase(timers_, t); }
+void Scheduler::remove(Timer* t) {
+    std::erase(timers_, t);
+}
 
 Ms Scheduler::nextDue() const {
     Ms best = kNever;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timers that behave like window timers, driven by one scheduler whose clock is
 // either the real one or a virtual one that moves only when asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user settings store that stands in for the registry: keys named by
 // paths of segments joined with '\', each holding named string values. Texts
@@ -18,7 +19,8 @@ public:
     virtual std::optional<std::string> read(const std::string& key, const std::string& name) = 0;
     // Creates the key if needed and the value, or replaces it. A write that fails
     // or is cut short leaves the previous content whole; false when it failed.
-    virtual bool write(const std::string& key, const std::string& name, const std::string& value) = 0;
+    virtual bool write(const std::string& key, const std::string& name,
+                       const std::string& value) = 0;
     // Whether a write can succeed at all (the store's folder can be created and
     // written); a store in memory always can.
     virtual bool writable() { return true; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's key codes: the Windows virtual key codes the keyboard handler and
 // the name box are written with, and that the Qt keys and the headless

@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/ini_settings_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,9 +13,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryFile>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 
 namespace platform {
@@ -65,7 +66,8 @@ std::optional<std::string> IniSettingsStore::read(const std::string& key, const 
     const QVariant v = s.value(cle(key, name));
     if (!v.isValid()) return std::nullopt;
     // A value edited by hand into a list reads as its items joined again.
-    const QString texte = v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
+    const QString texte =
+        v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
     return texte.toLatin1().toStdString();
 }
 
@@ -81,7 +83,8 @@ QMap<QString, QVariant> Contenu(const QString& fichier) {
 
 }  // namespace
 
-bool IniSettingsStore::write(const std::string& key, const std::string& name, const std::string& value) {
+bool IniSettingsStore::write(const std::string& key, const std::string& name,
+                             const std::string& value) {
     // QSettings' own atomic write renames its temporary file over the old one
     // even when the disk filled up while writing it (Qt 6.4): the old saved
     // game would be lost for a cut file. So the new file is made under
@@ -94,12 +97,14 @@ bool IniSettingsStore::write(const std::string& key, const std::string& name, co
     // Files a writer killed mid-write left behind: every writer makes its
     // files under this lock, so none of them is in use.
     const QString base = QFileInfo(fichier_).fileName() + QLatin1Char('.');
-    for (const QString& f : QDir(dossier).entryList({base + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+    for (const QString& f :
+         QDir(dossier).entryList({base + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
         if (f != base + QStringLiteral("lock")) QFile::remove(dossier + QLatin1Char('/') + f);
 
     // Nothing in an oversized file could be read: the new file replaces it.
     QMap<QString, QVariant> voulu = tropGrand() ? QMap<QString, QVariant>() : Contenu(fichier_);
-    voulu.insert(cle(key, name), QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size())));
+    voulu.insert(cle(key, name),
+                 QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size())));
 
     QString nouveau;
     {
@@ -122,7 +127,8 @@ bool IniSettingsStore::write(const std::string& key, const std::string& name, co
     // Read back through a second name of the same file, which QSettings has
     // never cached: what is on the disk, not what was meant to be.
     const QString relu = nouveau + QStringLiteral(".relu");
-    if (::link(QFile::encodeName(nouveau).constData(), QFile::encodeName(relu).constData()) != 0) return echec();
+    if (::link(QFile::encodeName(nouveau).constData(), QFile::encodeName(relu).constData()) != 0)
+        return echec();
     const bool entier = Contenu(relu) == voulu;
     QFile::remove(relu);
     if (!entier) return echec();
@@ -130,7 +136,8 @@ bool IniSettingsStore::write(const std::string& key, const std::string& name, co
     const int fd = ::open(QFile::encodeName(nouveau).constData(), O_RDONLY | O_CLOEXEC);
     const bool surDisque = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
-    if (!surDisque || ::rename(QFile::encodeName(nouveau).constData(), QFile::encodeName(fichier_).constData()) != 0)
+    if (!surDisque || ::rename(QFile::encodeName(nouveau).constData(),
+                               QFile::encodeName(fichier_).constData()) != 0)
         return echec();
     return true;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings store as one INI file per user (QSettings): Bouncelot3.ini in
 // $XDG_CONFIG_HOME/Bouncelot3/ (~/.config when unset) or in a folder given.

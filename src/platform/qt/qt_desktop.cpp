@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_desktop.h"
 
 #include <QAction>
@@ -31,21 +32,38 @@
 namespace platform {
 namespace {
 
-QString Texte(const std::string& cp1252) { return QString::fromStdString(lang::Cp1252VersUtf8(cp1252)); }
+QString Texte(const std::string& cp1252) {
+    return QString::fromStdString(lang::Cp1252VersUtf8(cp1252));
+}
 
 // The desktop's own text for the standard button of a result, in the
 // toolkit's current language (its platform theme may word it its own way).
 QString TexteStandard(ModalResult r) {
     QDialogButtonBox::StandardButton b = QDialogButtonBox::NoButton;
     switch (r) {
-        case ModalResult::Ok: b = QDialogButtonBox::Ok; break;
-        case ModalResult::Cancel: b = QDialogButtonBox::Cancel; break;
-        case ModalResult::Abort: b = QDialogButtonBox::Abort; break;
-        case ModalResult::Retry: b = QDialogButtonBox::Retry; break;
-        case ModalResult::Ignore: b = QDialogButtonBox::Ignore; break;
-        case ModalResult::Yes: b = QDialogButtonBox::Yes; break;
-        case ModalResult::No: b = QDialogButtonBox::No; break;
-        case ModalResult::None: return {};
+        case ModalResult::Ok:
+            b = QDialogButtonBox::Ok;
+            break;
+        case ModalResult::Cancel:
+            b = QDialogButtonBox::Cancel;
+            break;
+        case ModalResult::Abort:
+            b = QDialogButtonBox::Abort;
+            break;
+        case ModalResult::Retry:
+            b = QDialogButtonBox::Retry;
+            break;
+        case ModalResult::Ignore:
+            b = QDialogButtonBox::Ignore;
+            break;
+        case ModalResult::Yes:
+            b = QDialogButtonBox::Yes;
+            break;
+        case ModalResult::No:
+            b = QDialogButtonBox::No;
+            break;
+        case ModalResult::None:
+            return {};
     }
     const QDialogButtonBox boite(b);
     return boite.button(b)->text();
@@ -61,7 +79,8 @@ QtDesktop::~QtDesktop() {
 }
 
 void QtDesktop::setSound(int code, QByteArray wave) {
-    if (sounds_.empty()) sound_.setFormat(std::string_view(wave.constData(), static_cast<std::size_t>(wave.size())));
+    if (sounds_.empty())
+        sound_.setFormat(std::string_view(wave.constData(), static_cast<std::size_t>(wave.size())));
     sounds_[code] = std::move(wave);
 }
 
@@ -96,11 +115,17 @@ void QtDesktop::setLanguage(const std::string& code) {
     translator_ = std::move(traduction);
 }
 
-bool QtDesktop::toolkitTranslated() const { return language_ == "en" || translator_; }
+bool QtDesktop::toolkitTranslated() const {
+    return language_ == "en" || translator_;
+}
 
-bool QtDesktop::windowVisible() const { return window_ && window_->isVisible(); }
+bool QtDesktop::windowVisible() const {
+    return window_ && window_->isVisible();
+}
 
-bool QtDesktop::windowActive() const { return window_ && window_->isActiveWindow(); }
+bool QtDesktop::windowActive() const {
+    return window_ && window_->isActiveWindow();
+}
 
 void QtDesktop::showWindow(bool shown) {
     if (!window_) return;
@@ -129,10 +154,12 @@ xcb_connection_t* ConnexionX11() {
 void QtDesktop::beginActivation() {
     // X11: the launch is named on the window before it is mapped or raised.
     if (!startupId_.isEmpty())
-        NommerLancementX11(ConnexionX11(), static_cast<std::uint32_t>(window_->winId()), startupId_.toStdString());
+        NommerLancementX11(ConnexionX11(), static_cast<std::uint32_t>(window_->winId()),
+                           startupId_.toStdString());
     // Wayland: the toolkit's shell integration activates a window with the
     // token it finds in the environment, and takes it away once used.
-    if (!activationToken_.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!activationToken_.isEmpty() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         qputenv("XDG_ACTIVATION_TOKEN", activationToken_);
 }
 
@@ -143,7 +170,8 @@ void QtDesktop::raiseAndActivate() {
     // programs the game starts (the browser, the mail client).
     if (!activationToken_.isEmpty()) qunsetenv("XDG_ACTIVATION_TOKEN");
     if (!startupId_.isEmpty())
-        ActiverLancementX11(ConnexionX11(), static_cast<std::uint32_t>(window_->winId()), startupId_.toStdString());
+        ActiverLancementX11(ConnexionX11(), static_cast<std::uint32_t>(window_->winId()),
+                            startupId_.toStdString());
     activationToken_.clear();
     startupId_.clear();
 }
@@ -151,7 +179,8 @@ void QtDesktop::raiseAndActivate() {
 void QtDesktop::restoreWindow() {
     if (!window_) return;
     beginActivation();
-    if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    if (window_->isMinimized())
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     raiseAndActivate();
 }
 
@@ -188,7 +217,9 @@ bool QtDesktop::openUrl(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(Texte(url), QUrl::TolerantMode));
 }
 
-bool QtDesktop::trayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtDesktop::trayAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void QtDesktop::trayAdd(const std::string& tip, int picture) {
     if (!tray_) {
@@ -200,12 +231,17 @@ void QtDesktop::trayAdd(const std::string& tip, int picture) {
         restaurer->setFont(gras);  // the default item
         trayMenu_->addSeparator();
         QAction* quitter = trayMenu_->addAction(quitCaption_);
-        connect(restaurer, &QAction::triggered, this, [this] { if (onTrayRestore) onTrayRestore(); });
-        connect(quitter, &QAction::triggered, this, [this] { if (onTrayQuit) onTrayQuit(); });
-        connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-            if (r == QSystemTrayIcon::Trigger && onTrayLeft) onTrayLeft();
-            if (r == QSystemTrayIcon::Context) trayPopup();
+        connect(restaurer, &QAction::triggered, this, [this] {
+            if (onTrayRestore) onTrayRestore();
         });
+        connect(quitter, &QAction::triggered, this, [this] {
+            if (onTrayQuit) onTrayQuit();
+        });
+        connect(tray_.get(), &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason r) {
+                    if (r == QSystemTrayIcon::Trigger && onTrayLeft) onTrayLeft();
+                    if (r == QSystemTrayIcon::Context) trayPopup();
+                });
     }
     tray_->setToolTip(QString::fromStdString(tip));
     tray_->setIcon(trayIcons_[picture]);
@@ -255,7 +291,8 @@ ModalResult QtDesktop::messageBox(const std::string& text) {
 
 ModalResult QtDesktop::choice(const ChoiceDialog& dialog) {
     QMessageBox box(window_);
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no title-bar buttons
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint |
+                       Qt::WindowTitleHint);  // no title-bar buttons
     box.setWindowTitle(Texte(dialog.caption));
     box.setText(Texte(dialog.message));
     if (!dialogPicture_.isNull()) box.setIconPixmap(QPixmap::fromImage(dialogPicture_));
@@ -269,7 +306,8 @@ ModalResult QtDesktop::choice(const ChoiceDialog& dialog) {
         // The game's width; the toolkit's text, whose length the game cannot
         // know, as wide as the toolkit makes it if that is more.
         if (b.width > 0)
-            bouton->setFixedWidth(b.standard ? std::max(b.width, bouton->sizeHint().width()) : b.width);
+            bouton->setFixedWidth(b.standard ? std::max(b.width, bouton->sizeHint().width())
+                                             : b.width);
         if (b.result == ModalResult::Cancel) box.setEscapeButton(bouton);
         if (!premier && b.enabled) premier = bouton;
         resultats[bouton] = b.result;
@@ -317,9 +355,11 @@ void QtDesktop::showHelp(const HelpPage& page) {
         int rang = 0;
         for (const HelpLine& ligne : section.lines) {
             int col = 0;
-            if (ligne.picture > 0 && static_cast<std::size_t>(ligne.picture) < optionIcons_.size()) {
+            if (ligne.picture > 0 &&
+                static_cast<std::size_t>(ligne.picture) < optionIcons_.size()) {
                 auto* icone = new QLabel;
-                icone->setPixmap(QPixmap::fromImage(optionIcons_[static_cast<std::size_t>(ligne.picture)]));
+                icone->setPixmap(
+                    QPixmap::fromImage(optionIcons_[static_cast<std::size_t>(ligne.picture)]));
                 grille->addWidget(icone, rang, col++, Qt::AlignTop);
             }
             if (ligne.term.empty()) {
@@ -360,11 +400,13 @@ void QtDesktop::showHelp(const HelpPage& page) {
     int hauteur = 0;
     for (int i = 0; i < onglets->count(); ++i) {
         const QLayout* l = static_cast<QScrollArea*>(onglets->widget(i))->widget()->layout();
-        hauteur = std::max(hauteur, l->hasHeightForWidth() ? l->heightForWidth(largeur) : l->sizeHint().height());
+        hauteur = std::max(
+            hauteur, l->hasHeightForWidth() ? l->heightForWidth(largeur) : l->sizeHint().height());
     }
     const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen();
     const int plafond = ecran ? ecran->availableGeometry().height() * 3 / 4 : 600;
-    onglets->setMinimumHeight(std::min(hauteur + onglets->tabBar()->sizeHint().height() + 8, plafond));
+    onglets->setMinimumHeight(
+        std::min(hauteur + onglets->tabBar()->sizeHint().height() + 8, plafond));
     placeDialog(d);
     d.exec();
     if (onModalClosed) onModalClosed();
@@ -373,12 +415,15 @@ void QtDesktop::showHelp(const HelpPage& page) {
 void QtDesktop::playSound(int code) {
     const auto it = sounds_.find(code);
     if (it == sounds_.end()) return;
-    sound_.play(std::string_view(it->second.constData(), static_cast<std::size_t>(it->second.size())));
+    sound_.play(
+        std::string_view(it->second.constData(), static_cast<std::size_t>(it->second.size())));
     // The server has its own copy: an embedded sound's pages need not stay.
     Relacher({reinterpret_cast<const unsigned char*>(it->second.constData()),
               static_cast<std::size_t>(it->second.size())});
 }
 
-std::uint16_t QtDesktop::systemLanguageId() const { return systemLangId(); }
+std::uint16_t QtDesktop::systemLanguageId() const {
+    return systemLangId();
+}
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Desktop services of the real program, on Qt: the main window, the
 // notification-area icon and its menu, modal dialogs, web addresses, sound.
@@ -31,7 +32,9 @@ public:
     void setWindow(QWidget* window) { window_ = window; }
     // Screen pixels per face pixel of the window.
     void setWindowScale(int scale) { scale_ = scale; }
-    void setTrayIcons(const QIcon& face, const QIcon& dark) { trayIcons_[1] = face, trayIcons_[2] = dark; }
+    void setTrayIcons(const QIcon& face, const QIcon& dark) {
+        trayIcons_[1] = face, trayIcons_[2] = dark;
+    }
     // The dialog picture, its transparent ground already made transparent.
     void setDialogPicture(const QImage& picture) { dialogPicture_ = picture; }
     // The option icons the help shows, by option number (1..15), transparent where the skin is red.
@@ -86,7 +89,6 @@ private:
     // Around showing or raising the window: the launch's token handed over.
     void beginActivation();
     void raiseAndActivate();
-
 
     SettingsStore& store_;
     SoundOutput& sound_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/real_clock.h"
 
 #include <QEventLoop>
@@ -17,7 +18,8 @@ RealClock::RealClock(Scheduler& scheduler) : scheduler_(scheduler) {
         // own handler needs none (one less wake-up a tick).
         if (rearmPosted_ || firingAt_ == depth_) return;
         rearmPosted_ = true;
-        QMetaObject::invokeMethod(this, [this] { rearm(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { rearm(); }, Qt::QueuedConnection);
     });
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);

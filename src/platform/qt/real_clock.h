@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real clock: the scheduler's timers on one Qt timer armed for the next
 // due time, and Delay as a nested event loop that sleeps until its deadline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's embedded files (pictures, sounds, fonts): every one is read
 // through here. They are stored uncompressed and read in place, where the

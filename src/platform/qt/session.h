@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the toolkit needs from the desktop session, made sure of before it
 // starts, so that a normal start says nothing: the per-user runtime folder and

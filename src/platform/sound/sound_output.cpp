@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sound/sound_output.h"
 
 #include <pulse/pulseaudio.h>
@@ -58,7 +59,8 @@ struct SoundOutput::Impl {
         attr.prebuf = static_cast<std::uint32_t>(-1);
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = static_cast<std::uint32_t>(-1);
-        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+        const auto flags =
+            static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
         pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr);
     }
 };
@@ -120,7 +122,8 @@ void SoundOutput::play(std::string_view bytes) {
     const auto wave = parseWave(bytes);
     if (!wave) return;
     pa_threaded_mainloop_lock(i.loop);
-    const bool memeFormat = i.specKnown && wave->rate == i.spec.rate && wave->channels == i.spec.channels &&
+    const bool memeFormat = i.specKnown && wave->rate == i.spec.rate &&
+                            wave->channels == i.spec.channels &&
                             (wave->bitsPerSample == 16) == (i.spec.format == PA_SAMPLE_S16LE);
     // Until the server has answered, and for a sound of another format, nothing plays.
     if (memeFormat && i.stream && pa_stream_get_state(i.stream) == PA_STREAM_READY) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound output over the desktop's sound server (PulseAudio, or PipeWire's
 // PulseAudio service). One stream, corked while silent so that nothing runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11/activation_x11.h"
 
 #include <xcb/xcb.h>
@@ -10,8 +11,8 @@ namespace platform {
 namespace {
 
 xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(nom)), nom), nullptr);
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(nom)), nom), nullptr);
     const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
     free(r);
     return a;
@@ -44,8 +45,9 @@ std::uint32_t TempsIdDemarrage(const std::string& id) {
 
 void NommerLancementX11(xcb_connection_t* c, std::uint32_t fenetre, const std::string& id) {
     if (!Utilisable(c, fenetre, id)) return;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, fenetre, Atome(c, "_NET_STARTUP_ID"), Atome(c, "UTF8_STRING"), 8,
-                        static_cast<std::uint32_t>(id.size()), id.data());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, fenetre, Atome(c, "_NET_STARTUP_ID"),
+                        Atome(c, "UTF8_STRING"), 8, static_cast<std::uint32_t>(id.size()),
+                        id.data());
     xcb_flush(c);
 }
 
@@ -62,7 +64,8 @@ void ActiverLancementX11(xcb_connection_t* c, std::uint32_t fenetre, const std::
         m.type = Atome(c, "_NET_ACTIVE_WINDOW");
         m.data.data32[0] = 1;
         m.data.data32[1] = temps;
-        xcb_send_event(c, 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        xcb_send_event(c, 0, racine,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&m));
     }
     // "remove: ID=...", the value's spaces, quotes and backslashes escaped, sent
@@ -73,7 +76,8 @@ void ActiverLancementX11(xcb_connection_t* c, std::uint32_t fenetre, const std::
         texte += ch;
     }
     texte += '\0';
-    const xcb_atom_t debut = Atome(c, "_NET_STARTUP_INFO_BEGIN"), suite = Atome(c, "_NET_STARTUP_INFO");
+    const xcb_atom_t debut = Atome(c, "_NET_STARTUP_INFO_BEGIN"),
+                     suite = Atome(c, "_NET_STARTUP_INFO");
     for (std::size_t i = 0; i < texte.size(); i += 20) {
         xcb_client_message_event_t m{};
         m.response_type = XCB_CLIENT_MESSAGE;
@@ -81,7 +85,8 @@ void ActiverLancementX11(xcb_connection_t* c, std::uint32_t fenetre, const std::
         m.window = fenetre;
         m.type = i == 0 ? debut : suite;
         std::memcpy(m.data.data8, texte.data() + i, std::min<std::size_t>(20, texte.size() - i));
-        xcb_send_event(c, 0, racine, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&m));
+        xcb_send_event(c, 0, racine, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char*>(&m));
     }
     xcb_flush(c);
 }

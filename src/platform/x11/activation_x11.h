@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The X11 side of a launch's startup notification, for a window that already
 // exists and is shown again or raised for a later launch: the launch's id set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11/forme_x11.h"
 
 #include <xcb/shape.h>

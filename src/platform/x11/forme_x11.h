@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape of an X window given in the window's own pixels. The toolkit
 // takes a shape in its scaled units and rounds every rectangle of it on its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11/peintre_x11.h"
 
 #include <xcb/xcb.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures sent straight from the program's memory to a window of the
 // toolkit's X connection. Painted the toolkit's way, a window keeps a second

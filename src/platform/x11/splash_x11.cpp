@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11/splash_x11.h"
 
 #include <xcb/randr.h>
@@ -51,7 +52,8 @@ Zone ZonePrincipale(xcb_connection_t* c, const xcb_screen_t* ecran) {
         xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, ecran->root, 1), nullptr);
     if (!r) return z;
     bool premier = true;
-    for (auto m = xcb_randr_get_monitors_monitors_iterator(r); m.rem; xcb_randr_monitor_info_next(&m)) {
+    for (auto m = xcb_randr_get_monitors_monitors_iterator(r); m.rem;
+         xcb_randr_monitor_info_next(&m)) {
         if (premier || m.data->primary) z = {m.data->x, m.data->y, m.data->width, m.data->height};
         premier = false;
         if (m.data->primary) break;
@@ -73,8 +75,9 @@ bool ServeurX11Joignable(const char* affichage) {
     return joignable;
 }
 
-std::unique_ptr<SplashX11> SplashX11::Ouvrir(const std::uint32_t* pixels, int largeurImage, int hauteurImage,
-                                             int pas, int (*facteur)(int hauteurEcran)) {
+std::unique_ptr<SplashX11> SplashX11::Ouvrir(const std::uint32_t* pixels, int largeurImage,
+                                             int hauteurImage, int pas,
+                                             int (*facteur)(int hauteurEcran)) {
     if (!pixels || largeurImage <= 0 || hauteurImage <= 0 || pas < largeurImage) return nullptr;
     const char* affichage = std::getenv("DISPLAY");
     if (!affichage || !*affichage) return nullptr;
@@ -104,23 +107,28 @@ std::unique_ptr<SplashX11> SplashX11::Ouvrir(const std::uint32_t* pixels, int la
     i->gc = xcb_generate_id(i->c);
     const std::uint32_t valeursGc[] = {ecran->black_pixel, 0};
     xcb_create_gc(i->c, i->gc, i->image, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, valeursGc);
-    const std::size_t maximum = static_cast<std::size_t>(xcb_get_maximum_request_length(i->c)) * 4 - 64;
-    const int lignesParEnvoi = std::max(1, static_cast<int>(maximum / (static_cast<std::size_t>(largeur) * 4)));
+    const std::size_t maximum =
+        static_cast<std::size_t>(xcb_get_maximum_request_length(i->c)) * 4 - 64;
+    const int lignesParEnvoi =
+        std::max(1, static_cast<int>(maximum / (static_cast<std::size_t>(largeur) * 4)));
     std::vector<std::uint32_t> tranche;
     for (int y = 0; y < hauteur; y += lignesParEnvoi) {
         const int n = std::min(lignesParEnvoi, hauteur - y);
         // Rows of the picture, each pixel repeated `f` times across and down.
         tranche.resize(static_cast<std::size_t>(largeur) * static_cast<std::size_t>(n));
         for (int l = 0; l < n; ++l) {
-            const std::uint32_t* source = pixels + static_cast<std::size_t>((y + l) / f) * static_cast<std::size_t>(pas);
-            std::uint32_t* cible = tranche.data() + static_cast<std::size_t>(l) * static_cast<std::size_t>(largeur);
+            const std::uint32_t* source =
+                pixels + static_cast<std::size_t>((y + l) / f) * static_cast<std::size_t>(pas);
+            std::uint32_t* cible =
+                tranche.data() + static_cast<std::size_t>(l) * static_cast<std::size_t>(largeur);
             if (f == 1)
                 std::memcpy(cible, source, static_cast<std::size_t>(largeur) * 4);
             else
                 for (int x = 0; x < largeur; ++x) cible[x] = source[x / f];
         }
-        xcb_put_image(i->c, XCB_IMAGE_FORMAT_Z_PIXMAP, i->image, i->gc, static_cast<std::uint16_t>(largeur),
-                      static_cast<std::uint16_t>(n), 0, static_cast<std::int16_t>(y), 0, 24,
+        xcb_put_image(i->c, XCB_IMAGE_FORMAT_Z_PIXMAP, i->image, i->gc,
+                      static_cast<std::uint16_t>(largeur), static_cast<std::uint16_t>(n), 0,
+                      static_cast<std::int16_t>(y), 0, 24,
                       static_cast<std::uint32_t>(largeur) * static_cast<std::uint32_t>(n) * 4,
                       reinterpret_cast<const std::uint8_t*>(tranche.data()));
     }
@@ -130,14 +138,16 @@ std::unique_ptr<SplashX11> SplashX11::Ouvrir(const std::uint32_t* pixels, int la
     const std::uint32_t valeurs[] = {i->image, 1};
     xcb_create_window(i->c, XCB_COPY_FROM_PARENT, i->fenetre, ecran->root,
                       static_cast<std::int16_t>(z.x + (z.largeur - largeur) / 2),
-                      static_cast<std::int16_t>(z.y + (z.hauteur - hauteur) / 2), static_cast<std::uint16_t>(largeur),
-                      static_cast<std::uint16_t>(hauteur), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, ecran->root_visual,
+                      static_cast<std::int16_t>(z.y + (z.hauteur - hauteur) / 2),
+                      static_cast<std::uint16_t>(largeur), static_cast<std::uint16_t>(hauteur), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, ecran->root_visual,
                       XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, valeurs);
     static const char classe[] = "bouncelot3\0Bouncelot3";
-    xcb_change_property(i->c, XCB_PROP_MODE_REPLACE, i->fenetre, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                        sizeof classe, classe);
+    xcb_change_property(i->c, XCB_PROP_MODE_REPLACE, i->fenetre, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING,
+                        8, sizeof classe, classe);
     const xcb_atom_t t = Atome(i->c, type), ts = Atome(i->c, typeSplash);
-    if (t && ts) xcb_change_property(i->c, XCB_PROP_MODE_REPLACE, i->fenetre, t, XCB_ATOM_ATOM, 32, 1, &ts);
+    if (t && ts)
+        xcb_change_property(i->c, XCB_PROP_MODE_REPLACE, i->fenetre, t, XCB_ATOM_ATOM, 32, 1, &ts);
     xcb_map_window(i->c, i->fenetre);
     std::unique_ptr<SplashX11> s(new SplashX11(std::move(i)));
     s->Synchroniser();
@@ -153,11 +163,13 @@ void SplashX11::Rectangle(int x, int y, int largeur, int hauteur, bool noir) {
     hauteur *= i.facteur;
     if (noir) {
         const xcb_rectangle_t r{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                static_cast<std::uint16_t>(largeur), static_cast<std::uint16_t>(hauteur)};
+                                static_cast<std::uint16_t>(largeur),
+                                static_cast<std::uint16_t>(hauteur)};
         xcb_poly_fill_rectangle(i.c, i.fenetre, i.gc, 1, &r);
     } else {
-        xcb_clear_area(i.c, 0, i.fenetre, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                       static_cast<std::uint16_t>(largeur), static_cast<std::uint16_t>(hauteur));
+        xcb_clear_area(i.c, 0, i.fenetre, static_cast<std::int16_t>(x),
+                       static_cast<std::int16_t>(y), static_cast<std::uint16_t>(largeur),
+                       static_cast<std::uint16_t>(hauteur));
     }
     xcb_flush(i.c);
 }

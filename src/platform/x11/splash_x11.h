@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture shown straight through the X server, before the toolkit has
 // started: the toolkit's own start costs more than the whole time a player
@@ -19,13 +20,14 @@ public:
     // screen pixels (1 when no rule is given). Null when there is no X display
     // or its pixels are laid out otherwise: the caller then shows its picture
     // through the toolkit.
-    static std::unique_ptr<SplashX11> Ouvrir(const std::uint32_t* pixels, int largeur, int hauteur, int pas,
-                                             int (*facteur)(int hauteurEcran) = nullptr);
+    static std::unique_ptr<SplashX11> Ouvrir(const std::uint32_t* pixels, int largeur, int hauteur,
+                                             int pas, int (*facteur)(int hauteurEcran) = nullptr);
     ~SplashX11();
     SplashX11(const SplashX11&) = delete;
     SplashX11& operator=(const SplashX11&) = delete;
 
-    // Draws a black rectangle over the picture (in picture pixels), or gives the picture back there.
+    // Draws a black rectangle over the picture (in picture pixels), or gives the picture back
+    // there.
     void Rectangle(int x, int y, int largeur, int hauteur, bool noir);
     // Waits until the server has done everything asked so far.
     void Synchroniser();

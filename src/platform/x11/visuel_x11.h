@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the pictures of this program (32-bit words 0xffRRGGBB in the
 // machine's byte order) can go to an X screen as they are.
