@@ -76,15 +76,7 @@ void Jeu::JouerSon(engine::Son son) {
 }
 
 void Jeu::AfficherBanniereNiveau(int niveau) {
-    banniereTexte_ = Txt(lang::TxtNiveau) + " " + std::to_string(niveau);
-    banniereVisible_ = true;
-    vue_->AfficherBanniere(true, banniereTexte_);
-}
-
-void Jeu::CacherBanniere() {
-    if (!banniereVisible_) return;
-    banniereVisible_ = false;
-    vue_->AfficherBanniere(false, banniereTexte_);
+    banniere_.Afficher(Txt(lang::TxtNiveau) + " " + std::to_string(niveau));
 }
 
 void Jeu::ClignoterIconeNotification() {

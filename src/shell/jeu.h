@@ -17,6 +17,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "shell/banniere.h"
 #include "shell/boite_texte.h"
 #include "shell/contexte.h"
 #include "shell/son.h"
@@ -178,15 +179,13 @@ public:
     platform::DesktopServices& bureau() { return bureau_; }
     platform::Random& hasard() { return hasard_; }
 
-    bool BanniereVisible() const { return banniereVisible_; }
-    const std::string& BanniereTexte() const { return banniereTexte_; }
+    const Banniere& banniere() const { return banniere_; }
     bool PanneauRecordVisible() const { return panneauRecordVisible_; }
     const std::string& EdtRecordNom() const { return edtRecordNom_.Texte(); }
     void setEdtRecordNom(std::string nom) { edtRecordNom_.setTexte(std::move(nom)); }
     const JoueurSons& sons() const { return sons_; }
 
 private:
-    void CacherBanniere();
     // Opens a web address or a mail request on the desktop; says so when it cannot.
     void OuvrirAdresse(const std::string& adresse);
     void PrendreRecord();
@@ -225,8 +224,7 @@ private:
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
 
-    bool banniereVisible_ = false;
-    std::string banniereTexte_;
+    Banniere banniere_{vue_};
     bool panneauRecordVisible_ = false;
     BoiteTexte edtRecordNom_;
     bool lienSurvole_[2] = {false, false};

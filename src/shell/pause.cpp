@@ -18,7 +18,7 @@ void Jeu::PauseActivation(bool avecMenu) {
         if (FenetreVisible()) AnimerOuvertureMenu();
         etat_.OuvertureMenu = 0;
         etat_.MenuAffiche = 1;
-        CacherBanniere();
+        banniere_.Cacher();
     } else {
         etat_.OuvertureMenu = 0;
         etat_.MenuAffiche = 0;
@@ -37,7 +37,7 @@ void Jeu::PauseDesactivation() {
     etat_.MenuAffiche = 0;
     etat_.Pause = 0;
     AffMessage();
-    CacherBanniere();
+    banniere_.Cacher();
     tmr_.TmrAnim.start();
     // A settle still running restarts the game tick itself when it ends.
     if (!tmr_.TmrEffacement.enabled() && !tmr_.TmrDescente.enabled()) tmr_.TmrJeu.start();

@@ -43,7 +43,7 @@ Controle Jeu::ControleSous(int x, int y) const {
     if (PlacesBoutons[0].Contient(x, y)) return Controle::IconMenu;
     if (PlacesBoutons[1].Contient(x, y)) return Controle::IconPanic;
     if (PlacesBoutons[2].Contient(x, y)) return Controle::IconQuit;
-    if (banniereVisible_ && PlaceBanniere.Contient(x, y)) return Controle::Banniere;
+    if (banniere_.Visible() && PlaceBanniere.Contient(x, y)) return Controle::Banniere;
     return Controle::Fenetre;
 }
 

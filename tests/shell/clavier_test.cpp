@@ -25,12 +25,12 @@ void Demarrer(JeuBanc& b) {
 
 TEST(FormKeyDown, ALetterStartsTheLevelFromItsBannerAndEnterOpensTheMenuThere) {
     JeuBanc b;
-    EXPECT_TRUE(b.jeu.BanniereVisible());
-    EXPECT_EQ(b.jeu.BanniereTexte(), "Level 1");
+    EXPECT_TRUE(b.jeu.banniere().Visible());
+    EXPECT_EQ(b.jeu.banniere().Texte(), "Level 1");
     b.Touche('A');
     EXPECT_EQ(b.e().Pause, 0);
     EXPECT_EQ(b.e().NiveauCommence, 1);
-    EXPECT_FALSE(b.jeu.BanniereVisible());
+    EXPECT_FALSE(b.jeu.banniere().Visible());
     EXPECT_TRUE(b.jeu.minuteries().TmrJeu.enabled());
     EXPECT_EQ(b.e().PieceCouranteY, 0);  // the key itself moves nothing
 
@@ -38,7 +38,7 @@ TEST(FormKeyDown, ALetterStartsTheLevelFromItsBannerAndEnterOpensTheMenuThere) {
     m.Touche(vk::Enter);
     EXPECT_EQ(m.e().Pause, 1);
     EXPECT_EQ(m.e().MenuAffiche, 1);
-    EXPECT_FALSE(m.jeu.BanniereVisible());
+    EXPECT_FALSE(m.jeu.banniere().Visible());
     EXPECT_EQ(m.Evenements(), std::vector<std::string>{"sound 10"});
     m.Touche(vk::Enter);
     EXPECT_EQ(m.e().Pause, 0);

@@ -82,7 +82,7 @@ TEST(Panic, AtALevelBannerTheGameComesBackAtItsBanner) {
     EXPECT_EQ(b.e().MenuAffiche, 0);
     b.jeu.TrayClicGauche();
     EXPECT_EQ(b.e().MenuAffiche, 0);
-    EXPECT_TRUE(b.jeu.BanniereVisible());
+    EXPECT_TRUE(b.jeu.banniere().Visible());
     b.Touche('A');
     EXPECT_EQ(b.e().Pause, 0);
 }
