@@ -318,8 +318,10 @@ void Session::Taper(const std::string& ligne) {
     std::string texte = ligne.substr(ligne.find("type") + 4);
     if (!texte.empty() && texte.back() == '\r') texte.pop_back();
     if (!texte.empty()) texte.erase(0, 1);  // the space after the command
-    if (bureau_.modalOpen() || !bureau_.windowVisible() || !jeu_->EdtRecordNomFocus()) return;
-    jeu_->EdtRecordNomTaper(lang::Utf8VersCp1252(texte));
+    if (bureau_.modalOpen() || !bureau_.windowVisible() ||
+        !jeu_->panneauRecord().EdtRecordNomFocus())
+        return;
+    jeu_->panneauRecord().EdtRecordNomTaper(lang::Utf8VersCp1252(texte));
 }
 
 // `mouse down|move|up X Y [left|right|middle]`, at window client coordinates.
@@ -364,8 +366,8 @@ void Session::Clic(const std::string& ligne, const std::string& nom) {
     else if (nom == "tray-right") { if (bureau_.trayShown()) j.TrayClicDroit(); }
     else if (nom == "PopPanicRestaurer") { if (bureau_.trayShown()) j.LienMenuPanicEnleverClick(); }
     else if (nom == "PopQuitter") { if (bureau_.trayShown()) j.LienMenuQuitterClick(); }
-    else if (nom == "LienRecordOK") { if (j.PanneauRecordVisible() && bureau_.windowVisible()) j.LienRecordOKClick(); }
-    else if (nom == "LienRecordEnvoyer") { if (j.PanneauRecordVisible() && bureau_.windowVisible()) j.LienRecordEnvoyerClick(); }
+    else if (nom == "LienRecordOK") { if (j.panneauRecord().Visible() && bureau_.windowVisible()) j.panneauRecord().LienRecordOKClick(); }
+    else if (nom == "LienRecordEnvoyer") { if (j.panneauRecord().Visible() && bureau_.windowVisible()) j.panneauRecord().LienRecordEnvoyerClick(); }
     else Erreur(ligne, "unknown control");
 }
 
@@ -398,8 +400,8 @@ void Session::Statut() {
     champ("OptionClignotementFinDuree", e.OptionClignotementFinDuree);
     champ("OptionVeilleDuree", e.OptionVeilleDuree);
     champ("Triche", std::atoi(jeu_->LegendeTriche().c_str()));
-    champ("PnlRecord", jeu_->PanneauRecordVisible());
-    s << "EdtRecordNom=" << jeu_->EdtRecordNom() << ' ';
+    champ("PnlRecord", jeu_->panneauRecord().Visible());
+    s << "EdtRecordNom=" << jeu_->panneauRecord().EdtRecordNom() << ' ';
     s << "RecordNom=" << e.RecordNom;
     out_ << s.str() << '\n';
     out_.flush();

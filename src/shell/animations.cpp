@@ -60,7 +60,7 @@ int Delai(int phase, int image) {
 }  // namespace
 
 void Jeu::TmrAnimTimer() {
-    if (etat_.MenuAffiche || panneauRecordVisible_) return;
+    if (etat_.MenuAffiche || panneauRecord_.Visible()) return;
     int n = FacesParTick(etat_.NbSmilies);
     if (n == 0) return;
     for (int essai = 0; essai < 100 && n > 0; ++essai) {

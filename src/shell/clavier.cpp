@@ -27,7 +27,7 @@ std::optional<Sens> SensDeTouche(int touche) {
 
 void Jeu::FormKeyDown(int touche, Modificateurs mod) {
     engine::EtatJeu& e = etat_;
-    if (e.Perdu && panneauRecordVisible_ && touche != vk::Escape) return;
+    if (e.Perdu && panneauRecord_.Visible() && touche != vk::Escape) return;
     const int nbMod = int(mod.shift) + int(mod.ctrl) + int(mod.alt);
     if (nbMod == 1) return;  // left to the system (Alt+F4) or to the focused control
     if (touche == vk::NumLock || touche == vk::ScrollLock || touche == vk::CapsLock) return;
@@ -59,6 +59,13 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
     moteur_.Mouvement(*sens);
     const int periode = *sens == Sens::Bas ? 60 : e.IntervalleJeu;
     tmr_.TmrJeu.setInterval(periode);  // unchanged when it already has that value
+}
+
+void Jeu::ToucheFenetre(int touche, Modificateurs mod, const std::string& texte) {
+    if (touche != 0) FormKeyDown(touche, mod);
+    if (!panneauRecord_.EdtRecordNomFocus() || !bureau_.windowVisible()) return;
+    panneauRecord_.EdtRecordNomKeyDown(touche, mod);
+    if (!mod.ctrl && !mod.alt) panneauRecord_.EdtRecordNomTaper(texte);
 }
 
 }  // namespace shell

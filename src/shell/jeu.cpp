@@ -45,7 +45,7 @@ void Jeu::FormDestroy() {
     // A settle in progress finishes first, so the saved game is a settled board.
     while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled()) Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.
-    if (panneauRecordVisible_) PrendreRecord();
+    if (panneauRecord_.Visible()) panneauRecord_.PrendreRecord();
     if (!etat_.NePasSauvegarder) EcrireSauvegarde();
     bureau_.trayDelete();
 }
@@ -96,6 +96,11 @@ void Jeu::TrayClicDroit() {
 
 void Jeu::LienMenuSonClick() {
     etat_.Son = etat_.Son == 1 ? 0 : 1;
+    ConstruireImagesMenu();
+}
+
+void Jeu::ChoisirLangue(int langue) {
+    etat_.Langue = langue;
     ConstruireImagesMenu();
 }
 

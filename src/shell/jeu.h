@@ -18,8 +18,10 @@
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "shell/banniere.h"
-#include "shell/boite_texte.h"
+#include "shell/commandes.h"
 #include "shell/contexte.h"
+#include "shell/entrees.h"
+#include "shell/panneau_record.h"
 #include "shell/son.h"
 #include "shell/vue.h"
 #include "shell/zones.h"
@@ -27,19 +29,6 @@
 
 namespace shell {
 
-// Keys held with a key press.
-struct Modificateurs {
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-};
-
-// The two links of the record panel.
-enum class LienRecord { Envoyer, OK };
-
-// A mouse event, as the desktop reports it at window client coordinates.
-enum class EvenementSouris { Appui, Deplacement, Relachement };
-enum class BoutonSouris { Gauche, Droit, Milieu };
 // The controls that take mouse events: the face's buttons, the level banner,
 // and the window itself everywhere else.
 enum class Controle { Fenetre, Banniere, IconMenu, IconPanic, IconQuit };
@@ -53,7 +42,7 @@ struct EtatSouris {
     int PhaseClignotement = 0;  // 1 lit, 0 plain
 };
 
-class Jeu : public engine::Operations, public Contexte {
+class Jeu : public engine::Operations, public Contexte, public Commandes {
 public:
     Jeu(platform::Scheduler& scheduler, platform::Random& hasard, platform::DesktopServices& bureau);
     ~Jeu() override;
@@ -96,40 +85,28 @@ public:
     void TrayClicDroit();
 
     // Menu commands.
-    void LienMenuNouveauJeuClick();
-    void LienMenuSonClick();
-    void LienMenuHallOfFameClick();
-    void LienMenuEnvoyerRecordClick();
-    void LienMenuPauseClick();
-    void LienMenuMenuClick();
-    void LienMenuReduireClick();
-    void LienCreditsProgClick();
-    void LienCreditsDesignClick();
-    void LienCreditsSmiliesClick();
-    void LienMenuPanicClick() { PanicActivation(); }
+    void LienMenuNouveauJeuClick() override;
+    void LienMenuSonClick() override;
+    void LienMenuHallOfFameClick() override;
+    void LienMenuEnvoyerRecordClick() override;
+    void LienMenuPauseClick() override;
+    void LienMenuMenuClick() override;
+    void LienMenuReduireClick() override;
+    void LienCreditsProgClick() override;
+    void LienCreditsDesignClick() override;
+    void LienCreditsSmiliesClick() override;
+    void LienMenuPanicClick() override { PanicActivation(); }
     void LienMenuPanicEnleverClick() { PanicDesactivation(); }
-    void LienMenuQuitterClick();
+    void LienMenuQuitterClick() override;
+    void ChoisirLangue(int langue) override;
     // The help window (aide.cpp).
     void AideClick();
     // The option whose icon shows at (x, y) of the face, or 0.
     int OptionSous(int x, int y) const;
 
-    // The record panel (record.cpp).
-    void LienRecordOKClick();
-    void LienRecordEnvoyerClick();
-    void LienMouseEnter(LienRecord lien);
-    void LienMouseLeave(LienRecord lien);
-    bool LienSurvole(LienRecord lien) const { return lienSurvole_[static_cast<int>(lien)]; }
-    // The name box has the keyboard focus while the panel is shown.
-    bool EdtRecordNomFocus() const { return panneauRecordVisible_; }
-    void EdtRecordNomKeyDown(int touche, Modificateurs mod);
-    void EdtRecordNomTaper(const std::string& texte);
-    const BoiteTexte& BoiteRecordNom() const { return edtRecordNom_; }
-    // A mouse event at (x, y) of the face, offered to the panel's controls
-    // first: true when one of them took it (a link, the name box, the
-    // panel's ground); false when it is the window's (outside the panel, or a
-    // label, which passes presses and moves on so the window can be dragged).
-    bool PnlRecordSouris(EvenementSouris evenement, int x, int y);
+    // The record panel.
+    PanneauRecord& panneauRecord() { return panneauRecord_; }
+    const PanneauRecord& panneauRecord() const { return panneauRecord_; }
 
     // Pause and panic.
     void PanicActivation();
@@ -163,7 +140,7 @@ public:
     bool FenetreVisible() const override { return bureau_.windowVisible(); }
     bool FenetreActive() const override { return bureau_.windowActive(); }
     void AfficherBanniereNiveau(int niveau) override;
-    void OuvrirPanneauRecord() override;
+    void OuvrirPanneauRecord() override { panneauRecord_.Ouvrir(); }
     void ClignoterIconeNotification() override;
 
     // State, for the view, the store, the driver and the tests.
@@ -180,16 +157,11 @@ public:
     platform::Random& hasard() { return hasard_; }
 
     const Banniere& banniere() const { return banniere_; }
-    bool PanneauRecordVisible() const { return panneauRecordVisible_; }
-    const std::string& EdtRecordNom() const { return edtRecordNom_.Texte(); }
-    void setEdtRecordNom(std::string nom) { edtRecordNom_.setTexte(std::move(nom)); }
     const JoueurSons& sons() const { return sons_; }
 
 private:
     // Opens a web address or a mail request on the desktop; says so when it cannot.
     void OuvrirAdresse(const std::string& adresse);
-    void PrendreRecord();
-    void AffPanneauRecord();
     void TmrMenuClgtTimer();  // souris.cpp
     void AnimerOuvertureMenu();  // pause.cpp
     void AnimerFermetureMenu();
@@ -225,10 +197,7 @@ private:
     std::function<void()> demandeFermeture_;
 
     Banniere banniere_{vue_};
-    bool panneauRecordVisible_ = false;
-    BoiteTexte edtRecordNom_;
-    bool lienSurvole_[2] = {false, false};
-    std::optional<LienRecord> lienAppuye_;
+    PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, *this};
     int phaseIconeNotification_ = 0;
     EtatSouris souris_;
     std::optional<Controle> capture_;  // the control that took the press, until the release

@@ -59,7 +59,7 @@ void Jeu::Souris(EvenementSouris ev, BoutonSouris bouton, int x, int y) {
 void Jeu::Router(EvenementSouris ev, BoutonSouris bouton, int x, int y) {
     // The record panel over the well takes the mouse first where it has
     // controls of its own; its labels pass it on to the window.
-    if (!capture_ && PnlRecordSouris(ev, x, y)) {
+    if (!capture_ && panneauRecord_.Souris(ev, x, y)) {
         surBouton_ = false;
         return;
     }
@@ -109,8 +109,8 @@ void Jeu::setCurseurMain(bool main) {
 // The face's buttons and the panel's links always show the hand; elsewhere
 // the window's own cursor.
 void Jeu::MettreAJourCurseur() {
-    const bool main =
-        surBouton_ || curseurMain_ || LienSurvole(LienRecord::OK) || LienSurvole(LienRecord::Envoyer);
+    const bool main = surBouton_ || curseurMain_ || panneauRecord_.LienSurvole(LienRecord::OK) ||
+                      panneauRecord_.LienSurvole(LienRecord::Envoyer);
     if (curseurAffiche_ == main) return;
     curseurAffiche_ = main;
     bureau_.setHandCursor(main);
@@ -171,8 +171,7 @@ void Jeu::ActionZone(const ZoneChaude& z) {
             if (z.numero == 3) LienCreditsSmiliesClick();
             return;
         case SorteZone::Drapeau:
-            etat_.Langue = z.numero;
-            ConstruireImagesMenu();
+            ChoisirLangue(z.numero);
             return;
         case SorteZone::Ligne:
             switch (z.numero) {
@@ -228,7 +227,8 @@ void Jeu::BoutonMouseUp(Bouton b, bool clic) {
 // ---- Commands ----------------------------------------------------------------
 
 void Jeu::LienMenuMenuClick() {
-    if ((etat_.Perdu && panneauRecordVisible_) || etat_.OuvertureMenu || etat_.FermetureMenu) return;
+    if ((etat_.Perdu && panneauRecord_.Visible()) || etat_.OuvertureMenu || etat_.FermetureMenu)
+        return;
     if (etat_.MenuAffiche)
         PauseDesactivation();
     else

@@ -222,10 +222,11 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
         JeuBanc b;
         b.reponses.assign(100, platform::ModalResult::Cancel);
         ASSERT_NO_FATAL_FAILURE(s.preparer(b));
-        ASSERT_EQ(b.jeu.PanneauRecordVisible(), !s.jeuRecoit);
+        ASSERT_EQ(b.jeu.panneauRecord().Visible(), !s.jeuRecoit);
         b.loop.advance(1000);
         b.Evenements();
-        shell::BoiteTexte boite = b.jeu.BoiteRecordNom();  // the box as it should become
+        shell::BoiteTexte boite =
+            b.jeu.panneauRecord().BoiteRecordNom();  // the box as it should become
         auto& e = b.e();
         const auto& tmr = b.jeu.minuteries();
         // Each state stops at its first key that fails.
@@ -293,14 +294,14 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
                 EXPECT_EQ(e.MenuAffiche, s.menu);
                 EXPECT_EQ(e.Perdu, s.perdu);
                 EXPECT_TRUE(b.bureau.windowVisible());
-                EXPECT_EQ(b.jeu.PanneauRecordVisible(), !s.jeuRecoit);
+                EXPECT_EQ(b.jeu.panneauRecord().Visible(), !s.jeuRecoit);
                 if (!s.jeuRecoit) {
                     // The name box gets every key, and the typed text unless Ctrl or Alt is held.
                     boite.Touche(vk, mod.shift, mod.ctrl);
                     if (!mod.ctrl && !mod.alt) boite.Taper(texte);
-                    EXPECT_EQ(b.jeu.EdtRecordNom(), boite.Texte());
-                    EXPECT_EQ(b.jeu.BoiteRecordNom().Curseur(), boite.Curseur());
-                    EXPECT_EQ(b.jeu.BoiteRecordNom().Ancre(), boite.Ancre());
+                    EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), boite.Texte());
+                    EXPECT_EQ(b.jeu.panneauRecord().BoiteRecordNom().Curseur(), boite.Curseur());
+                    EXPECT_EQ(b.jeu.panneauRecord().BoiteRecordNom().Ancre(), boite.Ancre());
                 }
             }
         }

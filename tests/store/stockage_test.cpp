@@ -205,7 +205,7 @@ TEST(Sauvegarde, ClosingWithTheRecordPanelOpenKeepsTheNameTypedSoFar) {
         p.e().Niveau = 3 * 4;
         p.e().Chrono = 99;
         p.jeu->OuvrirPanneauRecord();
-        p.jeu->setEdtRecordNom("Lou");
+        p.jeu->panneauRecord().setEdtRecordNom("Lou");
         p.Fermer();
     }
     Programme p(bdr);
