@@ -14,13 +14,13 @@ Jeu::Jeu(platform::Scheduler& scheduler, platform::Random& hasard, platform::Des
       tmr_(scheduler),
       moteur_(etat_, *this, tmr_, hasard_),
       options_(etat_, *this, moteur_, tmr_, hasard_, legendeTriche_) {
-    tmr_.TmrAnim.setHandler([this] { TmrAnimTimer(); });
+    tmr_.TmrAnim.setHandler([this] { animations_.TmrAnimTimer(); });
     tmr_.TmrJeu.setHandler([this] { moteur_.TmrJeuTimer(); });
     tmr_.TmrEffacement.setHandler([this] { moteur_.TmrEffacementTimer(); });
     tmr_.TmrDescente.setHandler([this] { moteur_.TmrDescenteTimer(); });
     tmr_.TmrMenuClgt.setHandler([this] { TmrMenuClgtTimer(); });
     tmr_.TmrChrono.setHandler([this] { moteur_.TmrChronoTimer(); });
-    tmr_.TmrYoupiMdr.setHandler([this] { TmrYoupiMdrTimer(); });
+    tmr_.TmrYoupiMdr.setHandler([this] { animations_.TmrYoupiMdrTimer(); });
 }
 
 Jeu::~Jeu() = default;

@@ -17,6 +17,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "shell/animations.h"
 #include "shell/banniere.h"
 #include "shell/commandes.h"
 #include "shell/contexte.h"
@@ -175,10 +176,8 @@ private:
     void Router(EvenementSouris ev, BoutonSouris bouton, int x, int y);
     void setCurseurMain(bool main);
     void MettreAJourCurseur();
-    void TmrYoupiMdrTimer();    // animations.cpp
     void EcrireSauvegarde();    // sauvegarde.cpp
     void ErreurBdr();
-    void TmrAnimTimer();
 
     engine::EtatJeu etat_;
     platform::Scheduler& scheduler_;
@@ -198,6 +197,7 @@ private:
 
     Banniere banniere_{vue_};
     PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, *this};
+    Animations animations_{etat_, tmr_, hasard_, vue_, *this, panneauRecord_};
     int phaseIconeNotification_ = 0;
     EtatSouris souris_;
     std::optional<Controle> capture_;  // the control that took the press, until the release
