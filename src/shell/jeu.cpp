@@ -18,7 +18,7 @@ Jeu::Jeu(platform::Scheduler& scheduler, platform::Random& hasard, platform::Des
     tmr_.TmrJeu.setHandler([this] { moteur_.TmrJeuTimer(); });
     tmr_.TmrEffacement.setHandler([this] { moteur_.TmrEffacementTimer(); });
     tmr_.TmrDescente.setHandler([this] { moteur_.TmrDescenteTimer(); });
-    tmr_.TmrMenuClgt.setHandler([this] { TmrMenuClgtTimer(); });
+    tmr_.TmrMenuClgt.setHandler([this] { menu_.Clignoter(); });
     tmr_.TmrChrono.setHandler([this] { moteur_.TmrChronoTimer(); });
     tmr_.TmrYoupiMdr.setHandler([this] { animations_.TmrYoupiMdrTimer(); });
 }
@@ -51,15 +51,7 @@ void Jeu::FormDestroy() {
 }
 
 void Jeu::FormPaint() {
-    // The animation's loop sees the flag cleared and stops where it is.
-    if (etat_.OuvertureMenu) {
-        etat_.OuvertureMenu = 0;
-        etat_.MenuAffiche = 1;
-    }
-    if (etat_.FermetureMenu) {
-        etat_.FermetureMenu = 0;
-        etat_.MenuAffiche = 0;
-    }
+    menu_.TerminerAnimation();
     ++etat_.NbRepaint;
     etat_.EtatIconMenu = etat_.EtatIconPanic = etat_.EtatIconQuit = 1;
     vue_->FormPaint();

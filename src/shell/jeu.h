@@ -22,6 +22,7 @@
 #include "shell/commandes.h"
 #include "shell/contexte.h"
 #include "shell/entrees.h"
+#include "shell/menu.h"
 #include "shell/panneau_record.h"
 #include "shell/son.h"
 #include "shell/vue.h"
@@ -39,8 +40,6 @@ struct EtatSouris {
     bool DeplacementFenetre = false;  // a press on the face that is dragging the window
     int PriseX = 0, PriseY = 0;       // where it was grabbed, in the pressed control's coordinates
     std::string ZoneSurvolee;         // the lit hot zone of the menu, or empty
-    bool ClignotementActif = false;
-    int PhaseClignotement = 0;  // 1 lit, 0 plain
 };
 
 class Jeu : public engine::Operations, public Contexte, public Commandes {
@@ -163,9 +162,6 @@ public:
 private:
     // Opens a web address or a mail request on the desktop; says so when it cannot.
     void OuvrirAdresse(const std::string& adresse);
-    void TmrMenuClgtTimer();  // souris.cpp
-    void AnimerOuvertureMenu();  // pause.cpp
-    void AnimerFermetureMenu();
     Controle ControleSous(int x, int y) const;
     void ActionZone(const ZoneChaude& z);
     int EtatBouton(Bouton b) const;
@@ -197,6 +193,7 @@ private:
 
     Banniere banniere_{vue_};
     PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, *this};
+    Menu menu_{etat_, vue_, *this};
     Animations animations_{etat_, tmr_, hasard_, vue_, *this, panneauRecord_};
     int phaseIconeNotification_ = 0;
     EtatSouris souris_;

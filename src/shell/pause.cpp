@@ -1,8 +1,6 @@
 // The pause with or without the menu, and the panic that hides the game in
 // the notification area.
 
-#include <algorithm>
-
 #include "shell/jeu.h"
 
 namespace shell {
@@ -15,7 +13,7 @@ void Jeu::PauseActivation(bool avecMenu) {
     AffMessage();
     if (avecMenu) {
         tmr_.TmrAnim.stop();
-        if (FenetreVisible()) AnimerOuvertureMenu();
+        if (FenetreVisible()) menu_.AnimerOuverture();
         etat_.OuvertureMenu = 0;
         etat_.MenuAffiche = 1;
         banniere_.Cacher();
@@ -32,7 +30,7 @@ void Jeu::PauseDesactivation() {
     etat_.FermetureMenu = 1;
     if (etat_.NiveauCommence == 0) etat_.NiveauCommence = 1;
     setCurseurMain(false);
-    if (FenetreVisible() && etat_.MenuAffiche) AnimerFermetureMenu();
+    if (FenetreVisible() && etat_.MenuAffiche) menu_.AnimerFermeture();
     etat_.FermetureMenu = 0;
     etat_.MenuAffiche = 0;
     etat_.Pause = 0;
@@ -41,31 +39,6 @@ void Jeu::PauseDesactivation() {
     tmr_.TmrAnim.start();
     // A settle still running restarts the game tick itself when it ends.
     if (!tmr_.TmrEffacement.enabled() && !tmr_.TmrDescente.enabled()) tmr_.TmrJeu.start();
-}
-
-// The menu unrolls like a blind in ten frames, 60 ms apart. A repaint of the
-// window meanwhile ends it (the paint handler clears the flag and paints the open menu).
-void Jeu::AnimerOuvertureMenu() {
-    JouerSon(engine::Son::MenuPorte);
-    int h = 0;
-    do {
-        if (!etat_.OuvertureMenu) break;
-        h = std::min(h + 38, PlaceMenu.Hauteur());
-        vue_->AffImageOuvertureMenu(h);
-        Delay(60);
-    } while (h < PlaceMenu.Hauteur());
-}
-
-// And rolls up in eleven, uncovering two rows of the well at a time.
-void Jeu::AnimerFermetureMenu() {
-    JouerSon(engine::Son::MenuPorte);
-    int i = 19;
-    do {
-        if (!etat_.FermetureMenu) break;
-        vue_->AffImageFermetureMenu(i);
-        i -= 2;
-        Delay(60);
-    } while (i > -2);
 }
 
 void Jeu::PanicActivation() {

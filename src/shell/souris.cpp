@@ -1,6 +1,6 @@
 // The mouse: the window has no frame, so it is dragged by its face; the
 // face's three buttons; and the open menu's hot zones, lit under the pointer
-// and acted on when pressed. One blinking line shows what to do next.
+// and acted on when pressed.
 
 #include "lang/reglages.h"
 #include "shell/jeu.h"
@@ -248,22 +248,5 @@ void Jeu::LienMenuReduireClick() { bureau_.minimiseWindow(); }
 void Jeu::LienCreditsProgClick() { OuvrirAdresse(AdresseWeb(lang::AdresseCreditsProg)); }
 void Jeu::LienCreditsDesignClick() { OuvrirAdresse(AdresseWeb(lang::AdresseCreditsDesign)); }
 void Jeu::LienCreditsSmiliesClick() { OuvrirAdresse(AdresseWeb(lang::AdresseCreditsSmilies)); }
-
-// ---- The blinking line ------------------------------------------------------------
-
-void Jeu::TmrMenuClgtTimer() {
-    if (!etat_.MenuAffiche || etat_.OuvertureMenu || etat_.FermetureMenu) return;
-    const bool active = FenetreActive();
-    if (!souris_.ClignotementActif && active) souris_.ClignotementActif = true;
-    if (souris_.ClignotementActif && !active) {
-        souris_.ClignotementActif = false;
-        vue_->AffZoneMenu(ZoneMenu1, false);
-        vue_->AffZoneMenu(ZoneMenu5, false);
-    }
-    if (!souris_.ClignotementActif) return;
-    souris_.PhaseClignotement = souris_.PhaseClignotement == 0 ? 1 : 0;
-    // After a lost game the line that leads on is the new game, otherwise resuming.
-    vue_->AffZoneMenu(etat_.Perdu ? ZoneMenu1 : ZoneMenu5, souris_.PhaseClignotement == 1);
-}
 
 }  // namespace shell
