@@ -351,15 +351,15 @@ void Session::Souris(const std::string& ligne, const std::vector<std::string>& m
         bouton = b->second;
     }
     if (bureau_.modalOpen() || !bureau_.windowVisible()) return;  // the window gets no input
-    jeu_->Souris(sorte->second, bouton, static_cast<int>(x), static_cast<int>(y));
+    jeu_->souris().Evenement(sorte->second, bouton, static_cast<int>(x), static_cast<int>(y));
 }
 
 void Session::Clic(const std::string& ligne, const std::string& nom) {
     shell::Jeu& j = *jeu_;
     const bool fenetre = !bureau_.modalOpen() && bureau_.windowVisible();
-    if (nom == "PbxIconMenu") { if (fenetre) j.CliquerBouton(shell::Bouton::Menu); }
-    else if (nom == "PbxIconPanic") { if (fenetre) j.CliquerBouton(shell::Bouton::Panic); }
-    else if (nom == "PbxIconQuit") { if (fenetre) j.CliquerBouton(shell::Bouton::Quit); }
+    if (nom == "PbxIconMenu") { if (fenetre) j.souris().CliquerBouton(shell::Bouton::Menu); }
+    else if (nom == "PbxIconPanic") { if (fenetre) j.souris().CliquerBouton(shell::Bouton::Panic); }
+    else if (nom == "PbxIconQuit") { if (fenetre) j.souris().CliquerBouton(shell::Bouton::Quit); }
     else if (nom == "SpbDebugTriche") j.SpbDebugTricheClick();
     else if (nom == "SpbDebugTrace") j.SpbDebugTraceClick();
     else if (nom == "tray-left") { if (bureau_.trayShown()) j.TrayClicGauche(); }

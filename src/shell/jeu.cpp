@@ -7,6 +7,16 @@
 
 namespace shell {
 
+namespace {
+
+// The desktop's opener needs a scheme; an address shown without one is a web page.
+std::string AdresseWeb(std::string_view adresse) {
+    if (adresse.find("://") != std::string_view::npos) return std::string(adresse);
+    return "https://" + std::string(adresse);
+}
+
+}  // namespace
+
 Jeu::Jeu(platform::Scheduler& scheduler, platform::Random& hasard, platform::DesktopServices& bureau)
     : scheduler_(scheduler),
       hasard_(hasard),
@@ -115,5 +125,28 @@ void Jeu::LienMenuQuitterClick() { DemanderFermeture(); }
 void Jeu::SpbDebugTricheClick() { legendeTriche_ = debug::LegendeTricheSuivante(legendeTriche_); }
 
 void Jeu::SpbDebugTraceClick() { bureau_.messageBox(debug::TexteTrace(etat_, tmr_)); }
+
+void Jeu::LienMenuMenuClick() {
+    if ((etat_.Perdu && panneauRecord_.Visible()) || etat_.OuvertureMenu || etat_.FermetureMenu)
+        return;
+    if (etat_.MenuAffiche)
+        PauseDesactivation();
+    else
+        PauseActivation(true);
+}
+
+void Jeu::LienMenuPauseClick() {
+    if (!etat_.MenuAffiche)
+        PauseActivation(true);
+    else
+        PauseDesactivation();
+}
+
+// The automatic pause follows within a second: the window is no longer active.
+void Jeu::LienMenuReduireClick() { bureau_.minimiseWindow(); }
+
+void Jeu::LienCreditsProgClick() { OuvrirAdresse(AdresseWeb(lang::AdresseCreditsProg)); }
+void Jeu::LienCreditsDesignClick() { OuvrirAdresse(AdresseWeb(lang::AdresseCreditsDesign)); }
+void Jeu::LienCreditsSmiliesClick() { OuvrirAdresse(AdresseWeb(lang::AdresseCreditsSmilies)); }
 
 }  // namespace shell

@@ -25,22 +25,12 @@
 #include "shell/menu.h"
 #include "shell/panneau_record.h"
 #include "shell/son.h"
+#include "shell/souris.h"
 #include "shell/vue.h"
 #include "shell/zones.h"
 #include "store/stockage.h"
 
 namespace shell {
-
-// The controls that take mouse events: the face's buttons, the level banner,
-// and the window itself everywhere else.
-enum class Controle { Fenetre, Banniere, IconMenu, IconPanic, IconQuit };
-
-// What the mouse handlers remember between events.
-struct EtatSouris {
-    bool DeplacementFenetre = false;  // a press on the face that is dragging the window
-    int PriseX = 0, PriseY = 0;       // where it was grabbed, in the pressed control's coordinates
-    std::string ZoneSurvolee;         // the lit hot zone of the menu, or empty
-};
 
 class Jeu : public engine::Operations, public Contexte, public Commandes {
 public:
@@ -71,17 +61,9 @@ public:
     // the typed text (Windows-1252).
     void ToucheFenetre(int touche, Modificateurs mod, const std::string& texte = {});
     void TrayClicGauche() { PanicDesactivation(); }
-    // A mouse event at window client coordinates, routed to the control under
-    // the pointer, or while a button is held, to the control that took the press.
-    void Souris(EvenementSouris ev, BoutonSouris bouton, int x, int y);
-    // A press and a release on one of the face's buttons.
-    void CliquerBouton(Bouton b);
-    // The window's own handlers, in the coordinates of the control that got the event.
-    void FormMouseDown(int x, int y);
-    void FormMouseMove(int x, int y);
-    void FormMouseUp();
-    void ReinitialiserSouris();
-    const EtatSouris& souris() const { return souris_; }
+    // The mouse, at window client coordinates.
+    RouteurSouris& souris() { return souris_; }
+    const RouteurSouris& souris() const { return souris_; }
     void TrayClicDroit();
 
     // Menu commands.
@@ -162,16 +144,6 @@ public:
 private:
     // Opens a web address or a mail request on the desktop; says so when it cannot.
     void OuvrirAdresse(const std::string& adresse);
-    Controle ControleSous(int x, int y) const;
-    void ActionZone(const ZoneChaude& z);
-    int EtatBouton(Bouton b) const;
-    void AffBouton(Bouton b, int s);
-    void BoutonMouseMove(Bouton b);
-    void BoutonMouseDown(Bouton b);
-    void BoutonMouseUp(Bouton b, bool clic);
-    void Router(EvenementSouris ev, BoutonSouris bouton, int x, int y);
-    void setCurseurMain(bool main);
-    void MettreAJourCurseur();
     void EcrireSauvegarde();    // sauvegarde.cpp
     void ErreurBdr();
 
@@ -194,14 +166,9 @@ private:
     Banniere banniere_{vue_};
     PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, *this};
     Menu menu_{etat_, vue_, *this};
+    RouteurSouris souris_{etat_, vue_, bureau_, *this, *this, banniere_, panneauRecord_};
     Animations animations_{etat_, tmr_, hasard_, vue_, *this, panneauRecord_};
     int phaseIconeNotification_ = 0;
-    EtatSouris souris_;
-    std::optional<Controle> capture_;  // the control that took the press, until the release
-    bool surBouton_ = false;           // the pointer is over a face button
-    bool curseurMain_ = false;         // the window's own cursor is the hand
-    std::optional<bool> curseurAffiche_;
-    int dansSouris_ = 0;  // mouse events being handled (a handler's wait may take more)
 };
 
 }  // namespace shell

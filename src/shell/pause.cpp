@@ -29,7 +29,7 @@ void Jeu::PauseDesactivation() {
     tmr_.TmrMenuClgt.stop();
     etat_.FermetureMenu = 1;
     if (etat_.NiveauCommence == 0) etat_.NiveauCommence = 1;
-    setCurseurMain(false);
+    souris_.setCurseurMain(false);
     if (FenetreVisible() && etat_.MenuAffiche) menu_.AnimerFermeture();
     etat_.FermetureMenu = 0;
     etat_.MenuAffiche = 0;

@@ -135,12 +135,12 @@ TEST(MenuCommandes, EveryLineAndFlagDoesItsOwnCommand) {
         j.p.jeu->FormKeyDown(platform::vk::Enter, {});
         j.p.loop.advance(1000);  // the menu unrolled, and past its sound
         ASSERT_EQ(j.e().MenuAffiche, 1);
-        j.p.jeu->Souris(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
+        j.p.jeu->souris().Evenement(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
         j.p.loop.advance(20);
         j.Sorties();
         const engine::EtatJeu avant = j.e();
-        j.p.jeu->Souris(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
-        j.p.jeu->Souris(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
+        j.p.jeu->souris().Evenement(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
+        j.p.jeu->souris().Evenement(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
         Comparer(j, bdr, avant, c.effet);
         if (c.zone == "Menu5") {
             EXPECT_TRUE(j.p.jeu->minuteries().TmrJeu.enabled());  // play goes on
@@ -162,11 +162,11 @@ TEST(MenuCommandes, AnAddressNoProgramOpensIsShownInTheGamesLanguageToBeCopied) 
              const int x = (zone->plage.x1 + zone->plage.x2) / 2, y = (zone->plage.y1 + zone->plage.y2) / 2;
              j.p.jeu->FormKeyDown(13, {});
              j.p.loop.advance(1000);
-             j.p.jeu->Souris(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
+             j.p.jeu->souris().Evenement(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
              j.p.loop.advance(20);
              j.Sorties();
-             j.p.jeu->Souris(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
-             j.p.jeu->Souris(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
+             j.p.jeu->souris().Evenement(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
+             j.p.jeu->souris().Evenement(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
          }},
     };
     std::vector<std::string> textes;

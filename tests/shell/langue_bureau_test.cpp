@@ -14,8 +14,8 @@ void Drapeau(banc::Programme& p, int langue) {
         p.loop.advance(1000);
     }
     ASSERT_EQ(p.jeu->etat().MenuAffiche, 1);
-    p.jeu->Souris(shell::EvenementSouris::Appui, shell::BoutonSouris::Gauche,
-                  176 + 21 * (langue - 1) + 8, 135);
+    p.jeu->souris().Evenement(shell::EvenementSouris::Appui, shell::BoutonSouris::Gauche,
+                              176 + 21 * (langue - 1) + 8, 135);
     ASSERT_EQ(p.jeu->etat().Langue, langue);
 }
 
