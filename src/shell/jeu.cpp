@@ -81,21 +81,6 @@ void Jeu::AfficherBanniereNiveau(int niveau) {
     banniere_.Afficher(Txt(lang::TxtNiveau) + " " + std::to_string(niveau));
 }
 
-void Jeu::ClignoterIconeNotification() {
-    if (phaseIconeNotification_ == 2) {
-        bureau_.trayModify(1);
-        phaseIconeNotification_ = 1;
-    } else if (hasard_(15) == 0) {
-        bureau_.trayModify(2);
-        phaseIconeNotification_ = 2;
-    }
-}
-
-void Jeu::TrayClicDroit() {
-    bureau_.bringToFront();
-    bureau_.trayPopup();
-}
-
 void Jeu::LienMenuSonClick() {
     etat_.Son = etat_.Son == 1 ? 0 : 1;
     ConstruireImagesMenu();

@@ -23,6 +23,7 @@
 #include "shell/contexte.h"
 #include "shell/entrees.h"
 #include "shell/menu.h"
+#include "shell/panic.h"
 #include "shell/panneau_record.h"
 #include "shell/son.h"
 #include "shell/souris.h"
@@ -60,11 +61,11 @@ public:
     // control with the focus (the record panel's name box), which also takes
     // the typed text (Windows-1252).
     void ToucheFenetre(int touche, Modificateurs mod, const std::string& texte = {});
-    void TrayClicGauche() { PanicDesactivation(); }
+    void TrayClicGauche() { panic_.Desactivation(); }
     // The mouse, at window client coordinates.
     RouteurSouris& souris() { return souris_; }
     const RouteurSouris& souris() const { return souris_; }
-    void TrayClicDroit();
+    void TrayClicDroit() { panic_.MenuIcone(); }
 
     // Menu commands.
     void LienMenuNouveauJeuClick() override;
@@ -77,8 +78,8 @@ public:
     void LienCreditsProgClick() override;
     void LienCreditsDesignClick() override;
     void LienCreditsSmiliesClick() override;
-    void LienMenuPanicClick() override { PanicActivation(); }
-    void LienMenuPanicEnleverClick() { PanicDesactivation(); }
+    void LienMenuPanicClick() override { panic_.Activation(); }
+    void LienMenuPanicEnleverClick() { panic_.Desactivation(); }
     void LienMenuQuitterClick() override;
     void ChoisirLangue(int langue) override;
     // The help window (aide.cpp).
@@ -89,10 +90,6 @@ public:
     // The record panel.
     PanneauRecord& panneauRecord() { return panneauRecord_; }
     const PanneauRecord& panneauRecord() const { return panneauRecord_; }
-
-    // Pause and panic.
-    void PanicActivation();
-    void PanicDesactivation();
 
     // Debug tools.
     void SpbDebugTricheClick();
@@ -123,7 +120,7 @@ public:
     bool FenetreActive() const override { return bureau_.windowActive(); }
     void AfficherBanniereNiveau(int niveau) override;
     void OuvrirPanneauRecord() override { panneauRecord_.Ouvrir(); }
-    void ClignoterIconeNotification() override;
+    void ClignoterIconeNotification() override { panic_.ClignoterIcone(); }
 
     // State, for the view, the store, the driver and the tests.
     engine::EtatJeu& etat() { return etat_; }
@@ -168,7 +165,7 @@ private:
     Menu menu_{etat_, vue_, *this};
     RouteurSouris souris_{etat_, vue_, bureau_, *this, *this, banniere_, panneauRecord_};
     Animations animations_{etat_, tmr_, hasard_, vue_, *this, panneauRecord_};
-    int phaseIconeNotification_ = 0;
+    Panic panic_{etat_, tmr_, hasard_, bureau_, *this};
 };
 
 }  // namespace shell

@@ -1,5 +1,4 @@
-// The pause with or without the menu, and the panic that hides the game in
-// the notification area.
+// The pause, with or without the menu.
 
 #include "shell/jeu.h"
 
@@ -39,29 +38,6 @@ void Jeu::PauseDesactivation() {
     tmr_.TmrAnim.start();
     // A settle still running restarts the game tick itself when it ends.
     if (!tmr_.TmrEffacement.enabled() && !tmr_.TmrDescente.enabled()) tmr_.TmrJeu.start();
-}
-
-void Jeu::PanicActivation() {
-    // A desktop without a notification area could never give a hidden window
-    // back (and a second copy would not start): the game goes to the task bar.
-    if (!bureau_.trayAvailable()) {
-        bureau_.minimiseWindow();
-        if (!etat_.Pause) PauseActivation(true);
-        return;
-    }
-    bureau_.showTaskbarButton(false);
-    bureau_.showWindow(false);
-    if (!etat_.Pause) PauseActivation(true);
-    tmr_.TmrAnim.stop();
-    bureau_.trayAdd("Bouncelot3", 1);
-}
-
-void Jeu::PanicDesactivation() {
-    tmr_.TmrAnim.start();
-    bureau_.showWindow(true);
-    bureau_.showTaskbarButton(true);
-    bureau_.trayDelete();
-    JouerSon(engine::Son::Evenement);
 }
 
 }  // namespace shell
