@@ -25,6 +25,7 @@
 #include "shell/menu.h"
 #include "shell/panic.h"
 #include "shell/panneau_record.h"
+#include "shell/pause.h"
 #include "shell/son.h"
 #include "shell/souris.h"
 #include "shell/vue.h"
@@ -109,8 +110,8 @@ public:
     void ConstruireImagesMenu();
     void Delay(int ms) override { scheduler_.delay(ms); }
     void JouerSon(engine::Son son) override;
-    void PauseActivation(bool avecMenu) override;
-    void PauseDesactivation() override;
+    void PauseActivation(bool avecMenu) override { pause_.Activation(avecMenu); }
+    void PauseDesactivation() override { pause_.Desactivation(); }
     void IncrementerOption() override { options_.IncrementerOption(); }
     void InitOptions(int veille) override { options_.InitOptions(veille); }
     void DebuterOption() override { options_.DebuterOption(); }
@@ -165,6 +166,7 @@ private:
     Menu menu_{etat_, vue_, *this};
     RouteurSouris souris_{etat_, vue_, bureau_, *this, *this, banniere_, panneauRecord_};
     Animations animations_{etat_, tmr_, hasard_, vue_, *this, panneauRecord_};
+    Pause pause_{etat_, tmr_, menu_, banniere_, souris_, *this};
     Panic panic_{etat_, tmr_, hasard_, bureau_, *this};
 };
 

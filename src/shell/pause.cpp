@@ -1,18 +1,18 @@
 // The pause, with or without the menu.
 
-#include "shell/jeu.h"
+#include "shell/pause.h"
 
 namespace shell {
 
-void Jeu::PauseActivation(bool avecMenu) {
+void Pause::Activation(bool avecMenu) {
     if (etat_.InitEnCours) return;
     etat_.Pause = 1;
     etat_.OuvertureMenu = 1;
     tmr_.TmrJeu.stop();
-    AffMessage();
+    operations_.AffMessage();
     if (avecMenu) {
         tmr_.TmrAnim.stop();
-        if (FenetreVisible()) menu_.AnimerOuverture();
+        if (operations_.FenetreVisible()) menu_.AnimerOuverture();
         etat_.OuvertureMenu = 0;
         etat_.MenuAffiche = 1;
         banniere_.Cacher();
@@ -23,17 +23,17 @@ void Jeu::PauseActivation(bool avecMenu) {
     tmr_.TmrMenuClgt.start();
 }
 
-void Jeu::PauseDesactivation() {
+void Pause::Desactivation() {
     if (etat_.InitEnCours) return;
     tmr_.TmrMenuClgt.stop();
     etat_.FermetureMenu = 1;
     if (etat_.NiveauCommence == 0) etat_.NiveauCommence = 1;
     souris_.setCurseurMain(false);
-    if (FenetreVisible() && etat_.MenuAffiche) menu_.AnimerFermeture();
+    if (operations_.FenetreVisible() && etat_.MenuAffiche) menu_.AnimerFermeture();
     etat_.FermetureMenu = 0;
     etat_.MenuAffiche = 0;
     etat_.Pause = 0;
-    AffMessage();
+    operations_.AffMessage();
     banniere_.Cacher();
     tmr_.TmrAnim.start();
     // A settle still running restarts the game tick itself when it ends.
