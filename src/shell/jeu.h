@@ -1,8 +1,11 @@
 #pragma once
 // The main window of the game without its pixels: the state of the game, the
-// seven timers, the engine and the options, and every operation one part of
-// the program calls in another. The real window and the headless driver both
-// drive one of these.
+// seven timers, the engine and the options, and the operation table the
+// engine calls. The real window and the headless driver both drive one of
+// these. Its parts each keep their own state: the level banner, the record
+// panel, the menu's animations, the mouse router, the face's animations, the
+// pause and the panic; they call back into the game through the operation
+// table and the commands.
 
 #include <memory>
 #include <optional>
@@ -161,6 +164,7 @@ private:
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
 
+    // The parts, each after what it refers to.
     Banniere banniere_{vue_};
     PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, *this};
     Menu menu_{etat_, vue_, *this};
