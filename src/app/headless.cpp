@@ -329,8 +329,10 @@ void Session::Taper(const std::string& ligne) {
     std::string texte = ligne.substr(ligne.find("type") + 4);
     if (!texte.empty() && texte.back() == '\r') texte.pop_back();
     if (!texte.empty()) texte.erase(0, 1);  // the space after the command
-    if (bureau_.modalOpen() || !bureau_.windowVisible() || !jeu_->EdtRecordNomFocus()) return;
-    jeu_->EdtRecordNomTaper(lang::Utf8VersCp1252(texte));
+    if (bureau_.modalOpen() || !bureau_.windowVisible() ||
+        !jeu_->panneauRecord().EdtRecordNomFocus())
+        return;
+    jeu_->panneauRecord().EdtRecordNomTaper(lang::Utf8VersCp1252(texte));
 }
 
 // `mouse down|move|up X Y [left|right|middle]`, at window client coordinates.
@@ -360,18 +362,18 @@ void Session::Souris(const std::string& ligne, const std::vector<std::string>& m
         bouton = b->second;
     }
     if (bureau_.modalOpen() || !bureau_.windowVisible()) return;  // the window gets no input
-    jeu_->Souris(sorte->second, bouton, static_cast<int>(x), static_cast<int>(y));
+    jeu_->souris().Evenement(sorte->second, bouton, static_cast<int>(x), static_cast<int>(y));
 }
 
 void Session::Clic(const std::string& ligne, const std::string& nom) {
     shell::Jeu& j = *jeu_;
     const bool fenetre = !bureau_.modalOpen() && bureau_.windowVisible();
     if (nom == "PbxIconMenu") {
-        if (fenetre) j.CliquerBouton(shell::Bouton::Menu);
+        if (fenetre) j.souris().CliquerBouton(shell::Bouton::Menu);
     } else if (nom == "PbxIconPanic") {
-        if (fenetre) j.CliquerBouton(shell::Bouton::Panic);
+        if (fenetre) j.souris().CliquerBouton(shell::Bouton::Panic);
     } else if (nom == "PbxIconQuit") {
-        if (fenetre) j.CliquerBouton(shell::Bouton::Quit);
+        if (fenetre) j.souris().CliquerBouton(shell::Bouton::Quit);
     } else if (nom == "SpbDebugTriche")
         j.SpbDebugTricheClick();
     else if (nom == "SpbDebugTrace")
@@ -385,9 +387,11 @@ void Session::Clic(const std::string& ligne, const std::string& nom) {
     } else if (nom == "PopQuitter") {
         if (bureau_.trayShown()) j.LienMenuQuitterClick();
     } else if (nom == "LienRecordOK") {
-        if (j.PanneauRecordVisible() && bureau_.windowVisible()) j.LienRecordOKClick();
+        if (j.panneauRecord().Visible() && bureau_.windowVisible())
+            j.panneauRecord().LienRecordOKClick();
     } else if (nom == "LienRecordEnvoyer") {
-        if (j.PanneauRecordVisible() && bureau_.windowVisible()) j.LienRecordEnvoyerClick();
+        if (j.panneauRecord().Visible() && bureau_.windowVisible())
+            j.panneauRecord().LienRecordEnvoyerClick();
     } else
         Erreur(ligne, "unknown control");
 }
@@ -421,8 +425,8 @@ void Session::Statut() {
     champ("OptionClignotementFinDuree", e.OptionClignotementFinDuree);
     champ("OptionVeilleDuree", e.OptionVeilleDuree);
     champ("Triche", std::atoi(jeu_->LegendeTriche().c_str()));
-    champ("PnlRecord", jeu_->PanneauRecordVisible());
-    s << "EdtRecordNom=" << jeu_->EdtRecordNom() << ' ';
+    champ("PnlRecord", jeu_->panneauRecord().Visible());
+    s << "EdtRecordNom=" << jeu_->panneauRecord().EdtRecordNom() << ' ';
     s << "RecordNom=" << e.RecordNom;
     out_ << s.str() << '\n';
     out_.flush();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window (F1) and the option icons' tips.
 
 #include "shell/jeu.h"

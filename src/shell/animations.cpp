@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two animations of the face: the smilies pull faces at random, and a
 // mascot celebrates a lost game in the box under the well.
 
-#include <array>
+#include "shell/animations.h"
 
-#include "shell/jeu.h"
+#include <array>
 
 namespace shell {
 
@@ -59,8 +60,8 @@ int Delai(int phase, int image) {
 
 }  // namespace
 
-void Jeu::TmrAnimTimer() {
-    if (etat_.MenuAffiche || panneauRecordVisible_) return;
+void Animations::TmrAnimTimer() {
+    if (etat_.MenuAffiche || panneauRecord_.Visible()) return;
     int n = FacesParTick(etat_.NbSmilies);
     if (n == 0) return;
     for (int essai = 0; essai < 100 && n > 0; ++essai) {
@@ -69,7 +70,7 @@ void Jeu::TmrAnimTimer() {
         const int code = etat_.Case(x, y);
         if (code >= 0) continue;
         // Same colour, any face, maybe the same one again.
-        AffSmilies(x, y, (code / 10) * 10 - (hasard_(9) + 1), true);
+        operations_.AffSmilies(x, y, (code / 10) * 10 - (hasard_(9) + 1), true);
         --n;
     }
     // A next pair turned into smilies pulls faces too.
@@ -78,14 +79,14 @@ void Jeu::TmrAnimTimer() {
             -100 - 10 * engine::Dizaine(etat_.PieceSuivanteCouleur1) - (hasard_(9) + 1);
         etat_.PieceSuivanteCouleur2 =
             -100 - 10 * engine::Dizaine(etat_.PieceSuivanteCouleur2) - (hasard_(9) + 1);
-        AffPieceSuivante();
+        operations_.AffPieceSuivante();
     }
 }
 
 // Phases: 0 appearance, 1 joy, 2 laughter, 3 vanishing, 4 waiting. A tick
 // that changes the phase draws nothing, so a phase's last frame stays for two
 // of its delays.
-void Jeu::TmrYoupiMdrTimer() {
+void Animations::TmrYoupiMdrTimer() {
     int& cpt = etat_.CptYoupiMdr;
     int& phase = etat_.CptYoupiMdrPhase;
     ++cpt;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line edit box without pixels: its text (Windows-1252), the caret and
 // the selection, and the keys a player expects of such a box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the presentation reads of the game: its state, its texts, its timers
 // and whether the window shows. Read only: drawing never drives the game, and

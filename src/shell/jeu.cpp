@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's life: wiring, start-up, shut-down and the small commands.
 
 #include "shell/jeu.h"
@@ -7,20 +8,31 @@
 
 namespace shell {
 
-Jeu::Jeu(platform::Scheduler& scheduler, platform::Random& hasard, platform::DesktopServices& bureau)
+namespace {
+
+// The desktop's opener needs a scheme; an address shown without one is a web page.
+std::string AdresseWeb(std::string_view adresse) {
+    if (adresse.find("://") != std::string_view::npos) return std::string(adresse);
+    return "https://" + std::string(adresse);
+}
+
+}  // namespace
+
+Jeu::Jeu(platform::Scheduler& scheduler, platform::Random& hasard,
+         platform::DesktopServices& bureau)
     : scheduler_(scheduler),
       hasard_(hasard),
       bureau_(bureau),
       tmr_(scheduler),
       moteur_(etat_, *this, tmr_, hasard_),
       options_(etat_, *this, moteur_, tmr_, hasard_, legendeTriche_) {
-    tmr_.TmrAnim.setHandler([this] { TmrAnimTimer(); });
+    tmr_.TmrAnim.setHandler([this] { animations_.TmrAnimTimer(); });
     tmr_.TmrJeu.setHandler([this] { moteur_.TmrJeuTimer(); });
     tmr_.TmrEffacement.setHandler([this] { moteur_.TmrEffacementTimer(); });
     tmr_.TmrDescente.setHandler([this] { moteur_.TmrDescenteTimer(); });
-    tmr_.TmrMenuClgt.setHandler([this] { TmrMenuClgtTimer(); });
+    tmr_.TmrMenuClgt.setHandler([this] { menu_.Clignoter(); });
     tmr_.TmrChrono.setHandler([this] { moteur_.TmrChronoTimer(); });
-    tmr_.TmrYoupiMdr.setHandler([this] { TmrYoupiMdrTimer(); });
+    tmr_.TmrYoupiMdr.setHandler([this] { animations_.TmrYoupiMdrTimer(); });
 }
 
 Jeu::~Jeu() = default;
@@ -45,21 +57,13 @@ void Jeu::FormDestroy() {
     // A settle in progress finishes first, so the saved game is a settled board.
     while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled()) Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.
-    if (panneauRecordVisible_) PrendreRecord();
+    if (panneauRecord_.Visible()) panneauRecord_.PrendreRecord();
     if (!etat_.NePasSauvegarder) EcrireSauvegarde();
     bureau_.trayDelete();
 }
 
 void Jeu::FormPaint() {
-    // The animation's loop sees the flag cleared and stops where it is.
-    if (etat_.OuvertureMenu) {
-        etat_.OuvertureMenu = 0;
-        etat_.MenuAffiche = 1;
-    }
-    if (etat_.FermetureMenu) {
-        etat_.FermetureMenu = 0;
-        etat_.MenuAffiche = 0;
-    }
+    menu_.TerminerAnimation();
     ++etat_.NbRepaint;
     etat_.EtatIconMenu = etat_.EtatIconPanic = etat_.EtatIconQuit = 1;
     vue_->FormPaint();
@@ -76,34 +80,16 @@ void Jeu::JouerSon(engine::Son son) {
 }
 
 void Jeu::AfficherBanniereNiveau(int niveau) {
-    banniereTexte_ = Txt(lang::TxtNiveau) + " " + std::to_string(niveau);
-    banniereVisible_ = true;
-    vue_->AfficherBanniere(true, banniereTexte_);
-}
-
-void Jeu::CacherBanniere() {
-    if (!banniereVisible_) return;
-    banniereVisible_ = false;
-    vue_->AfficherBanniere(false, banniereTexte_);
-}
-
-void Jeu::ClignoterIconeNotification() {
-    if (phaseIconeNotification_ == 2) {
-        bureau_.trayModify(1);
-        phaseIconeNotification_ = 1;
-    } else if (hasard_(15) == 0) {
-        bureau_.trayModify(2);
-        phaseIconeNotification_ = 2;
-    }
-}
-
-void Jeu::TrayClicDroit() {
-    bureau_.bringToFront();
-    bureau_.trayPopup();
+    banniere_.Afficher(Txt(lang::TxtNiveau) + " " + std::to_string(niveau));
 }
 
 void Jeu::LienMenuSonClick() {
     etat_.Son = etat_.Son == 1 ? 0 : 1;
+    ConstruireImagesMenu();
+}
+
+void Jeu::ChoisirLangue(int langue) {
+    etat_.Langue = langue;
     ConstruireImagesMenu();
 }
 
@@ -114,17 +100,57 @@ void Jeu::ConstruireImagesMenu() {
                         tabLangue_.TexteControle(lang::PopQuitter, etat_.Langue));
 }
 
-void Jeu::LienMenuHallOfFameClick() { OuvrirAdresse(std::string(lang::AdresseHallOfFame) + "/"); }
+void Jeu::LienMenuHallOfFameClick() {
+    OuvrirAdresse(std::string(lang::AdresseHallOfFame) + "/");
+}
 
 void Jeu::OuvrirAdresse(const std::string& adresse) {
     // Without a browser or a mail client the player is told, and given the address to copy.
-    if (!bureau_.openUrl(adresse)) bureau_.messageBox(Txt(lang::TxtAdresseNonOuverte) + "\n\n" + adresse);
+    if (!bureau_.openUrl(adresse))
+        bureau_.messageBox(Txt(lang::TxtAdresseNonOuverte) + "\n\n" + adresse);
 }
 
-void Jeu::LienMenuQuitterClick() { DemanderFermeture(); }
+void Jeu::LienMenuQuitterClick() {
+    DemanderFermeture();
+}
 
-void Jeu::SpbDebugTricheClick() { legendeTriche_ = debug::LegendeTricheSuivante(legendeTriche_); }
+void Jeu::SpbDebugTricheClick() {
+    legendeTriche_ = debug::LegendeTricheSuivante(legendeTriche_);
+}
 
-void Jeu::SpbDebugTraceClick() { bureau_.messageBox(debug::TexteTrace(etat_, tmr_)); }
+void Jeu::SpbDebugTraceClick() {
+    bureau_.messageBox(debug::TexteTrace(etat_, tmr_));
+}
+
+void Jeu::LienMenuMenuClick() {
+    if ((etat_.Perdu && panneauRecord_.Visible()) || etat_.OuvertureMenu || etat_.FermetureMenu)
+        return;
+    if (etat_.MenuAffiche)
+        PauseDesactivation();
+    else
+        PauseActivation(true);
+}
+
+void Jeu::LienMenuPauseClick() {
+    if (!etat_.MenuAffiche)
+        PauseActivation(true);
+    else
+        PauseDesactivation();
+}
+
+// The automatic pause follows within a second: the window is no longer active.
+void Jeu::LienMenuReduireClick() {
+    bureau_.minimiseWindow();
+}
+
+void Jeu::LienCreditsProgClick() {
+    OuvrirAdresse(AdresseWeb(lang::AdresseCreditsProg));
+}
+void Jeu::LienCreditsDesignClick() {
+    OuvrirAdresse(AdresseWeb(lang::AdresseCreditsDesign));
+}
+void Jeu::LienCreditsSmiliesClick() {
+    OuvrirAdresse(AdresseWeb(lang::AdresseCreditsSmilies));
+}
 
 }  // namespace shell

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window of the game without its pixels: the state of the game, the
-// seven timers, the engine and the options, and every operation one part of
-// the program calls in another. The real window and the headless driver both
-// drive one of these.
+// seven timers, the engine and the options, and the operation table the
+// engine calls. The real window and the headless driver both drive one of
+// these. Its parts each keep their own state: the level banner, the record
+// panel, the menu's animations, the mouse router, the face's animations, the
+// pause and the panic; they call back into the game through the operation
+// table and the commands.
 
 #include <memory>
 #include <optional>
@@ -17,44 +21,27 @@
 #include "platform/core/desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
-#include "shell/boite_texte.h"
+#include "shell/animations.h"
+#include "shell/banniere.h"
+#include "shell/commandes.h"
 #include "shell/contexte.h"
+#include "shell/entrees.h"
+#include "shell/menu.h"
+#include "shell/panic.h"
+#include "shell/panneau_record.h"
+#include "shell/pause.h"
 #include "shell/son.h"
+#include "shell/souris.h"
 #include "shell/vue.h"
 #include "shell/zones.h"
 #include "store/stockage.h"
 
 namespace shell {
 
-// Keys held with a key press.
-struct Modificateurs {
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-};
-
-// The two links of the record panel.
-enum class LienRecord { Envoyer, OK };
-
-// A mouse event, as the desktop reports it at window client coordinates.
-enum class EvenementSouris { Appui, Deplacement, Relachement };
-enum class BoutonSouris { Gauche, Droit, Milieu };
-// The controls that take mouse events: the face's buttons, the level banner,
-// and the window itself everywhere else.
-enum class Controle { Fenetre, Banniere, IconMenu, IconPanic, IconQuit };
-
-// What the mouse handlers remember between events.
-struct EtatSouris {
-    bool DeplacementFenetre = false;  // a press on the face that is dragging the window
-    int PriseX = 0, PriseY = 0;       // where it was grabbed, in the pressed control's coordinates
-    std::string ZoneSurvolee;         // the lit hot zone of the menu, or empty
-    bool ClignotementActif = false;
-    int PhaseClignotement = 0;  // 1 lit, 0 plain
-};
-
-class Jeu : public engine::Operations, public Contexte {
+class Jeu : public engine::Operations, public Contexte, public Commandes {
 public:
-    Jeu(platform::Scheduler& scheduler, platform::Random& hasard, platform::DesktopServices& bureau);
+    Jeu(platform::Scheduler& scheduler, platform::Random& hasard,
+        platform::DesktopServices& bureau);
     ~Jeu() override;
 
     void setVue(Vue* vue) { vue_ = vue ? vue : &vueNeutre_; }
@@ -80,59 +67,35 @@ public:
     // control with the focus (the record panel's name box), which also takes
     // the typed text (Windows-1252).
     void ToucheFenetre(int touche, Modificateurs mod, const std::string& texte = {});
-    void TrayClicGauche() { PanicDesactivation(); }
-    // A mouse event at window client coordinates, routed to the control under
-    // the pointer, or while a button is held, to the control that took the press.
-    void Souris(EvenementSouris ev, BoutonSouris bouton, int x, int y);
-    // A press and a release on one of the face's buttons.
-    void CliquerBouton(Bouton b);
-    // The window's own handlers, in the coordinates of the control that got the event.
-    void FormMouseDown(int x, int y);
-    void FormMouseMove(int x, int y);
-    void FormMouseUp();
-    void ReinitialiserSouris();
-    const EtatSouris& souris() const { return souris_; }
-    void TrayClicDroit();
+    void TrayClicGauche() { panic_.Desactivation(); }
+    // The mouse, at window client coordinates.
+    RouteurSouris& souris() { return souris_; }
+    const RouteurSouris& souris() const { return souris_; }
+    void TrayClicDroit() { panic_.MenuIcone(); }
 
     // Menu commands.
-    void LienMenuNouveauJeuClick();
-    void LienMenuSonClick();
-    void LienMenuHallOfFameClick();
-    void LienMenuEnvoyerRecordClick();
-    void LienMenuPauseClick();
-    void LienMenuMenuClick();
-    void LienMenuReduireClick();
-    void LienCreditsProgClick();
-    void LienCreditsDesignClick();
-    void LienCreditsSmiliesClick();
-    void LienMenuPanicClick() { PanicActivation(); }
-    void LienMenuPanicEnleverClick() { PanicDesactivation(); }
-    void LienMenuQuitterClick();
+    void LienMenuNouveauJeuClick() override;
+    void LienMenuSonClick() override;
+    void LienMenuHallOfFameClick() override;
+    void LienMenuEnvoyerRecordClick() override;
+    void LienMenuPauseClick() override;
+    void LienMenuMenuClick() override;
+    void LienMenuReduireClick() override;
+    void LienCreditsProgClick() override;
+    void LienCreditsDesignClick() override;
+    void LienCreditsSmiliesClick() override;
+    void LienMenuPanicClick() override { panic_.Activation(); }
+    void LienMenuPanicEnleverClick() { panic_.Desactivation(); }
+    void LienMenuQuitterClick() override;
+    void ChoisirLangue(int langue) override;
     // The help window (aide.cpp).
     void AideClick();
     // The option whose icon shows at (x, y) of the face, or 0.
     int OptionSous(int x, int y) const;
 
-    // The record panel (record.cpp).
-    void LienRecordOKClick();
-    void LienRecordEnvoyerClick();
-    void LienMouseEnter(LienRecord lien);
-    void LienMouseLeave(LienRecord lien);
-    bool LienSurvole(LienRecord lien) const { return lienSurvole_[static_cast<int>(lien)]; }
-    // The name box has the keyboard focus while the panel is shown.
-    bool EdtRecordNomFocus() const { return panneauRecordVisible_; }
-    void EdtRecordNomKeyDown(int touche, Modificateurs mod);
-    void EdtRecordNomTaper(const std::string& texte);
-    const BoiteTexte& BoiteRecordNom() const { return edtRecordNom_; }
-    // A mouse event at (x, y) of the face, offered to the panel's controls
-    // first: true when one of them took it (a link, the name box, the
-    // panel's ground); false when it is the window's (outside the panel, or a
-    // label, which passes presses and moves on so the window can be dragged).
-    bool PnlRecordSouris(EvenementSouris evenement, int x, int y);
-
-    // Pause and panic.
-    void PanicActivation();
-    void PanicDesactivation();
+    // The record panel.
+    PanneauRecord& panneauRecord() { return panneauRecord_; }
+    const PanneauRecord& panneauRecord() const { return panneauRecord_; }
 
     // Debug tools.
     void SpbDebugTricheClick();
@@ -152,8 +115,8 @@ public:
     void ConstruireImagesMenu();
     void Delay(int ms) override { scheduler_.delay(ms); }
     void JouerSon(engine::Son son) override;
-    void PauseActivation(bool avecMenu) override;
-    void PauseDesactivation() override;
+    void PauseActivation(bool avecMenu) override { pause_.Activation(avecMenu); }
+    void PauseDesactivation() override { pause_.Desactivation(); }
     void IncrementerOption() override { options_.IncrementerOption(); }
     void InitOptions(int veille) override { options_.InitOptions(veille); }
     void DebuterOption() override { options_.DebuterOption(); }
@@ -162,8 +125,8 @@ public:
     bool FenetreVisible() const override { return bureau_.windowVisible(); }
     bool FenetreActive() const override { return bureau_.windowActive(); }
     void AfficherBanniereNiveau(int niveau) override;
-    void OuvrirPanneauRecord() override;
-    void ClignoterIconeNotification() override;
+    void OuvrirPanneauRecord() override { panneauRecord_.Ouvrir(); }
+    void ClignoterIconeNotification() override { panic_.ClignoterIcone(); }
 
     // State, for the view, the store, the driver and the tests.
     engine::EtatJeu& etat() { return etat_; }
@@ -178,36 +141,14 @@ public:
     platform::DesktopServices& bureau() { return bureau_; }
     platform::Random& hasard() { return hasard_; }
 
-    bool BanniereVisible() const { return banniereVisible_; }
-    const std::string& BanniereTexte() const { return banniereTexte_; }
-    bool PanneauRecordVisible() const { return panneauRecordVisible_; }
-    const std::string& EdtRecordNom() const { return edtRecordNom_.Texte(); }
-    void setEdtRecordNom(std::string nom) { edtRecordNom_.setTexte(std::move(nom)); }
+    const Banniere& banniere() const { return banniere_; }
     const JoueurSons& sons() const { return sons_; }
 
 private:
-    void CacherBanniere();
     // Opens a web address or a mail request on the desktop; says so when it cannot.
     void OuvrirAdresse(const std::string& adresse);
-    void PrendreRecord();
-    void AffPanneauRecord();
-    void TmrMenuClgtTimer();  // souris.cpp
-    void AnimerOuvertureMenu();  // pause.cpp
-    void AnimerFermetureMenu();
-    Controle ControleSous(int x, int y) const;
-    void ActionZone(const ZoneChaude& z);
-    int EtatBouton(Bouton b) const;
-    void AffBouton(Bouton b, int s);
-    void BoutonMouseMove(Bouton b);
-    void BoutonMouseDown(Bouton b);
-    void BoutonMouseUp(Bouton b, bool clic);
-    void Router(EvenementSouris ev, BoutonSouris bouton, int x, int y);
-    void setCurseurMain(bool main);
-    void MettreAJourCurseur();
-    void TmrYoupiMdrTimer();    // animations.cpp
-    void EcrireSauvegarde();    // sauvegarde.cpp
+    void EcrireSauvegarde();  // sauvegarde.cpp
     void ErreurBdr();
-    void TmrAnimTimer();
 
     engine::EtatJeu etat_;
     platform::Scheduler& scheduler_;
@@ -225,19 +166,14 @@ private:
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
 
-    bool banniereVisible_ = false;
-    std::string banniereTexte_;
-    bool panneauRecordVisible_ = false;
-    BoiteTexte edtRecordNom_;
-    bool lienSurvole_[2] = {false, false};
-    std::optional<LienRecord> lienAppuye_;
-    int phaseIconeNotification_ = 0;
-    EtatSouris souris_;
-    std::optional<Controle> capture_;  // the control that took the press, until the release
-    bool surBouton_ = false;           // the pointer is over a face button
-    bool curseurMain_ = false;         // the window's own cursor is the hand
-    std::optional<bool> curseurAffiche_;
-    int dansSouris_ = 0;  // mouse events being handled (a handler's wait may take more)
+    // The parts, each after what it refers to.
+    Banniere banniere_{vue_};
+    PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, *this};
+    Menu menu_{etat_, vue_, *this};
+    RouteurSouris souris_{etat_, vue_, bureau_, *this, *this, banniere_, panneauRecord_};
+    Animations animations_{etat_, tmr_, hasard_, vue_, *this, panneauRecord_};
+    Pause pause_{etat_, tmr_, menu_, banniere_, souris_, *this};
+    Panic panic_{etat_, tmr_, hasard_, bureau_, *this};
 };
 
 }  // namespace shell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game: confirm abandoning the running one, then choose the starting level.
 
 #include <array>
@@ -37,9 +38,11 @@ void Jeu::LienMenuNouveauJeuClick() {
     // when it has no texts in the game's language.
     const std::string annuler = e.Langue == lang::LangueFrancais ? "Annuler" : "Cancel";
     if (!e.Perdu) {
-        platform::ChoiceDialog d{Txt(lang::TxtMenuNouveauJeu), Txt(lang::TxtAbandonner),
-                                 {{.caption = "OK", .result = ModalResult::Ok, .standard = true},
-                                  {.caption = annuler, .result = ModalResult::Cancel, .standard = true}}};
+        platform::ChoiceDialog d{
+            Txt(lang::TxtMenuNouveauJeu),
+            Txt(lang::TxtAbandonner),
+            {{.caption = "OK", .result = ModalResult::Ok, .standard = true},
+             {.caption = annuler, .result = ModalResult::Cancel, .standard = true}}};
         if (bureau_.choice(d) != ModalResult::Ok) return;
     }
     ModalResult choix = ModalResult::None;
@@ -48,7 +51,10 @@ void Jeu::LienMenuNouveauJeuClick() {
         platform::ChoiceDialog d{Txt(lang::TxtMenuNouveauJeu), Txt(lang::TxtNiveauDepart), {}, 375};
         for (const NiveauDepart& n : kNiveaux)
             d.buttons.push_back({n.legende, n.resultat, n.gauche, 40, record >= n.pointsRequis});
-        d.buttons.push_back({.caption = annuler, .result = ModalResult::Cancel, .left = 280, .width = 80,
+        d.buttons.push_back({.caption = annuler,
+                             .result = ModalResult::Cancel,
+                             .left = 280,
+                             .width = 80,
                              .standard = true});
         choix = bureau_.choice(d);
         if (choix == ModalResult::Cancel) return;

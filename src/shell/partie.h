@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game wired to its services: the game, and its saved game kept in the
 // desktop's settings store. Every program and test builds the game through

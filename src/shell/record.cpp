@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record panel: the name box, its two links, and the mailing of the record.
 
 #include "store/record.h"
@@ -12,60 +13,60 @@
 
 namespace shell {
 
-void Jeu::OuvrirPanneauRecord() {
+void PanneauRecord::Ouvrir() {
     // A record kept under the untouched prompt proposes the prompt again.
-    const std::string invite = Txt(lang::TxtVotreNom);
+    const std::string& invite = langue_.Texte(lang::TxtVotreNom, etat_.Langue);
     if (etat_.RecordNom.empty() || etat_.RecordNom == invite)
-        edtRecordNom_.Proposer(invite);
+        nom_.Proposer(invite);
     else
-        edtRecordNom_.setTexte(etat_.RecordNom);
-    lienSurvole_[0] = lienSurvole_[1] = false;
-    lienAppuye_.reset();
-    panneauRecordVisible_ = true;
-    AffPanneauRecord();
+        nom_.setTexte(etat_.RecordNom);
+    survol_[0] = survol_[1] = false;
+    appuye_.reset();
+    visible_ = true;
+    Afficher();
 }
 
-void Jeu::AffPanneauRecord() {
+void PanneauRecord::Afficher() {
     PanneauRecordVu p;
-    p.visible = panneauRecordVisible_;
+    p.visible = visible_;
     const int l = etat_.Langue;
-    p.aide1 = tabLangue_.TexteControle(lang::LblRecordAide1, l);
-    p.aide2 = tabLangue_.TexteControle(lang::LblRecordAide2, l);
-    p.envoyer = tabLangue_.TexteControle(lang::LienRecordEnvoyer, l);
-    p.aide3 = tabLangue_.TexteControle(lang::LblRecordAide3, l);
-    p.nom = edtRecordNom_.Texte();
-    p.curseur = edtRecordNom_.Curseur();
-    p.ancre = edtRecordNom_.Ancre();
+    p.aide1 = langue_.TexteControle(lang::LblRecordAide1, l);
+    p.aide2 = langue_.TexteControle(lang::LblRecordAide2, l);
+    p.envoyer = langue_.TexteControle(lang::LienRecordEnvoyer, l);
+    p.aide3 = langue_.TexteControle(lang::LblRecordAide3, l);
+    p.nom = nom_.Texte();
+    p.curseur = nom_.Curseur();
+    p.ancre = nom_.Ancre();
     p.survolEnvoyer = LienSurvole(LienRecord::Envoyer);
     p.survolOK = LienSurvole(LienRecord::OK);
     vue_->AffPanneauRecord(p);
 }
 
 // The game just lost becomes the record, with the name as typed.
-void Jeu::PrendreRecord() {
-    etat_.RecordNom = edtRecordNom_.Texte();
+void PanneauRecord::PrendreRecord() {
+    etat_.RecordNom = nom_.Texte();
     etat_.RecordScore = etat_.Score;
     etat_.RecordNiveau = etat_.Niveau;
     etat_.RecordChrono = etat_.Chrono;
 }
 
-void Jeu::LienRecordOKClick() {
+void PanneauRecord::LienRecordOKClick() {
     PrendreRecord();
     vue_->ConstruireImagesMenu();
-    panneauRecordVisible_ = false;
-    lienSurvole_[0] = lienSurvole_[1] = false;
-    lienAppuye_.reset();
-    AffPanneauRecord();
+    visible_ = false;
+    survol_[0] = survol_[1] = false;
+    appuye_.reset();
+    Afficher();
 }
 
-void Jeu::LienRecordEnvoyerClick() {
+void PanneauRecord::LienRecordEnvoyerClick() {
     // The panel stays open; OK rebuilds the menu pictures later.
     PrendreRecord();
-    LienMenuEnvoyerRecordClick();
+    commandes_.LienMenuEnvoyerRecordClick();
 }
 
 void Jeu::LienMenuEnvoyerRecordClick() {
-    if (panneauRecordVisible_) etat_.RecordNom = edtRecordNom_.Texte();
+    if (panneauRecord_.Visible()) etat_.RecordNom = panneauRecord_.EdtRecordNom();
     const std::string clair = store::RecordEnClair(lang::PrefixeRecord, etat_.RecordScore,
                                                    etat_.RecordNiveau, etat_.RecordNom);
     const store::TextesMail textes{Txt(lang::TxtMailDebut), Txt(lang::TxtMailScore),
@@ -74,37 +75,30 @@ void Jeu::LienMenuEnvoyerRecordClick() {
                                            store::Crypter(clair)));
 }
 
-void Jeu::LienMouseEnter(LienRecord lien) {
-    JouerSon(engine::Son::MenuClic);
-    lienSurvole_[static_cast<int>(lien)] = true;
-    AffPanneauRecord();
+void PanneauRecord::LienMouseEnter(LienRecord lien) {
+    operations_.JouerSon(engine::Son::MenuClic);
+    survol_[static_cast<int>(lien)] = true;
+    Afficher();
 }
 
-void Jeu::LienMouseLeave(LienRecord lien) {
-    lienSurvole_[static_cast<int>(lien)] = false;
-    AffPanneauRecord();
+void PanneauRecord::LienMouseLeave(LienRecord lien) {
+    survol_[static_cast<int>(lien)] = false;
+    Afficher();
 }
 
-void Jeu::ToucheFenetre(int touche, Modificateurs mod, const std::string& texte) {
-    if (touche != 0) FormKeyDown(touche, mod);
-    if (!EdtRecordNomFocus() || !bureau_.windowVisible()) return;
-    EdtRecordNomKeyDown(touche, mod);
-    if (!mod.ctrl && !mod.alt) EdtRecordNomTaper(texte);
+void PanneauRecord::EdtRecordNomKeyDown(int touche, Modificateurs mod) {
+    nom_.Touche(touche, mod.shift, mod.ctrl);
+    Afficher();
 }
 
-void Jeu::EdtRecordNomKeyDown(int touche, Modificateurs mod) {
-    edtRecordNom_.Touche(touche, mod.shift, mod.ctrl);
-    AffPanneauRecord();
-}
-
-void Jeu::EdtRecordNomTaper(const std::string& texte) {
+void PanneauRecord::EdtRecordNomTaper(const std::string& texte) {
     if (texte.empty()) return;
-    edtRecordNom_.Taper(texte);
-    AffPanneauRecord();
+    nom_.Taper(texte);
+    Afficher();
 }
 
-bool Jeu::PnlRecordSouris(EvenementSouris evenement, int x, int y) {
-    if (!panneauRecordVisible_) return false;
+bool PanneauRecord::Souris(EvenementSouris evenement, int x, int y) {
+    if (!visible_) return false;
     const int px = x - PnlRecord.x;
     const int py = y - PnlRecord.y;
     const ControleRecord* sous = nullptr;
@@ -125,10 +119,10 @@ bool Jeu::PnlRecordSouris(EvenementSouris evenement, int x, int y) {
 
     switch (evenement) {
         case EvenementSouris::Appui:
-            if (lien) lienAppuye_ = lien;
+            if (lien) appuye_ = lien;
             break;
         case EvenementSouris::Relachement: {
-            const std::optional<LienRecord> appuye = std::exchange(lienAppuye_, std::nullopt);
+            const std::optional<LienRecord> appuye = std::exchange(appuye_, std::nullopt);
             // A click: pressed and released on the same link.
             if (appuye && appuye == lien) {
                 if (*lien == LienRecord::OK)
@@ -141,7 +135,7 @@ bool Jeu::PnlRecordSouris(EvenementSouris evenement, int x, int y) {
             break;
         }
         case EvenementSouris::Deplacement:
-            if (lienAppuye_) return true;
+            if (appuye_) return true;
             break;
     }
     if (!PnlRecord.Contient(x, y)) return false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game: written when the program closes, restored by the first
 // level set-up and then shown, or refused by the settings-store error path.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules every sound request goes through: the sound switch, and a 15 ms
 // guard in which a less important sound (a higher code) is dropped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the shell asks of the presentation: draw into the window face. The
 // default draws nothing, which is what headless play without pictures needs.

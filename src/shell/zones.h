@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window face's geometry, in window pixels: its size, the menu overlay,
 // where the mouse acts (the hot zones of the open menu, the face's three

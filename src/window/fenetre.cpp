@@ -338,7 +338,7 @@ void Fenetre::souris(EvenementSouris ev, QMouseEvent* event) {
     if (event->button() == Qt::RightButton) bouton = BoutonSouris::Droit;
     if (event->button() == Qt::MiddleButton) bouton = BoutonSouris::Milieu;
     const QPoint face = echelle_.PointFace(event->position() * ratio_);
-    jeu_.Souris(ev, bouton, face.x(), face.y());
+    jeu_.souris().Evenement(ev, bouton, face.x(), face.y());
 }
 
 void Fenetre::mousePressEvent(QMouseEvent* event) {
@@ -346,7 +346,7 @@ void Fenetre::mousePressEvent(QMouseEvent* event) {
     // A press that drags the window: the desktop's own move where it offers
     // one (it then owns the pointer until the release); otherwise the game
     // moves the window as the pointer moves.
-    if (jeu_.souris().DeplacementFenetre && windowHandle() && windowHandle()->startSystemMove())
+    if (jeu_.souris().DeplacementFenetre() && windowHandle() && windowHandle()->startSystemMove())
         souris(EvenementSouris::Relachement, event);
 }
 

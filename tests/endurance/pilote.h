@@ -122,7 +122,7 @@ inline std::string EtatDuJeu(shell::Jeu& jeu, platform::HeadlessDesktop& bureau,
     std::string s = hautNiveau ? "" : "(in a wait) ";
     if (bureau.modalOpen()) return s + "dialog";
     if (!bureau.windowVisible()) return s + "hidden in the tray";
-    if (jeu.PanneauRecordVisible()) return s + "record panel";
+    if (jeu.panneauRecord().Visible()) return s + "record panel";
     if (e.InitEnCours) return s + "level set-up";
     if (e.OuvertureMenu) return s + "menu opening";
     if (e.FermetureMenu) return s + "menu closing";

@@ -101,7 +101,7 @@ private:
         if (!hautNiveau || e.InitEnCours) return Attendre(jeu);
         if (!bureau.windowVisible()) return "click tray-left";
         if (!bureau.windowActive()) return "activate on";
-        if (jeu.PanneauRecordVisible()) {  // a beaten record: kept by OK, or by closing
+        if (jeu.panneauRecord().Visible()) {  // a beaten record: kept by OK, or by closing
             if (Hasard(4) == 0) return Relancer("restart");
             aFaire_.push_back("click LienRecordOK");
             return "type Bot " + std::to_string(Hasard(100));

@@ -136,8 +136,9 @@ struct JeuQt {
         }
         ASSERT_EQ(jeu.etat().MenuAffiche, 1);
         const int x = 176 + 21 * (langue - 1) + 8;
-        jeu.Souris(shell::EvenementSouris::Appui, shell::BoutonSouris::Gauche, x, 135);
-        jeu.Souris(shell::EvenementSouris::Relachement, shell::BoutonSouris::Gauche, x, 135);
+        jeu.souris().Evenement(shell::EvenementSouris::Appui, shell::BoutonSouris::Gauche, x, 135);
+        jeu.souris().Evenement(shell::EvenementSouris::Relachement, shell::BoutonSouris::Gauche, x,
+                               135);
         ASSERT_EQ(jeu.etat().Langue, langue);
     }
     std::vector<std::string> NouveauJeu() {

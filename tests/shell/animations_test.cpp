@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smilies' changing faces: how many change per tick, what may change,
 // and when nothing does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard handler's rules, in the order it applies them.
 
 #include <gtest/gtest.h>
@@ -25,12 +26,12 @@ void Demarrer(JeuBanc& b) {
 
 TEST(FormKeyDown, ALetterStartsTheLevelFromItsBannerAndEnterOpensTheMenuThere) {
     JeuBanc b;
-    EXPECT_TRUE(b.jeu.BanniereVisible());
-    EXPECT_EQ(b.jeu.BanniereTexte(), "Level 1");
+    EXPECT_TRUE(b.jeu.banniere().Visible());
+    EXPECT_EQ(b.jeu.banniere().Texte(), "Level 1");
     b.Touche('A');
     EXPECT_EQ(b.e().Pause, 0);
     EXPECT_EQ(b.e().NiveauCommence, 1);
-    EXPECT_FALSE(b.jeu.BanniereVisible());
+    EXPECT_FALSE(b.jeu.banniere().Visible());
     EXPECT_TRUE(b.jeu.minuteries().TmrJeu.enabled());
     EXPECT_EQ(b.e().PieceCouranteY, 0);  // the key itself moves nothing
 
@@ -38,7 +39,7 @@ TEST(FormKeyDown, ALetterStartsTheLevelFromItsBannerAndEnterOpensTheMenuThere) {
     m.Touche(vk::Enter);
     EXPECT_EQ(m.e().Pause, 1);
     EXPECT_EQ(m.e().MenuAffiche, 1);
-    EXPECT_FALSE(m.jeu.BanniereVisible());
+    EXPECT_FALSE(m.jeu.banniere().Visible());
     EXPECT_EQ(m.Evenements(), std::vector<std::string>{"sound 10"});
     m.Touche(vk::Enter);
     EXPECT_EQ(m.e().Pause, 0);
@@ -222,10 +223,11 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
         JeuBanc b;
         b.reponses.assign(100, platform::ModalResult::Cancel);
         ASSERT_NO_FATAL_FAILURE(s.preparer(b));
-        ASSERT_EQ(b.jeu.PanneauRecordVisible(), !s.jeuRecoit);
+        ASSERT_EQ(b.jeu.panneauRecord().Visible(), !s.jeuRecoit);
         b.loop.advance(1000);
         b.Evenements();
-        shell::BoiteTexte boite = b.jeu.BoiteRecordNom();  // the box as it should become
+        shell::BoiteTexte boite =
+            b.jeu.panneauRecord().BoiteRecordNom();  // the box as it should become
         auto& e = b.e();
         const auto& tmr = b.jeu.minuteries();
         // Each state stops at its first key that fails.
@@ -293,14 +295,14 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
                 EXPECT_EQ(e.MenuAffiche, s.menu);
                 EXPECT_EQ(e.Perdu, s.perdu);
                 EXPECT_TRUE(b.bureau.windowVisible());
-                EXPECT_EQ(b.jeu.PanneauRecordVisible(), !s.jeuRecoit);
+                EXPECT_EQ(b.jeu.panneauRecord().Visible(), !s.jeuRecoit);
                 if (!s.jeuRecoit) {
                     // The name box gets every key, and the typed text unless Ctrl or Alt is held.
                     boite.Touche(vk, mod.shift, mod.ctrl);
                     if (!mod.ctrl && !mod.alt) boite.Taper(texte);
-                    EXPECT_EQ(b.jeu.EdtRecordNom(), boite.Texte());
-                    EXPECT_EQ(b.jeu.BoiteRecordNom().Curseur(), boite.Curseur());
-                    EXPECT_EQ(b.jeu.BoiteRecordNom().Ancre(), boite.Ancre());
+                    EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), boite.Texte());
+                    EXPECT_EQ(b.jeu.panneauRecord().BoiteRecordNom().Curseur(), boite.Curseur());
+                    EXPECT_EQ(b.jeu.panneauRecord().BoiteRecordNom().Ancre(), boite.Ancre());
                 }
             }
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the open menu and of the tray icon's menu, each by what it
 // does: what reaches the desktop, what the game becomes, and whether the
 // program closes with its game saved.
@@ -85,7 +86,7 @@ void Comparer(Partie& j, platform::SettingsStore& bdr, const engine::EtatJeu& av
     EXPECT_EQ(e.Langue, attendu.langue);
     EXPECT_EQ(e.Pause, attendu.pause);
     EXPECT_EQ(e.MenuAffiche, attendu.menu);
-    EXPECT_EQ(j.p.jeu->BanniereVisible(), attendu.banniere);
+    EXPECT_EQ(j.p.jeu->banniere().Visible(), attendu.banniere);
     EXPECT_EQ(j.p.bureau.windowVisible(), attendu.visible);
     EXPECT_EQ(j.p.bureau.trayShown(), attendu.tray);
     EXPECT_EQ(j.p.fermeture, attendu.ferme);
@@ -135,12 +136,12 @@ TEST(MenuCommandes, EveryLineAndFlagDoesItsOwnCommand) {
         j.p.jeu->FormKeyDown(platform::vk::Enter, {});
         j.p.loop.advance(1000);  // the menu unrolled, and past its sound
         ASSERT_EQ(j.e().MenuAffiche, 1);
-        j.p.jeu->Souris(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
+        j.p.jeu->souris().Evenement(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
         j.p.loop.advance(20);
         j.Sorties();
         const engine::EtatJeu avant = j.e();
-        j.p.jeu->Souris(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
-        j.p.jeu->Souris(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
+        j.p.jeu->souris().Evenement(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
+        j.p.jeu->souris().Evenement(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
         Comparer(j, bdr, avant, c.effet);
         if (c.zone == "Menu5") {
             EXPECT_TRUE(j.p.jeu->minuteries().TmrJeu.enabled());  // play goes on
@@ -158,15 +159,17 @@ TEST(MenuCommandes, AnAddressNoProgramOpensIsShownInTheGamesLanguageToBeCopied) 
         {"F5", [](Partie& j) { j.p.jeu->FormKeyDown(116, {}); }},
         {"credit line",
          [](Partie& j) {
-             const auto zone = std::ranges::find(shell::ZonesChaudes, "Cred1", &shell::ZoneChaude::nom);
-             const int x = (zone->plage.x1 + zone->plage.x2) / 2, y = (zone->plage.y1 + zone->plage.y2) / 2;
+             const auto zone =
+                 std::ranges::find(shell::ZonesChaudes, "Cred1", &shell::ZoneChaude::nom);
+             const int x = (zone->plage.x1 + zone->plage.x2) / 2,
+                       y = (zone->plage.y1 + zone->plage.y2) / 2;
              j.p.jeu->FormKeyDown(13, {});
              j.p.loop.advance(1000);
-             j.p.jeu->Souris(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
+             j.p.jeu->souris().Evenement(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
              j.p.loop.advance(20);
              j.Sorties();
-             j.p.jeu->Souris(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
-             j.p.jeu->Souris(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
+             j.p.jeu->souris().Evenement(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
+             j.p.jeu->souris().Evenement(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
          }},
     };
     std::vector<std::string> textes;
@@ -179,7 +182,8 @@ TEST(MenuCommandes, AnAddressNoProgramOpensIsShownInTheGamesLanguageToBeCopied) 
             j.p.bureau.setUrlOpenerMissing(true);
             c.aller(j);
             const std::vector<std::string> ev = j.p.bureau.takeEvents();
-            const auto ouvert = std::ranges::find_if(ev, [](const std::string& l) { return l.starts_with("open "); });
+            const auto ouvert = std::ranges::find_if(
+                ev, [](const std::string& l) { return l.starts_with("open "); });
             ASSERT_NE(ouvert, ev.end());
             const std::string adresse = ouvert->substr(5);
             const std::string texte = j.p.jeu->langue().Texte(lang::TxtAdresseNonOuverte, langue);
@@ -191,7 +195,8 @@ TEST(MenuCommandes, AnAddressNoProgramOpensIsShownInTheGamesLanguageToBeCopied) 
     }
     // Seven texts of their own, none left in another language.
     std::ranges::sort(textes);
-    EXPECT_EQ(std::ranges::distance(textes.begin(), std::unique(textes.begin(), textes.end())), lang::NbLangues);
+    EXPECT_EQ(std::ranges::distance(textes.begin(), std::unique(textes.begin(), textes.end())),
+              lang::NbLangues);
 }
 
 TEST(TrayCommandes, EveryCommandBringsTheHiddenGameBackAsItWasOrClosesItSaved) {
@@ -247,7 +252,7 @@ TEST(TrayCommandes, EveryCommandBringsTheHiddenGameBackAsItWasOrClosesItSaved) {
             EXPECT_EQ(e.PieceCouranteX, cache.PieceCouranteX);
             EXPECT_EQ(e.PieceCouranteY, cache.PieceCouranteY);
             EXPECT_EQ(e.PieceSuivanteCouleur1, cache.PieceSuivanteCouleur1);
-            EXPECT_EQ(suite.jeu->BanniereVisible(), !o.commencer);
+            EXPECT_EQ(suite.jeu->banniere().Visible(), !o.commencer);
         }
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole main window without pixels, on the virtual clock, with the
 // headless desktop recording what reaches the desktop (and keeping the saved

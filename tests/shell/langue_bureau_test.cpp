@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop is told the game's language (its own standard texts follow it):
 // the system's at start, each flag pressed, and a saved game's when it comes back.
 
@@ -14,8 +15,8 @@ void Drapeau(banc::Programme& p, int langue) {
         p.loop.advance(1000);
     }
     ASSERT_EQ(p.jeu->etat().MenuAffiche, 1);
-    p.jeu->Souris(shell::EvenementSouris::Appui, shell::BoutonSouris::Gauche,
-                  176 + 21 * (langue - 1) + 8, 135);
+    p.jeu->souris().Evenement(shell::EvenementSouris::Appui, shell::BoutonSouris::Gauche,
+                              176 + 21 * (langue - 1) + 8, 135);
     ASSERT_EQ(p.jeu->etat().Langue, langue);
 }
 

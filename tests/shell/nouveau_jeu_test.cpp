@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game from F2: the confirmation, the level choice and the record thresholds.
 
 #include <gtest/gtest.h>
@@ -15,11 +16,12 @@ TEST(NouveauJeu, BelowFiveHundredRecordPointsOnlyTheConfirmationIsAsked) {
     b.reponses = {ModalResult::Ok};
     b.jeu.FormKeyDown(platform::vk::F2, {});
     const auto ev = b.Evenements();
-    EXPECT_EQ(std::count_if(ev.begin(), ev.end(), [](auto& s) { return s.starts_with("dialog"); }), 1);
+    EXPECT_EQ(std::count_if(ev.begin(), ev.end(), [](auto& s) { return s.starts_with("dialog"); }),
+              1);
     EXPECT_EQ(ev[0], "dialog Do you want to stop the play in progress ? [ OK Cancel ]");
     EXPECT_EQ(b.e().Niveau, 3);
     EXPECT_EQ(b.e().Score, 0);
-    EXPECT_TRUE(b.jeu.BanniereVisible());
+    EXPECT_TRUE(b.jeu.banniere().Visible());
 }
 
 TEST(NouveauJeu, TheRecordOpensStartingLevelsOneByOne) {

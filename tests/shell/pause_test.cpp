@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pause, panic and sound rules of the main window.
 
 #include <gtest/gtest.h>
@@ -51,12 +52,14 @@ TEST(Panic, HidesTheGameBehindATrayIconAndComesBackPausedWithTheMenu) {
     JeuBanc b;
     b.Touche('A');
     b.Touche(platform::vk::Escape);
-    EXPECT_EQ(b.Evenements(), (std::vector<std::string>{"window taskbar hide", "window hide", "tray add 1 Bouncelot3"}));
+    EXPECT_EQ(b.Evenements(), (std::vector<std::string>{"window taskbar hide", "window hide",
+                                                        "tray add 1 Bouncelot3"}));
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_EQ(b.e().MenuAffiche, 1);
     EXPECT_FALSE(b.jeu.minuteries().TmrAnim.enabled());
     b.jeu.TrayClicGauche();
-    EXPECT_EQ(b.Evenements(), (std::vector<std::string>{"window show", "window taskbar show", "tray delete", "sound 20"}));
+    EXPECT_EQ(b.Evenements(), (std::vector<std::string>{"window show", "window taskbar show",
+                                                        "tray delete", "sound 20"}));
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_EQ(b.e().MenuAffiche, 1);
 }
@@ -82,7 +85,7 @@ TEST(Panic, AtALevelBannerTheGameComesBackAtItsBanner) {
     EXPECT_EQ(b.e().MenuAffiche, 0);
     b.jeu.TrayClicGauche();
     EXPECT_EQ(b.e().MenuAffiche, 0);
-    EXPECT_TRUE(b.jeu.BanniereVisible());
+    EXPECT_TRUE(b.jeu.banniere().Visible());
     b.Touche('A');
     EXPECT_EQ(b.e().Pause, 0);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record panel: when it opens, its name box, its links and the mail.
 
 #include <gtest/gtest.h>
@@ -26,19 +27,19 @@ TEST(PnlRecord, OpensOnlyForMorePointsThanTheRecordAndProposesTheLastName) {
     JeuBanc egal;
     egal.e().RecordScore = 5 * 40;
     Perdre(egal, 40);
-    EXPECT_FALSE(egal.jeu.PanneauRecordVisible());
+    EXPECT_FALSE(egal.jeu.panneauRecord().Visible());
     EXPECT_EQ(egal.Evenements(), std::vector<std::string>{"sound 19"});
 
     JeuBanc b;
     Perdre(b, 1);
-    EXPECT_TRUE(b.jeu.PanneauRecordVisible());
+    EXPECT_TRUE(b.jeu.panneauRecord().Visible());
     EXPECT_EQ(b.Evenements(), std::vector<std::string>{"sound 18"});
-    EXPECT_EQ(b.jeu.EdtRecordNom(), "Your name");
+    EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), "Your name");
     // The proposal is selected: typing replaces it.
-    b.jeu.EdtRecordNomTaper("Lou");
+    b.jeu.panneauRecord().EdtRecordNomTaper("Lou");
     EXPECT_EQ(b.e().RecordScore, 0);  // not taken before OK
-    b.jeu.LienRecordOKClick();
-    EXPECT_FALSE(b.jeu.PanneauRecordVisible());
+    b.jeu.panneauRecord().LienRecordOKClick();
+    EXPECT_FALSE(b.jeu.panneauRecord().Visible());
     EXPECT_EQ(b.e().RecordNom, "Lou");
     EXPECT_EQ(b.e().RecordScore, 5);
     EXPECT_EQ(b.e().RecordNiveau, 12);
@@ -46,19 +47,19 @@ TEST(PnlRecord, OpensOnlyForMorePointsThanTheRecordAndProposesTheLastName) {
 
     b.jeu.LienMenuNouveauJeuClick();
     Perdre(b, 2);
-    EXPECT_EQ(b.jeu.EdtRecordNom(), "Lou");
+    EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), "Lou");
 }
 
 TEST(PnlRecord, SendingThenOkLeavesTheSameRecordAndClosesThePanel) {
     JeuBanc b;
     Perdre(b, 321);
-    b.jeu.setEdtRecordNom("  Jo");
-    b.jeu.LienRecordEnvoyerClick();
-    EXPECT_TRUE(b.jeu.PanneauRecordVisible());
+    b.jeu.panneauRecord().setEdtRecordNom("  Jo");
+    b.jeu.panneauRecord().LienRecordEnvoyerClick();
+    EXPECT_TRUE(b.jeu.panneauRecord().Visible());
     EXPECT_TRUE(RecordMaile(b.Evenements(), "31000321004Jo"));
     const engine::EtatJeu envoye = b.e();
-    b.jeu.LienRecordOKClick();
-    EXPECT_FALSE(b.jeu.PanneauRecordVisible());
+    b.jeu.panneauRecord().LienRecordOKClick();
+    EXPECT_FALSE(b.jeu.panneauRecord().Visible());
     EXPECT_EQ(b.e().RecordNom, envoye.RecordNom);
     EXPECT_EQ(b.e().RecordNom, "  Jo");
     EXPECT_EQ(b.e().RecordScore, envoye.RecordScore);
@@ -119,19 +120,20 @@ TEST(EdtRecordNom, TakesTheKeysTheGameLeavesWhileEscStillPanics) {
     Perdre(b, 10);
     for (int vk : {int(vk::Space), int(vk::Enter), int(vk::F2), int('A'), int(vk::Up)})
         b.jeu.ToucheFenetre(vk, {}, vk == 'A' ? "a" : vk == vk::Space ? " " : "");
-    EXPECT_EQ(b.jeu.EdtRecordNom(), " a");
+    EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), " a");
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_EQ(b.e().Perdu, 1);
     b.jeu.ToucheFenetre(vk::Backspace, {});
     b.jeu.ToucheFenetre(vk::Home, {.shift = true});
     b.jeu.ToucheFenetre('Q', {.ctrl = true}, "\x11");
-    EXPECT_EQ(b.jeu.EdtRecordNom(), " ");
-    EXPECT_EQ(b.jeu.BoiteRecordNom().Ancre(), 1);
+    EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), " ");
+    EXPECT_EQ(b.jeu.panneauRecord().BoiteRecordNom().Ancre(), 1);
     b.jeu.ToucheFenetre(vk::Escape, {});
     EXPECT_FALSE(b.bureau.windowVisible());
-    b.jeu.EdtRecordNomTaper("x");  // hidden: the driver types only into a shown window
+    b.jeu.panneauRecord().EdtRecordNomTaper(
+        "x");  // hidden: the driver types only into a shown window
     b.jeu.TrayClicGauche();
-    EXPECT_TRUE(b.jeu.PanneauRecordVisible());
+    EXPECT_TRUE(b.jeu.panneauRecord().Visible());
 }
 
 // The proposed prompt goes whole at the first typed character or Backspace/Delete,
@@ -167,10 +169,12 @@ TEST(EdtRecordNom, ThePromptGoesWholeWhereverTheCaretIsARealNameIsEdited) {
         b.e().Langue = c.langue;
         b.e().RecordNom = c.recordNom;
         Perdre(b, 10);
-        ASSERT_TRUE(b.jeu.PanneauRecordVisible());
+        ASSERT_TRUE(b.jeu.panneauRecord().Visible());
         for (const Frappe& f : c.frappes) b.jeu.ToucheFenetre(f.vk, {}, f.texte);
-        EXPECT_EQ(b.jeu.EdtRecordNom(), c.attendu) << c.langue << " " << c.recordNom;
-        EXPECT_EQ(b.jeu.BoiteRecordNom().Curseur(), b.jeu.BoiteRecordNom().Ancre());
+        EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), c.attendu)
+            << c.langue << " " << c.recordNom;
+        EXPECT_EQ(b.jeu.panneauRecord().BoiteRecordNom().Curseur(),
+                  b.jeu.panneauRecord().BoiteRecordNom().Ancre());
     }
 }
 
@@ -183,34 +187,35 @@ TEST(PnlRecord, LinksLightUpUnderTheMouseAndActOnAClickLabelsAreTheWindows) {
     const int yOK = shell::PnlRecord.y + 300, yEnvoyer = shell::PnlRecord.y + 230;
     const int yAide = shell::PnlRecord.y + 60, yFond = shell::PnlRecord.y + 200;
     auto& j = b.jeu;
-    EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Deplacement, x, yAide));
-    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Deplacement, x, yEnvoyer));
-    EXPECT_TRUE(j.LienSurvole(LienRecord::Envoyer));
-    j.PnlRecordSouris(EvenementSouris::Deplacement, x, yEnvoyer + 1);  // inside: no second sound
+    EXPECT_FALSE(j.panneauRecord().Souris(EvenementSouris::Deplacement, x, yAide));
+    EXPECT_TRUE(j.panneauRecord().Souris(EvenementSouris::Deplacement, x, yEnvoyer));
+    EXPECT_TRUE(j.panneauRecord().LienSurvole(LienRecord::Envoyer));
+    j.panneauRecord().Souris(EvenementSouris::Deplacement, x,
+                             yEnvoyer + 1);  // inside: no second sound
     b.loop.advance(100);
-    j.PnlRecordSouris(EvenementSouris::Deplacement, x, yOK);
-    EXPECT_FALSE(j.LienSurvole(LienRecord::Envoyer));
-    EXPECT_TRUE(j.LienSurvole(LienRecord::OK));
+    j.panneauRecord().Souris(EvenementSouris::Deplacement, x, yOK);
+    EXPECT_FALSE(j.panneauRecord().LienSurvole(LienRecord::Envoyer));
+    EXPECT_TRUE(j.panneauRecord().LienSurvole(LienRecord::OK));
     EXPECT_EQ(b.Evenements(), (std::vector<std::string>{"sound 90", "sound 90"}));
 
     // A press that ends off the link is no click; labels and the area outside
     // go to the window, the ground and the box do not.
-    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Appui, x, yOK));
-    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Relachement, x, yFond));
-    EXPECT_FALSE(j.LienSurvole(LienRecord::OK));
-    EXPECT_TRUE(j.PanneauRecordVisible());
-    EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Appui, x, yAide));
-    EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Relachement, x, yAide));
-    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Appui, x, yFond));
-    EXPECT_TRUE(j.PnlRecordSouris(EvenementSouris::Appui, shell::PnlRecord.x + 30,
-                                  shell::PnlRecord.y + 150));
-    EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Appui, 20, 20));
+    EXPECT_TRUE(j.panneauRecord().Souris(EvenementSouris::Appui, x, yOK));
+    EXPECT_TRUE(j.panneauRecord().Souris(EvenementSouris::Relachement, x, yFond));
+    EXPECT_FALSE(j.panneauRecord().LienSurvole(LienRecord::OK));
+    EXPECT_TRUE(j.panneauRecord().Visible());
+    EXPECT_FALSE(j.panneauRecord().Souris(EvenementSouris::Appui, x, yAide));
+    EXPECT_FALSE(j.panneauRecord().Souris(EvenementSouris::Relachement, x, yAide));
+    EXPECT_TRUE(j.panneauRecord().Souris(EvenementSouris::Appui, x, yFond));
+    EXPECT_TRUE(j.panneauRecord().Souris(EvenementSouris::Appui, shell::PnlRecord.x + 30,
+                                         shell::PnlRecord.y + 150));
+    EXPECT_FALSE(j.panneauRecord().Souris(EvenementSouris::Appui, 20, 20));
 
-    j.PnlRecordSouris(EvenementSouris::Appui, x, yOK);
-    j.PnlRecordSouris(EvenementSouris::Relachement, x, yOK + 2);
-    EXPECT_FALSE(j.PanneauRecordVisible());
+    j.panneauRecord().Souris(EvenementSouris::Appui, x, yOK);
+    j.panneauRecord().Souris(EvenementSouris::Relachement, x, yOK + 2);
+    EXPECT_FALSE(j.panneauRecord().Visible());
     EXPECT_EQ(b.e().RecordScore, 50);
-    EXPECT_FALSE(j.PnlRecordSouris(EvenementSouris::Appui, x, yOK));  // hidden: the window's
+    EXPECT_FALSE(j.panneauRecord().Souris(EvenementSouris::Appui, x, yOK));  // hidden: the window's
 }
 
 }  // namespace

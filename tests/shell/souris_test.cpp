@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse: the menu's hot zones and their hover, dragging the window, the
 // face's buttons, the blinking line, and the menu's unrolling and rolling up.
 
@@ -31,7 +32,7 @@ struct VueEnregistree : shell::Vue {
 struct Souris : testing::Test {
     Souris() {
         b.jeu.setVue(&vue);
-        b.Touche('A');  // the level starts
+        b.Touche('A');       // the level starts
         b.loop.advance(20);  // a click right after another sound would be dropped
     }
     void OuvrirMenu() {
@@ -41,11 +42,15 @@ struct Souris : testing::Test {
         vue = {};
         b.Evenements();
     }
-    void Bouger(int x, int y) { b.jeu.Souris(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y); }
-    void Appuyer(int x, int y, BoutonSouris bouton = BoutonSouris::Gauche) {
-        b.jeu.Souris(EvenementSouris::Appui, bouton, x, y);
+    void Bouger(int x, int y) {
+        b.jeu.souris().Evenement(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
     }
-    void Relacher(int x, int y) { b.jeu.Souris(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y); }
+    void Appuyer(int x, int y, BoutonSouris bouton = BoutonSouris::Gauche) {
+        b.jeu.souris().Evenement(EvenementSouris::Appui, bouton, x, y);
+    }
+    void Relacher(int x, int y) {
+        b.jeu.souris().Evenement(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
+    }
     int Sons(const std::vector<std::string>& ev, int code) {
         return static_cast<int>(std::count(ev.begin(), ev.end(), "sound " + std::to_string(code)));
     }
@@ -68,7 +73,7 @@ TEST_F(Souris, HotZonesCoverTheirRectanglesBoundsIncludedAndNothingInTheGaps) {
     };
     for (const auto& [p, nom] : cas) {
         Bouger(p.first, p.second);
-        EXPECT_EQ(b.jeu.souris().ZoneSurvolee, nom) << p.first << "," << p.second;
+        EXPECT_EQ(b.jeu.souris().ZoneSurvolee(), nom) << p.first << "," << p.second;
     }
 }
 
@@ -94,7 +99,7 @@ TEST_F(Souris, ThePressActsOnALineAndStartsNoDrag) {
     OuvrirMenu();
     Appuyer(200, 225);  // sound on or off
     EXPECT_EQ(b.e().Son, 0);
-    EXPECT_FALSE(b.jeu.souris().DeplacementFenetre);
+    EXPECT_FALSE(b.jeu.souris().DeplacementFenetre());
     Bouger(260, 300);
     Relacher(260, 300);
     for (const std::string& e : b.Evenements()) EXPECT_NE(e.rfind("window move", 0), 0u) << e;
@@ -104,13 +109,13 @@ TEST_F(Souris, TheCurrentFlagOnlyDragsAnotherSwitchesTheLanguage) {
     OuvrirMenu();
     b.e().Langue = lang::LangueFrancais;
     Appuyer(180, 135);  // French, already current
-    EXPECT_TRUE(b.jeu.souris().DeplacementFenetre);
+    EXPECT_TRUE(b.jeu.souris().DeplacementFenetre());
     Bouger(190, 140);
     EXPECT_EQ(b.Evenements().front(), "window move 402 288");
     Relacher(190, 140);
     Appuyer(220, 135);  // German
     EXPECT_EQ(b.e().Langue, lang::LangueAllemand);
-    EXPECT_FALSE(b.jeu.souris().DeplacementFenetre);
+    EXPECT_FALSE(b.jeu.souris().DeplacementFenetre());
     // The tray's menu speaks it too.
     EXPECT_EQ(b.bureau.trayMenu(),
               b.jeu.langue().TexteControle(lang::PopPanicRestaurer, lang::LangueAllemand) + " / " +
@@ -149,17 +154,17 @@ TEST_F(Souris, AClickIsAPressAndAReleaseOnTheSameButton) {
     EXPECT_FALSE(ferme);
     EXPECT_EQ(b.e().EtatIconQuit, 1);
     Appuyer(250, 300);  // a press on the face still held: it comes up first
-    b.jeu.CliquerBouton(shell::Bouton::Quit);
+    b.jeu.souris().CliquerBouton(shell::Bouton::Quit);
     EXPECT_TRUE(ferme);
 
     // Minimising lets the automatic pause follow within a second.
-    b.jeu.CliquerBouton(shell::Bouton::Panic);
+    b.jeu.souris().CliquerBouton(shell::Bouton::Panic);
     EXPECT_EQ(b.Evenements().back(), "window minimise");
     b.loop.advance(1000);
     EXPECT_EQ(b.e().MenuAffiche, 1);
     // The menu button closes the menu, and opens it again.
     b.bureau.setActive(true);
-    b.jeu.CliquerBouton(shell::Bouton::Menu);
+    b.jeu.souris().CliquerBouton(shell::Bouton::Menu);
     b.loop.advance(1000);
     EXPECT_EQ(b.e().Pause, 0);
 }
@@ -205,14 +210,14 @@ TEST_F(Souris, NothingReactsToTheMouseWhileTheMenuMoves) {
         pendant.stop();
         Bouger(200, 270);
         Bouger(440, 230);
-        b.jeu.CliquerBouton(shell::Bouton::Menu);
+        b.jeu.souris().CliquerBouton(shell::Bouton::Menu);
     });
     b.Evenements();
     b.Touche(platform::vk::Enter);
     const auto ev = b.Evenements();
     EXPECT_EQ(Sons(ev, 90), 0);
     EXPECT_EQ(Sons(ev, 10), 1);
-    EXPECT_EQ(b.jeu.souris().ZoneSurvolee, "");
+    EXPECT_EQ(b.jeu.souris().ZoneSurvolee(), "");
     EXPECT_EQ(b.e().MenuAffiche, 1);
     EXPECT_EQ(vue.ouvertures.size(), 10u);
 }

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/splash.h"
+
 #include <gtest/gtest.h>
 
 #include "window/fenetre.h"
-#include "window/splash.h"
 
 namespace {
 

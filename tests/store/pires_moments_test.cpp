@@ -163,7 +163,7 @@ pid_t LancerUneFermeture(const QString& dossier, unsigned graine, int tube[2]) {
     const engine::Minuteries& t = p.jeu->minuteries();
     p.loop.run(p.loop.now() + 60000,
                [&t] { return !t.TmrEffacement.enabled() && !t.TmrDescente.enabled(); });
-    if (p.jeu->PanneauRecordVisible()) p.jeu->LienRecordOKClick();
+    if (p.jeu->panneauRecord().Visible()) p.jeu->panneauRecord().LienRecordOKClick();
     const std::string ancien = bdr.read(store::CleBdr, "Sauvegarde").value_or("");
     const std::string nouveau = store::Crypter(store::ChaineSauvegarde(p.e()));
     const std::string message = ancien + nouveau;

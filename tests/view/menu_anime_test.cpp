@@ -52,10 +52,12 @@ TEST(MenuAnime, ALitLineIsDrawnOverTheMenuAndThePlainOneRestoresIt) {
     b.jeu.FormKeyDown(platform::vk::Enter, {});
     b.loop.advance(20);
     const QImage avant = b.face().copy();
-    b.jeu.Souris(shell::EvenementSouris::Deplacement, shell::BoutonSouris::Gauche, 200, 210);
+    b.jeu.souris().Evenement(shell::EvenementSouris::Deplacement, shell::BoutonSouris::Gauche, 200,
+                             210);
     const QRect ligne(167, 206, 162, 13);
     EXPECT_NE(Partie(b.face(), ligne), Partie(avant, ligne));
-    b.jeu.Souris(shell::EvenementSouris::Deplacement, shell::BoutonSouris::Gauche, 200, 190);
+    b.jeu.souris().Evenement(shell::EvenementSouris::Deplacement, shell::BoutonSouris::Gauche, 200,
+                             190);
     EXPECT_EQ(Partie(b.face(), ligne), Partie(avant, ligne));
 }
 

@@ -232,9 +232,9 @@ TEST(PnlRecord, ShowsOverTheWellWithItsBoxAndLinksAndLeavesTheFaceAlone) {
         return n;
     };
     EXPECT_EQ(blancs(lienOK), 0);
-    b.jeu.LienMouseEnter(shell::LienRecord::OK);
+    b.jeu.panneauRecord().LienMouseEnter(shell::LienRecord::OK);
     EXPECT_GT(blancs(lienOK), 10);
 
-    b.jeu.LienRecordOKClick();
+    b.jeu.panneauRecord().LienRecordOKClick();
     EXPECT_EQ(b.vue.Ecran(), b.face());
 }
