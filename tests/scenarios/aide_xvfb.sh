@@ -11,42 +11,26 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 BIN="$(realpath "$1")"
 source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
 
-fenetre() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -1; }
-present() { [ -n "$(fenetre "$1")" ]; }
-absent() { [ -z "$(fenetre "$1")" ]; }
-
-# Window $1 as drawn into $2, once two reads agree and differ from $3 if given.
-capturer() {
-    local avant=""
-    for _ in $(seq 200); do
-        xwd -silent -id "$1" | xwdtopnm 2> /dev/null > "$2"
-        if [ -n "$avant" ] && cmp -s "$avant" "$2" && { [ -z "${3:-}" ] || ! cmp -s "$2" "$3"; }; then return; fi
-        cp "$2" "$T/avant.pnm"
-        avant="$T/avant.pnm"
-        sleep 0.05
-    done
-}
-
 # Opens the help and waits for it under the title $1; leaves the screen as
 # the player sees it in $T/$2.png, then closes it with Esc.
 aide() {
     xdotool key F1
-    attendre present "$1" || fail "no help window titled '$1'"
+    attendre titre_present "$1" || fail "no help window titled '$1'"
     local d x y
-    d=$(fenetre "$1")
+    d=$(fenetre_titree "$1")
     read -r x y < <(xwininfo -id "$d" | awk '/Absolute upper-left X/ { x = $NF }
         /Absolute upper-left Y/ { print x, $NF }')
-    capturer "$d" "$T/$2-aide.pnm"
+    capturer_fenetre "$d" "$T/$2-aide.pnm"
     xwd -silent -root | xwdtopnm 2> /dev/null | pnmpaste "$T/$2-aide.pnm" "$x" "$y" | pnmtopng > "$T/$2.png"
     if [ -n "${BL_CAPTURES:-}" ]; then
         cp "$T/$2.png" "$BL_CAPTURES/aide-$2.png"
         # And its last page, the options with their icons.
         xdotool key ctrl+Tab ctrl+Tab
-        capturer "$d" "$T/$2-options.pnm" "$T/$2-aide.pnm"
+        capturer_fenetre "$d" "$T/$2-options.pnm" "$T/$2-aide.pnm"
         pnmtopng < "$T/$2-options.pnm" > "$BL_CAPTURES/aide-$2-options.png"
     fi
     xdotool key Escape
-    attendre absent "$1" || fail "Esc did not close the help '$1'"
+    attendre titre_absent "$1" || fail "Esc did not close the help '$1'"
 }
 
 demarrer_icewm

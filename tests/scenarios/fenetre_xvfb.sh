@@ -61,17 +61,6 @@ splash_puis_fenetre() {
         }' > "$T/splash" || fail "$(cat "$T/splash") ($1)"
 }
 
-# The game's icon in the notification area, shown: icewm embeds tray icons in
-# the "SystemTray" window of its task bar. Prints its window id.
-icone_tray() {
-    local zone icone
-    # A window can go between the listing and its reading: that is a "not yet".
-    zone=$(xwininfo -root -tree 2> /dev/null | awk '/"SystemTray"/ && !vu { print $1; vu = 1 }') || return 1
-    [ -n "$zone" ] || return 1
-    icone=$(xwininfo -id "$zone" -tree 2> /dev/null | awk '/\("bouncelot3" / && !vu { print $1; vu = 1 }') || return 1
-    [ -n "$icone" ] && xwininfo -id "$icone" 2> /dev/null | grep -q "Map State: IsViewable" && echo "$icone"
-}
-pas_d_icone() { ! icone_tray > /dev/null; }
 # The new-game dialog of the game in English, shown: its window id.
 dialogue() { xdotool search --onlyvisible --name '^New game' 2> /dev/null | awk 'NR == 1'; }
 pas_de_dialogue() { ! dialogue > /dev/null; }

@@ -10,14 +10,13 @@ BIN="$(realpath "$1")"
 source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
-fenetre() { xdotool search --onlyvisible --name '^Bouncelot3$' 2> /dev/null | awk 'NR == 1 && /./' | grep .; }
 # The window's top-left on the screen, as "X Y".
 place() { xwininfo -id "$WIN" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { print x, $4 }'; }
 a_la_place() { [ "$(place)" = "$1" ]; }
 demarrer() {
     "$BIN" --config-dir "$T/cfg" > "$T/out" 2>&1 & GAME=$!
-    attendre fenetre > /dev/null || fail "window not mapped ($1)"
-    WIN=$(fenetre)
+    attendre fenetre_jeu > /dev/null || fail "window not mapped ($1)"
+    WIN=$(fenetre_jeu)
 }
 
 demarrer_icewm

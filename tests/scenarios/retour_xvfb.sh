@@ -17,24 +17,15 @@ cache() { xwininfo -id "$WIN" 2> /dev/null | grep -q "Map State: IsUnMapped"; }
 premier_plan() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$((WIN))" ]; }
 demarrer() {
     "$BIN" --config-dir "$T/cfg" > "$T/out1" 2>&1 & GAME=$!
-    attendre fenetre > /dev/null || fail "window not mapped ($1)"
-    WIN=$(fenetre)
+    attendre fenetre_jeu > /dev/null || fail "window not mapped ($1)"
+    WIN=$(fenetre_jeu)
     attendre visible || fail "window not viewable ($1)"
 }
-fenetre() { xdotool search --onlyvisible --name '^Bouncelot3$' 2> /dev/null | awk 'NR == 1 && /./' | grep .; }
 # The window's picture (the pointer kept off it, so no menu line lights up).
 image() { xwd -silent -id "$WIN" 2> /dev/null; }
 # The same picture twice in a row: whatever was moving has settled.
 pose() { image > "$T/a.xwd" && image > "$T/b.xwd" && cmp -s "$T/a.xwd" "$T/b.xwd"; }
 # The game's icon in the notification area (icewm's "SystemTray"), shown: its window id.
-icone_tray() {
-    local zone icone
-    zone=$(xwininfo -root -tree 2> /dev/null | awk '/"SystemTray"/ && !vu { print $1; vu = 1 }') || return 1
-    [ -n "$zone" ] || return 1
-    icone=$(xwininfo -id "$zone" -tree 2> /dev/null | awk '/\("bouncelot3" / && !vu { print $1; vu = 1 }') || return 1
-    [ -n "$icone" ] && xwininfo -id "$icone" 2> /dev/null | grep -q "Map State: IsViewable" && echo "$icone"
-}
-pas_d_icone() { ! icone_tray > /dev/null; }
 # The message band at the top of the face ("Paused") as in the reference; the
 # smilies below change their faces now and then, paused or not.
 comme_en_pause() {

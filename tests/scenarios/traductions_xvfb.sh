@@ -13,37 +13,25 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 BIN="$(realpath "$1")"
 source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
 
-# The id of the shown window whose title starts with $1, if any.
-fenetre() { xdotool search --onlyvisible --name "^$1" 2> /dev/null | head -1; }
-present() { [ -n "$(fenetre "$1")" ]; }
-absent() { [ -z "$(fenetre "$1")" ]; }
-
 # Opens the new-game dialog and waits for it under the title $1; leaves the
 # screen as the player sees it in $T/$2.png and the dialog's Cancel button
 # (its last, right-aligned) in $T/$2-annuler.pnm, then closes it with Esc.
 dialogue() {
     xdotool key F2
-    attendre present "$1" || fail "no dialog titled '$1'"
+    attendre titre_present "^$1" || fail "no dialog titled '$1'"
     local d x y l h
-    d=$(fenetre "$1")
+    d=$(fenetre_titree "^$1")
     read -r x y l h < <(xwininfo -id "$d" | awk '/Absolute upper-left X/ { x = $NF }
         /Absolute upper-left Y/ { y = $NF } /Width:/ { l = $NF } /Height:/ { print x, y, l, $NF }')
     # Drawn once shown: read until two reads agree.
-    local avant=""
-    for _ in $(seq 100); do
-        xwd -silent -id "$d" | xwdtopnm 2> /dev/null > "$T/$2-dialogue.pnm"
-        [ -n "$avant" ] && cmp -s "$avant" "$T/$2-dialogue.pnm" && break
-        cp "$T/$2-dialogue.pnm" "$T/avant.pnm"
-        avant="$T/avant.pnm"
-        sleep 0.05
-    done
+    capturer_fenetre "$d" "$T/$2-dialogue.pnm"
     pamcut -left $((l - 100)) -top $((h - 38)) -width 90 -height 30 "$T/$2-dialogue.pnm" > "$T/$2-annuler.pnm"
     # The dialog has a window of its own depth, which the screen's image does
     # not hold: it is laid over it where it shows.
     xwd -silent -root | xwdtopnm 2> /dev/null | pnmpaste "$T/$2-dialogue.pnm" "$x" "$y" | pnmtopng > "$T/$2.png"
     if [ -n "${BL_CAPTURES:-}" ]; then cp "$T/$2.png" "$BL_CAPTURES/traductions-$2.png"; fi
     xdotool key Escape
-    attendre absent "$1" || fail "Esc did not close the dialog '$1'"
+    attendre titre_absent "^$1" || fail "Esc did not close the dialog '$1'"
 }
 
 demarrer_icewm
@@ -61,15 +49,15 @@ dialogue "Neues spiel" de
 italien() {
     xdotool mousemove --window "$WIN" 310 135 click 1
     xdotool key F2
-    attendre present "(Nuovo gioco|Neues spiel)" || return 1
-    present "Nuovo gioco" && return 0
+    attendre titre_present "^(Nuovo gioco|Neues spiel)" || return 1
+    titre_present "^Nuovo gioco" && return 0
     xdotool key Escape
-    attendre absent "Neues spiel"
+    attendre titre_absent "^Neues spiel"
     return 1
 }
 attendre italien || fail "the Italian flag did not switch the game"
 xdotool key Escape
-attendre absent "Nuovo gioco" || fail "Esc did not close the Italian dialog"
+attendre titre_absent "^Nuovo gioco" || fail "Esc did not close the Italian dialog"
 dialogue "Nuovo gioco" it
 
 cmp -s "$T/de-annuler.pnm" "$T/it-annuler.pnm" && fail "the German and Italian Cancel buttons read alike"

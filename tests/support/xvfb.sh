@@ -64,6 +64,37 @@ demarrer_icewm() {
     attendre icewm_pret || { cat "$T/icewm.log"; fail "the window manager or its notification area never came up"; }
 }
 
+# The id of the first shown window whose title matches the pattern $1, or
+# nothing; and whether there is one.
+fenetre_titree() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -1; }
+titre_present() { [ -n "$(fenetre_titree "$1")" ]; }
+titre_absent() { [ -z "$(fenetre_titree "$1")" ]; }
+# The game's window, shown: its id; fails when there is none.
+fenetre_jeu() { fenetre_titree '^Bouncelot3$' | grep .; }
+# Window $1 as drawn, into the PNM file $2, once two reads in a row agree (and
+# differ from the file $3, when given): whatever was moving has settled.
+capturer_fenetre() {
+    local avant=""
+    for _ in $(seq 200); do
+        xwd -silent -id "$1" | xwdtopnm 2> /dev/null > "$2"
+        if [ -n "$avant" ] && cmp -s "$avant" "$2" && { [ -z "${3:-}" ] || ! cmp -s "$2" "$3"; }; then return; fi
+        cp "$2" "$T/avant.pnm"
+        avant="$T/avant.pnm"
+        sleep 0.05
+    done
+}
+# The game's icon in the notification area, shown: icewm embeds tray icons in
+# the "SystemTray" window of its task bar. Prints its window id.
+icone_tray() {
+    local zone icone
+    # A window can go between the listing and its reading: that is a "not yet".
+    zone=$(xwininfo -root -tree 2> /dev/null | awk '/"SystemTray"/ && !vu { print $1; vu = 1 }') || return 1
+    [ -n "$zone" ] || return 1
+    icone=$(xwininfo -id "$zone" -tree 2> /dev/null | awk '/\("bouncelot3" / && !vu { print $1; vu = 1 }') || return 1
+    [ -n "$icone" ] && xwininfo -id "$icone" 2> /dev/null | grep -q "Map State: IsViewable" && echo "$icone"
+}
+pas_d_icone() { ! icone_tray > /dev/null; }
+
 jeu_fini() { ! kill -0 "$GAME" 2> /dev/null; }
 # Waits for the game in $GAME to end, asked to by $3, with a generous limit:
 # it must end with status 0 (a crash at close fails) and leave a saved game
