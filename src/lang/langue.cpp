@@ -133,6 +133,9 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
 
     for (int e = 0; e < NbEntreesAide; ++e)
         for (int l = 0; l < NbLangues; ++l) aide_[e][l] = Utf8VersCp1252(LignesAide()[e][l]);
+    for (int e = 0; e < NbEntreesReglage; ++e)
+        for (int l = 0; l < NbLangues; ++l)
+            reglages_[e][l] = Utf8VersCp1252(LignesReglages()[e][l]);
 
     if (clientMailSansSautsDeLigne)
         for (Entree e : {TxtMailDebut, TxtMailScore, TxtMailFin})
@@ -153,6 +156,12 @@ const std::string& TabLangue::TexteAide(EntreeAide e, int langue) const {
     if (langue < 1 || langue > NbLangues) langue = 2;
     if (e < 0 || e >= NbEntreesAide) e = AideTitre;
     return aide_[e][langue - 1];
+}
+
+const std::string& TabLangue::TexteReglage(EntreeReglage e, int langue) const {
+    if (langue < 1 || langue > NbLangues) langue = 2;
+    if (e < 0 || e >= NbEntreesReglage) e = RegTitre;
+    return reglages_[e][langue - 1];
 }
 
 std::string Colonne(const std::string& ligne, int i) {

@@ -83,6 +83,30 @@ enum EntreeAide : int {
 inline constexpr int NbAideTouches = AideSouris1 - AideTouche1;
 inline constexpr int NbAideSouris = AideOption1 - AideSouris1;
 
+// The settings window's texts.
+enum EntreeReglage : int {
+    RegMenuIcone,  // the notification-area icon's menu item, with its ellipsis
+    RegTitre,
+    RegTouches,
+    RegTaille,
+    RegMarques,
+    RegAction1,  // the actions, in the order of shell::Action
+    RegAppuyer = RegAction1 + 11,
+    RegTailleAuto,
+    RegNon,
+    RegOui,
+    RegDefaut,
+    RegFermer,
+    RegToucheDejaPrise,  // followed by the action's name
+    RegToucheModificateur,
+    RegToucheAide,
+    RegTailleTropGrande,
+    NbEntreesReglage
+};
+
+// The settings window's texts as written, UTF-8 (textes_reglages.cpp).
+const std::array<std::array<const char*, NbLangues>, NbEntreesReglage>& LignesReglages();
+
 // The help's lines as written, UTF-8 (aide.cpp).
 const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide();
 
@@ -99,6 +123,7 @@ public:
     const std::string& Texte(Entree e, int langue) const;
     const std::string& TexteControle(Controle c, int langue) const;
     const std::string& TexteAide(EntreeAide e, int langue) const;
+    const std::string& TexteReglage(EntreeReglage e, int langue) const;
     // The help line of option k (1..15): its name, then its effect.
     const std::string& TexteOption(int k, int langue) const {
         return TexteAide(static_cast<EntreeAide>(AideOption1 + k - 1), langue);
@@ -108,6 +133,7 @@ private:
     std::array<std::array<std::string, NbLangues>, NbEntrees> textes_;
     std::array<std::array<std::string, NbLangues>, NbControles> controles_;
     std::array<std::array<std::string, NbLangues>, NbEntreesAide> aide_;
+    std::array<std::array<std::string, NbLangues>, NbEntreesReglage> reglages_;
 };
 
 // The language 1..7 for a Windows language identifier; English for any other.

@@ -97,6 +97,7 @@ void Jeu::ConstruireImagesMenu() {
     vue_->ConstruireImagesMenu();
     bureau_.setLanguage(lang::CodeLangue(etat_.Langue));
     bureau_.setTrayMenu(tabLangue_.TexteControle(lang::PopPanicRestaurer, etat_.Langue),
+                        tabLangue_.TexteReglage(lang::RegMenuIcone, etat_.Langue),
                         tabLangue_.TexteControle(lang::PopQuitter, etat_.Langue));
 }
 

@@ -52,6 +52,9 @@ public:
     virtual void AffZoneMenu(int /*zone*/, bool /*survol*/) {}
     // The menu pictures for the current language, sound switch and record.
     virtual void ConstruireImagesMenu() {}
+    // Whether every smiley and half carries the mark of its colour; the
+    // caller repaints the whole face after a change.
+    virtual void AppliquerMarquesCouleurs(bool /*marques*/) {}
 };
 
 }  // namespace shell

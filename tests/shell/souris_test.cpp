@@ -119,6 +119,7 @@ TEST_F(Souris, TheCurrentFlagOnlyDragsAnotherSwitchesTheLanguage) {
     // The tray's menu speaks it too.
     EXPECT_EQ(b.bureau.trayMenu(),
               b.jeu.langue().TexteControle(lang::PopPanicRestaurer, lang::LangueAllemand) + " / " +
+                  b.jeu.langue().TexteReglage(lang::RegMenuIcone, lang::LangueAllemand) + " / " +
                   b.jeu.langue().TexteControle(lang::PopQuitter, lang::LangueAllemand));
 }
 

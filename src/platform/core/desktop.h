@@ -5,6 +5,7 @@
 // backend that records every call.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,29 @@ struct HelpPage {
         close;  // the close button's caption where the desktop has none in the game's language
 };
 
+// The settings window: its texts in the game's language (Windows-1252) and
+// how it reads and changes the settings, which take effect at once. Settings
+// are named and written as in the settings file ("key.left" = "Left,Num4").
+struct SettingsDialog {
+    struct Row {
+        std::string label;  // the action ("Move left")
+        std::string name;   // its setting ("key.left")
+    };
+    std::string caption;
+    std::string keysHeading, sizeHeading, marksHeading;
+    std::vector<Row> keys;
+    std::string pressKey;  // shown while a key is awaited ("Press a key (Esc: cancel)")
+    // The size choices as shown, in the order auto, 1x, 2x, 3x.
+    std::vector<std::string> sizes;
+    std::string marksOff, marksOn;
+    std::string restoreDefaults, close;
+    // The current value of a setting.
+    std::function<std::string(const std::string& name)> value;
+    // Sets a setting: "" when done, else why it was refused (Windows-1252).
+    std::function<std::string(const std::string& name, const std::string& value)> set;
+    std::function<void()> restore;
+};
+
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
@@ -92,8 +116,9 @@ public:
     virtual void trayModify(int picture) = 0;
     virtual void trayDelete() = 0;
     virtual void trayPopup() = 0;
-    // The captions of the icon's two-item menu (Windows-1252), in the game's language.
-    virtual void setTrayMenu(const std::string& restore, const std::string& quit) = 0;
+    // The captions of the icon's menu (Windows-1252), in the game's language.
+    virtual void setTrayMenu(const std::string& restore, const std::string& settings,
+                             const std::string& quit) = 0;
 
     // The game's language as an ISO 639-1 code ("fr", "de"...): the desktop's
     // own standard texts (dialog buttons) follow it.
@@ -104,6 +129,16 @@ public:
     virtual ModalResult choice(const ChoiceDialog& dialog) = 0;
     // The help window, modal like the dialogs; it returns once closed.
     virtual void showHelp(const HelpPage& page) = 0;
+    // The settings window, modal like the dialogs; it returns once closed.
+    virtual void showSettings(const SettingsDialog& dialog) = 0;
+
+    // The window's size: 0 follows the desktop's scale, 1 to 3 draw the face
+    // at that whole factor. The window keeps its centre.
+    virtual void setWindowSize(int factor) = 0;
+    // The whole factor the face is drawn at now.
+    virtual int windowFactor() const = 0;
+    // Whether the face at this fixed factor fits the screen's available area.
+    virtual bool windowSizeFits(int factor) const = 0;
 
     // Plays one of the game's sounds by its code; a new sound cuts the playing one.
     virtual void playSound(int code) = 0;

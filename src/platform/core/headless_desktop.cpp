@@ -93,6 +93,26 @@ ModalResult HeadlessDesktop::choice(const ChoiceDialog& dialog) {
     return runModal();
 }
 
+void HeadlessDesktop::showSettings(const SettingsDialog& dialog) {
+    record("dialog " + dialog.caption);
+    const SettingsDialog* avant = settings_;
+    settings_ = &dialog;
+    runModal();
+    settings_ = avant;
+}
+
+void HeadlessDesktop::setWindowSize(int factor) {
+    const int avant = windowFactor();
+    factor_ = factor;
+    // The centre stays where it was.
+    left_ += 496 * (avant - windowFactor()) / 2;
+    top_ += 458 * (avant - windowFactor()) / 2;
+}
+
+bool HeadlessDesktop::windowSizeFits(int factor) const {
+    return 496 * factor <= 1280 && 458 * factor <= 1024;
+}
+
 void HeadlessDesktop::showHelp(const HelpPage& page) {
     help_ = page;
     record("help " + page.caption);

@@ -28,8 +28,9 @@ public:
     void trayModify(int picture) override;
     void trayDelete() override;
     void trayPopup() override;
-    void setTrayMenu(const std::string& restore, const std::string& quit) override {
-        trayMenu_ = restore + " / " + quit;
+    void setTrayMenu(const std::string& restore, const std::string& settings,
+                     const std::string& quit) override {
+        trayMenu_ = restore + " / " + settings + " / " + quit;
     }
     const std::string& trayMenu() const { return trayMenu_; }
     void setLanguage(const std::string& code) override { language_ = code; }
@@ -38,6 +39,12 @@ public:
     ModalResult messageBox(const std::string& text) override;
     ModalResult choice(const ChoiceDialog& dialog) override;
     void showHelp(const HelpPage& page) override;
+    void showSettings(const SettingsDialog& dialog) override;
+    // The settings window open now, or nullptr.
+    const SettingsDialog* settings() const { return settings_; }
+    void setWindowSize(int factor) override;
+    int windowFactor() const override { return factor_ == 0 ? 1 : factor_; }
+    bool windowSizeFits(int factor) const override;
     // The help window last shown.
     const HelpPage& help() const { return help_; }
     void playSound(int code) override;
@@ -59,7 +66,8 @@ public:
     bool trayShown() const { return trayShown_; }
     // A desktop without a notification area (the tray is there by default).
     void setTrayAvailable(bool available) { trayAvailable_ = available; }
-    // The window's top-left on a 1280 x 1024 screen; it starts centred.
+    // The window's top-left on a 1280 x 1024 screen (all of it available); it
+    // starts centred.
     int windowLeft() const { return left_; }
     int windowTop() const { return top_; }
     bool handCursor() const { return handCursor_; }
@@ -97,6 +105,8 @@ private:
     std::string trayMenu_;
     std::string language_;
     HelpPage help_;
+    const SettingsDialog* settings_ = nullptr;
+    int factor_ = 0;
     MemorySettingsStore memoryStore_;
     SettingsStore* store_ = &memoryStore_;
 };

@@ -84,12 +84,15 @@ void QtDesktop::setSound(int code, QByteArray wave) {
     sounds_[code] = std::move(wave);
 }
 
-void QtDesktop::setTrayMenu(const std::string& restore, const std::string& quit) {
+void QtDesktop::setTrayMenu(const std::string& restore, const std::string& settings,
+                            const std::string& quit) {
     restoreCaption_ = Texte(restore);
+    settingsCaption_ = Texte(settings);
     quitCaption_ = Texte(quit);
     if (trayMenu_) {
         trayMenu_->actions().at(0)->setText(restoreCaption_);
-        trayMenu_->actions().at(2)->setText(quitCaption_);
+        trayMenu_->actions().at(1)->setText(settingsCaption_);
+        trayMenu_->actions().at(3)->setText(quitCaption_);
     }
 }
 
@@ -229,10 +232,14 @@ void QtDesktop::trayAdd(const std::string& tip, int picture) {
         QFont gras = restaurer->font();
         gras.setBold(true);
         restaurer->setFont(gras);  // the default item
+        QAction* reglages = trayMenu_->addAction(settingsCaption_);
         trayMenu_->addSeparator();
         QAction* quitter = trayMenu_->addAction(quitCaption_);
         connect(restaurer, &QAction::triggered, this, [this] {
             if (onTrayRestore) onTrayRestore();
+        });
+        connect(reglages, &QAction::triggered, this, [this] {
+            if (onTraySettings) onTraySettings();
         });
         connect(quitter, &QAction::triggered, this, [this] {
             if (onTrayQuit) onTrayQuit();
@@ -424,6 +431,14 @@ void QtDesktop::playSound(int code) {
 
 std::uint16_t QtDesktop::systemLanguageId() const {
     return systemLangId();
+}
+
+void QtDesktop::showSettings(const SettingsDialog& /*dialog*/) {}
+
+void QtDesktop::setWindowSize(int /*factor*/) {}
+
+bool QtDesktop::windowSizeFits(int /*factor*/) const {
+    return true;
 }
 
 }  // namespace platform

@@ -42,7 +42,8 @@ public:
     // The game's sounds by code, WAVE images kept for the whole run.
     void setSound(int code, QByteArray wave);
     // The notification-area menu: its two captions (Windows-1252) and what they do.
-    void setTrayMenu(const std::string& restore, const std::string& quit) override;
+    void setTrayMenu(const std::string& restore, const std::string& settings,
+                     const std::string& quit) override;
     // The toolkit's translations (its standard buttons' texts) follow the game's
     // language: loaded from `folder` (the toolkit's own by default) when it has
     // them; English stays when it does not.
@@ -56,7 +57,7 @@ public:
     void setActivationToken(const QByteArray& wayland, const QByteArray& startupId);
     // Brings the window back from the task bar, raised and given the focus.
     void restoreWindow();
-    std::function<void()> onTrayLeft, onTrayRestore, onTrayQuit;
+    std::function<void()> onTrayLeft, onTrayRestore, onTraySettings, onTrayQuit;
     // Called when the window is shown again (it is then repainted whole).
     std::function<void()> onShown;
     // Called after a modal dialog has closed (a close asked meanwhile goes on from there).
@@ -79,6 +80,10 @@ public:
     ModalResult messageBox(const std::string& text) override;
     ModalResult choice(const ChoiceDialog& dialog) override;
     void showHelp(const HelpPage& page) override;
+    void showSettings(const SettingsDialog& dialog) override;
+    void setWindowSize(int factor) override;
+    int windowFactor() const override { return scale_; }
+    bool windowSizeFits(int factor) const override;
     void playSound(int code) override;
     SettingsStore& settingsStore() override { return store_; }
     std::uint16_t systemLanguageId() const override;
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<QMenu> trayMenu_;
     QString restoreCaption_ = QStringLiteral("Retour au jeu");
     QString quitCaption_ = QStringLiteral("Quitter");
+    QString settingsCaption_ = QStringLiteral("Réglages…");
     std::string language_;
     QString translationsFolder_;
     std::unique_ptr<QTranslator> translator_;
