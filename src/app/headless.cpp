@@ -44,51 +44,10 @@ bool LireEntier(const std::string& s, long long& v) {
 
 namespace vk = platform::vk;
 
-// Virtual key code of a key name; -1 when the name is unknown.
-int CodeDeTouche(const std::string& nom) {
-    static const std::pair<const char*, int> kNoms[] = {
-        {"Left", vk::Left},
-        {"Right", vk::Right},
-        {"Up", vk::Up},
-        {"Down", vk::Down},
-        {"Space", vk::Space},
-        {"Enter", vk::Enter},
-        {"Esc", vk::Escape},
-        {"Tab", vk::Tab},
-        {"Backspace", vk::Backspace},
-        {"PageUp", vk::PageUp},
-        {"PageDown", vk::PageDown},
-        {"End", vk::End},
-        {"Home", vk::Home},
-        {"Delete", vk::Delete},
-        {"NumLock", vk::NumLock},
-        {"ScrollLock", vk::ScrollLock},
-        {"CapsLock", vk::CapsLock},
-        {"F1", vk::F1},
-        {"F2", vk::F2},
-        {"F3", vk::F3},
-        {"F4", vk::F4},
-        {"F5", vk::F5},
-        {"F6", vk::F6},
-        {"F7", vk::F7},
-        {"F8", vk::F8},
-        {"F9", vk::F9},
-        {"F10", vk::F10},
-        {"F11", vk::F11},
-        {"F12", vk::F12},
-    };
-    for (const auto& [n, code] : kNoms)
-        if (nom == n) return code;
-    if (nom.size() == 4 && nom.starts_with("Num") && nom[3] >= '0' && nom[3] <= '9')
-        return vk::Num0 + (nom[3] - '0');
-    if (nom.size() == 1) {
-        const char c = nom[0];
-        if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
-    }
-    long long v = 0;
-    if (LireEntier(nom, v) && v >= 0 && v <= 65535) return static_cast<int>(v);
-    return -1;
+// A sentence as the reason of an error line, which goes on after it.
+std::string SansPoint(std::string texte) {
+    if (!texte.empty() && texte.back() == '.') texte.pop_back();
+    return texte;
 }
 
 class Session;
@@ -154,6 +113,7 @@ public:
             bureau_.setVisible(true);
             bureau_.setActive(true);
             jeu_->FormPaint();  // the window's first paint
+            if (options_.reglages && suite_ == Suite::Continuer) jeu_->ReglagesClick();
             loop_.run(platform::kNever);
             if (suite_ == Suite::Continuer) suite_ = Suite::Quitter;  // end of input
             if (suite_ != Suite::RedemarrerSansEcrire) jeu_->FormDestroy();
@@ -197,6 +157,7 @@ private:
     void Statut();
     QImage Photo() const;
     void Trace();
+    bool CommandeReglages(const std::string& brute, const std::vector<std::string>& m);
     bool CommandeStockage(const std::string& c, const std::string& ligne);
 
     const OptionsHeadless& options_;
@@ -280,9 +241,39 @@ void Session::Commande(const std::string& brute) {
     } else if (c == "quit") {
         Fermer(Suite::Quitter);
     } else if (CommandeStockage(c, ligne)) {
+    } else if (CommandeReglages(brute, m)) {
     } else {
         Erreur(brute, "unknown command");
     }
+}
+
+// `settings` prints every setting, `setting NAME VALUE` changes one as the
+// settings window does, `setting reset` restores them all.
+bool Session::CommandeReglages(const std::string& brute, const std::vector<std::string>& m) {
+    if (m[0] == "settings") {
+        if (m.size() != 1) {
+            Erreur(brute, "settings takes nothing");
+            return true;
+        }
+        for (const auto& [nom, valeur] : shell::Lignes(jeu_->reglages()))
+            out_ << nom << '=' << valeur << '\n';
+        out_.flush();
+    } else if (m[0] == "setting") {
+        if (m.size() == 2 && m[1] == "reset") {
+            jeu_->RestaurerReglages();
+        } else if (m.size() != 3) {
+            Erreur(brute, "setting needs a name and a value, or reset");
+        } else if (const shell::Verdict v = jeu_->ChangerReglage(m[1], m[2]); !v) {
+            Erreur(brute,
+                   v.refus == shell::Refus::NomInconnu ? "unknown setting"
+                   : v.refus == shell::Refus::ValeurInvalide
+                       ? "bad value"
+                       : SansPoint(lang::Cp1252VersUtf8(jeu_->TexteRefus(v, lang::LangueAnglais))));
+        }
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // `store` prints the stored saved game as it is stored, or (none); `setstore
@@ -306,7 +297,7 @@ bool Session::CommandeStockage(const std::string& c, const std::string& ligne) {
 
 void Session::Touche(const std::string& ligne, const std::vector<std::string>& m) {
     if (m.size() < 2) return Erreur(ligne, "key needs a key");
-    const int code = CodeDeTouche(m[1]);
+    const int code = vk::CodeDeNom(m[1]);
     if (code < 0) return Erreur(ligne, "unknown key");
     shell::Modificateurs mod;
     for (std::size_t i = 2; i < m.size(); ++i) {
@@ -425,6 +416,8 @@ void Session::Statut() {
     champ("OptionClignotementFinDuree", e.OptionClignotementFinDuree);
     champ("OptionVeilleDuree", e.OptionVeilleDuree);
     champ("Triche", std::atoi(jeu_->LegendeTriche().c_str()));
+    champ("Echelle", bureau_.windowFactor());
+    champ("MarquesCouleurs", jeu_->reglages().marquesCouleurs);
     champ("PnlRecord", jeu_->panneauRecord().Visible());
     s << "EdtRecordNom=" << jeu_->panneauRecord().EdtRecordNom() << ' ';
     s << "RecordNom=" << e.RecordNom;

@@ -22,6 +22,7 @@ struct OptionsHeadless {
     std::string configDir;
     std::string argument;    // the first argument of the game
     bool mailProbe = false;  // answer yes to the mail-client probe
+    bool reglages = false;   // open the settings window once the game is up
 };
 
 // The exit status of a run, in a debug build, during which the game's

@@ -34,11 +34,13 @@ Options:
   --headless        play without a window, on a virtual clock, a script of
                     commands read from standard input (see bouncelot3(6))
   --mail-probe      with --headless: a mail client is found when asked for
+  --settings        open the settings window (keys, size, colour marks) with
+                    the game
   -h, --help        print this help and exit
   --version         print the name and version and exit
   --                end of the options: NAME may then begin with a dash
 
-Keys:
+Keys (the defaults; the settings window, F6, changes them):
   Left, Right       move the pair (also keypad 4, 6)
   Up                turn the pair (also keypad 5, 8)
   Down, Space       drop the pair quickly (also keypad 0, 2)
@@ -50,6 +52,7 @@ Keys:
   F3                sound on or off
   F4                the records web page
   F5                send your record
+  F6                the settings: keys, window size, colour marks
   Alt+F4            close (the game is saved)
 
 Mouse: drag the window by its face; the buttons on the face open the menu,
@@ -92,7 +95,7 @@ LigneCommande LireLigneCommande(int argc, const char* const* argv) {
         const std::string_view nom = aEgal ? a.substr(0, egal) : a;
         const std::string_view collee = aEgal ? a.substr(egal + 1) : std::string_view();
         const bool drapeau = nom == "-h" || nom == "--help" || nom == "--version" ||
-                             nom == "--headless" || nom == "--mail-probe";
+                             nom == "--headless" || nom == "--mail-probe" || nom == "--settings";
         if (drapeau && aEgal) return erreur("option '" + std::string(nom) + "' takes no value");
         if (nom == "-h" || nom == "--help") {
             l.action = LigneCommande::Action::Aide;
@@ -106,6 +109,8 @@ LigneCommande LireLigneCommande(int argc, const char* const* argv) {
             l.headless = true;
         } else if (nom == "--mail-probe") {
             l.options.mailProbe = true;
+        } else if (nom == "--settings") {
+            l.options.reglages = true;
         } else if (nom == "--seed") {
             const auto v = Valeur(collee, aEgal, i, argc, argv);
             const char* fin = v ? v->data() + v->size() : nullptr;

@@ -177,6 +177,11 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     bureau.onTrayLeft = [&] { jeu.TrayClicGauche(); };
     bureau.onTrayRestore = [&] { jeu.LienMenuPanicEnleverClick(); };
     bureau.onTrayQuit = [&] { jeu.LienMenuQuitterClick(); };
+    // From the tray the game comes back first: the settings are shown over it.
+    bureau.onTraySettings = [&] {
+        jeu.TrayClicGauche();
+        jeu.ReglagesClick();
+    };
     shell::SignauxFermeture signaux([&] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         demanderFermeture();
@@ -207,6 +212,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
         else
             bureau.restoreWindow();
     });
+    if (o.reglages) QTimer::singleShot(0, &fenetre, [&jeu] { jeu.ReglagesClick(); });
     if (!fermer) QApplication::exec();
     // The window goes first, as when it is destroyed: no key reaches the game
     // while the shut-down waits for a settle to end. Its place is kept.

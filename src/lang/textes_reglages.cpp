@@ -8,8 +8,8 @@ namespace lang {
 const std::array<std::array<const char*, NbLangues>, NbEntreesReglage>& LignesReglages() {
     // fr, en, de, nl, es, pt, it
     static const std::array<std::array<const char*, NbLangues>, NbEntreesReglage> lignes{{
-        {"Réglages…", "Settings…", "Einstellungen…", "Instellingen…", "Ajustes…",
-         "Definições…", "Impostazioni…"},
+        {"Réglages…", "Settings…", "Einstellungen…", "Instellingen…", "Ajustes…", "Definições…",
+         "Impostazioni…"},
         {"Réglages", "Settings", "Einstellungen", "Instellingen", "Ajustes", "Definições",
          "Impostazioni"},
         {"Touches", "Keys", "Tasten", "Toetsen", "Teclas", "Teclas", "Tasti"},

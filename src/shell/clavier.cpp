@@ -13,66 +13,75 @@ namespace vk = platform::vk;
 
 using engine::Sens;
 
-// The move a key asks for, if any.
-std::optional<Sens> SensDeTouche(int touche) {
-    switch (touche) {
-        case vk::Space:
-        case vk::Down:
-        case vk::Num0:
-        case vk::Num2:
-            return Sens::Bas;
-        case vk::Left:
-        case vk::Num4:
+// The move an action asks for, if any.
+std::optional<Sens> SensDAction(std::optional<Action> action) {
+    if (!action) return std::nullopt;
+    switch (*action) {
+        case Action::Gauche:
             return Sens::Gauche;
-        case vk::Right:
-        case vk::Num6:
+        case Action::Droite:
             return Sens::Droite;
-        case vk::Up:
-        case vk::Num5:
-        case vk::Num8:
+        case Action::Tourner:
             return Sens::Haut;
+        case Action::Descendre:
+            return Sens::Bas;
         default:
             return std::nullopt;
     }
+}
+
+// A key that types into the record panel's name box.
+bool EstToucheTexte(int touche) {
+    return (touche >= vk::Space && touche <= 'Z') ||
+           (touche >= vk::Num0 && touche <= vk::NumDivide) || touche >= vk::Semicolon;
 }
 
 }  // namespace
 
 void Jeu::FormKeyDown(int touche, Modificateurs mod) {
     engine::EtatJeu& e = etat_;
-    if (e.Perdu && panneauRecord_.Visible() && touche != vk::Escape) return;
+    const std::optional<Action> action = reglages_.ActionDeTouche(touche);
+    // The name box keeps its text keys; the panic key reaches the game.
+    if (e.Perdu && panneauRecord_.Visible() && (action != Action::Panic || EstToucheTexte(touche)))
+        return;
     const int nbMod = int(mod.shift) + int(mod.ctrl) + int(mod.alt);
     if (nbMod == 1) return;  // left to the system (Alt+F4) or to the focused control
     if (touche == vk::NumLock || touche == vk::ScrollLock || touche == vk::CapsLock) return;
     if (e.OuvertureMenu || e.FermetureMenu) return;
 
-    switch (touche) {
-        case vk::Escape:
-            LienMenuPanicClick();
-            return;
-        case vk::F1:
-            AideClick();
-            return;
-        case vk::F2:
-            LienMenuNouveauJeuClick();
-            return;
-        case vk::F3:
-            LienMenuSonClick();
-            return;
-        case vk::F4:
-            LienMenuHallOfFameClick();
-            return;
-        case vk::F5:
-            LienMenuEnvoyerRecordClick();
-            return;
-        case vk::Enter:
-            if (e.Pause && e.MenuAffiche)
-                PauseDesactivation();
-            else
-                PauseActivation(true);
-            return;
-        default:
-            break;
+    if (touche == vk::F1) {
+        AideClick();
+        return;
+    }
+    if (action) {
+        switch (*action) {
+            case Action::Panic:
+                LienMenuPanicClick();
+                return;
+            case Action::NouveauJeu:
+                LienMenuNouveauJeuClick();
+                return;
+            case Action::Son:
+                LienMenuSonClick();
+                return;
+            case Action::Records:
+                LienMenuHallOfFameClick();
+                return;
+            case Action::EnvoyerRecord:
+                LienMenuEnvoyerRecordClick();
+                return;
+            case Action::Reglages:
+                ReglagesClick();
+                return;
+            case Action::Pause:
+                if (e.Pause && e.MenuAffiche)
+                    PauseDesactivation();
+                else
+                    PauseActivation(true);
+                return;
+            default:
+                break;
+        }
     }
     if (e.Pause && !e.MenuAffiche) {
         PauseDesactivation();  // starts a level from its banner, resumes after a pause
@@ -80,7 +89,7 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
     }
     if (e.Perdu) return;
 
-    const std::optional<Sens> sens = SensDeTouche(touche);
+    const std::optional<Sens> sens = SensDAction(action);
     if (!sens || !tmr_.TmrJeu.enabled() || e.PieceCouranteY <= 0) return;
     moteur_.Mouvement(*sens);
     const int periode = *sens == Sens::Bas ? 60 : e.IntervalleJeu;

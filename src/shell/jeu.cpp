@@ -48,6 +48,9 @@ void Jeu::FormCreate(const std::string& premierArgument) {
     etat_.Langue = lang::LangueDepuisIdentifiant(bureau_.systemLanguageId());
     etat_.NomSauvegarde = "Sauvegarde";
     if (!premierArgument.empty()) etat_.NomSauvegarde += " " + premierArgument;
+    const Reglages avant = reglages_;
+    reglages_ = LireReglages(bureau_.settingsStore());
+    AppliquerReglages(avant);
     ConstruireImagesMenu();
     etat_.InitEnCours = 0;
     moteur_.InitJeu(true, 1, 0);

@@ -30,6 +30,7 @@
 #include "shell/panic.h"
 #include "shell/panneau_record.h"
 #include "shell/pause.h"
+#include "shell/reglages.h"
 #include "shell/son.h"
 #include "shell/souris.h"
 #include "shell/vue.h"
@@ -90,6 +91,16 @@ public:
     void ChoisirLangue(int langue) override;
     // The help window (aide.cpp).
     void AideClick();
+    // The settings window (reglages_jeu.cpp): F6, the tray's menu, --settings.
+    void ReglagesClick();
+    // Changes one setting as the settings window does: takes effect at once
+    // and is saved at once. On refusal nothing changes.
+    Verdict ChangerReglage(const std::string& nom, const std::string& valeur);
+    // Every setting back to its default, in effect and saved.
+    void RestaurerReglages();
+    // The reason of a refusal, in language 1..7 (Windows-1252).
+    std::string TexteRefus(const Verdict& v, int langue) const;
+    const Reglages& reglages() const { return reglages_; }
     // The option whose icon shows at (x, y) of the face, or 0.
     int OptionSous(int x, int y) const;
 
@@ -148,6 +159,8 @@ private:
     // Opens a web address or a mail request on the desktop; says so when it cannot.
     void OuvrirAdresse(const std::string& adresse);
     void EcrireSauvegarde();  // sauvegarde.cpp
+    // Puts settings in effect: the window's size, the colour marks.
+    void AppliquerReglages(const Reglages& avant);
     void ErreurBdr();
 
     engine::EtatJeu etat_;
@@ -165,6 +178,8 @@ private:
     store::Stockage stockageNeutre_;
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
+    Reglages reglages_ = Reglages::ParDefaut();
+    bool reglagesOuverts_ = false;
 
     // The parts, each after what it refers to.
     Banniere banniere_{vue_};

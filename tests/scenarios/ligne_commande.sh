@@ -89,7 +89,7 @@ TABLE
 [ "$("$jeu" --version | wc -l)" = 1 ] || echoue "--version prints one line"
 "$jeu" --help | grep -q -- '--config-dir DIR' || echoue "--help names --config-dir"
 "$jeu" --help | grep -q -- '--headless' || echoue "--help names --headless"
-"$jeu" --help | grep -q '^Keys:' || echoue "--help lists the keys"
+"$jeu" --help | grep -q '^Keys' || echoue "--help lists the keys"
 [ "$("$jeu" --help | sed -n '/^Exit status:/,$p' | grep -cE '^  [023] ')" = 3 ] || echoue "--help gives the exit statuses"
 
 # Games that start: each name keeps its saved game under its own value name.

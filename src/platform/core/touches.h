@@ -5,6 +5,8 @@
 // script's key names are translated to. A letter or a digit is its upper-case
 // character ('A', '7').
 
+#include <string>
+
 namespace platform::vk {
 
 enum : int {
@@ -68,5 +70,12 @@ enum : int {
     Period = 190,
     Slash = 191,
 };
+
+// The code of a key name as scripts and the settings file write it ("Left",
+// "Esc", "F6", "Num4", "A", "7", or a code in decimal); -1 when unknown.
+int CodeDeNom(const std::string& nom);
+// The name of a key code, which CodeDeNom reads back: a known name, else the
+// code in decimal.
+std::string NomDeCode(int code);
 
 }  // namespace platform::vk

@@ -433,8 +433,6 @@ std::uint16_t QtDesktop::systemLanguageId() const {
     return systemLangId();
 }
 
-void QtDesktop::showSettings(const SettingsDialog& /*dialog*/) {}
-
 void QtDesktop::setWindowSize(int /*factor*/) {}
 
 bool QtDesktop::windowSizeFits(int /*factor*/) const {

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings window and how a setting takes effect.
+
+#include "shell/jeu.h"
+
+namespace shell {
+
+void Jeu::ReglagesClick() {
+    engine::EtatJeu& e = etat_;
+    if (e.InitEnCours || reglagesOuverts_) return;
+    // The game pauses under the settings as under the new-game dialog.
+    if (!e.Pause && !e.Perdu) PauseActivation(true);
+    const int l = e.Langue;
+    const auto texte = [&](int entree) -> const std::string& {
+        return tabLangue_.TexteReglage(static_cast<lang::EntreeReglage>(entree), l);
+    };
+    platform::SettingsDialog d;
+    d.caption = texte(lang::RegTitre);
+    d.keysHeading = texte(lang::RegTouches);
+    d.sizeHeading = texte(lang::RegTaille);
+    d.marksHeading = texte(lang::RegMarques);
+    for (int i = 0; i < NbActions; ++i)
+        d.keys.push_back({texte(lang::RegAction1 + i), NomReglage(static_cast<Action>(i))});
+    d.pressKey = texte(lang::RegAppuyer);
+    d.sizes = {texte(lang::RegTailleAuto), "1x", "2x", "3x"};
+    d.marksOff = texte(lang::RegNon);
+    d.marksOn = texte(lang::RegOui);
+    d.restoreDefaults = texte(lang::RegDefaut);
+    d.close = texte(lang::RegFermer);
+    d.value = [this](const std::string& nom) { return Valeur(reglages_, nom).value_or(""); };
+    d.set = [this](const std::string& nom, const std::string& valeur) {
+        return TexteRefus(ChangerReglage(nom, valeur), etat_.Langue);
+    };
+    d.restore = [this] { RestaurerReglages(); };
+    reglagesOuverts_ = true;
+    bureau_.showSettings(d);
+    reglagesOuverts_ = false;
+}
+
+Verdict Jeu::ChangerReglage(const std::string& nom, const std::string& valeur) {
+    Reglages r = reglages_;
+    const Verdict v = Regler(r, nom, valeur);
+    if (!v) return v;
+    if (r.echelle != reglages_.echelle && r.echelle != 0 && !bureau_.windowSizeFits(r.echelle))
+        return {Refus::TailleTropGrande};
+    const Reglages avant = reglages_;
+    reglages_ = r;
+    (void)EcrireReglages(bureau_.settingsStore(), reglages_);
+    AppliquerReglages(avant);
+    return v;
+}
+
+void Jeu::RestaurerReglages() {
+    const Reglages avant = reglages_;
+    reglages_ = Reglages::ParDefaut();
+    (void)EcrireReglages(bureau_.settingsStore(), reglages_);
+    AppliquerReglages(avant);
+}
+
+void Jeu::AppliquerReglages(const Reglages& avant) {
+    if (reglages_.echelle != avant.echelle) bureau_.setWindowSize(reglages_.echelle);
+    if (reglages_.marquesCouleurs != avant.marquesCouleurs) {
+        vue_->AppliquerMarquesCouleurs(reglages_.marquesCouleurs);
+        if (bureau_.windowVisible()) FormPaint();
+    }
+}
+
+std::string Jeu::TexteRefus(const Verdict& v, int l) const {
+    const auto texte = [&](lang::EntreeReglage entree) -> const std::string& {
+        return tabLangue_.TexteReglage(entree, l);
+    };
+    switch (v.refus) {
+        case Refus::Aucun:
+            return {};
+        case Refus::ToucheDejaPrise:
+            return texte(lang::RegToucheDejaPrise) +
+                   texte(static_cast<lang::EntreeReglage>(lang::RegAction1 + static_cast<int>(v.autre)));
+        case Refus::ToucheModificateur:
+            return texte(lang::RegToucheModificateur);
+        case Refus::ToucheAide:
+            return texte(lang::RegToucheAide);
+        case Refus::TailleTropGrande:
+            return texte(lang::RegTailleTropGrande);
+        case Refus::NomInconnu:
+        case Refus::ValeurInvalide:
+            break;
+    }
+    return "?";
+}
+
+}  // namespace shell
