@@ -15,7 +15,7 @@ constexpr char kEchelle[] = "scale";
 constexpr char kMarques[] = "colour-marks";
 
 constexpr const char* kNoms[NbActions] = {
-    "key.left", "key.right",  "key.turn",       "key.drop",  "key.pause",    "key.newgame",
+    "key.left",  "key.right",   "key.turn",       "key.drop",  "key.pause",    "key.newgame",
     "key.sound", "key.records", "key.sendrecord", "key.panic", "key.settings",
 };
 

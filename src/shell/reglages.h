@@ -52,10 +52,10 @@ enum class Refus {
     Aucun,
     NomInconnu,
     ValeurInvalide,
-    ToucheDejaPrise,        // bound to another action (given with it)
-    ToucheModificateur,     // Shift, Ctrl, Alt and the like cannot be bound alone
-    ToucheAide,             // F1 always opens the help
-    TailleTropGrande,       // checked by the caller, who knows the screen
+    ToucheDejaPrise,     // bound to another action (given with it)
+    ToucheModificateur,  // Shift, Ctrl, Alt and the like cannot be bound alone
+    ToucheAide,          // F1 always opens the help
+    TailleTropGrande,    // checked by the caller, who knows the screen
 };
 
 struct Verdict {

@@ -74,7 +74,8 @@ std::string Jeu::TexteRefus(const Verdict& v, int l) const {
             return {};
         case Refus::ToucheDejaPrise:
             return texte(lang::RegToucheDejaPrise) +
-                   texte(static_cast<lang::EntreeReglage>(lang::RegAction1 + static_cast<int>(v.autre)));
+                   texte(static_cast<lang::EntreeReglage>(lang::RegAction1 +
+                                                          static_cast<int>(v.autre)));
         case Refus::ToucheModificateur:
             return texte(lang::RegToucheModificateur);
         case Refus::ToucheAide:

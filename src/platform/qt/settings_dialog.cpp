@@ -176,9 +176,11 @@ void QtDesktop::showSettings(const SettingsDialog& dialog) {
     colonne->addLayout(bas);
     colonne->addWidget(refus);
 
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::RestoreDefaults | QDialogButtonBox::Close);
+    auto* boutons =
+        new QDialogButtonBox(QDialogButtonBox::RestoreDefaults | QDialogButtonBox::Close);
     boutons->button(QDialogButtonBox::RestoreDefaults)->setText(Texte(dialog.restoreDefaults));
-    if (!toolkitTranslated()) boutons->button(QDialogButtonBox::Close)->setText(Texte(dialog.close));
+    if (!toolkitTranslated())
+        boutons->button(QDialogButtonBox::Close)->setText(Texte(dialog.close));
     QObject::connect(boutons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, &d,
                      [&] {
                          dialog.restore();
