@@ -176,19 +176,40 @@ void LigneRgb(const unsigned char* p, QRgb* ligne, int n) {
     for (int x = 0; x < n; ++x, p += 3) ligne[x] = qRgb(p[2], p[1], p[0]);
 }
 
-}  // namespace
+// Rows of the file read at a time: a small buffer, whatever the picture's size.
+constexpr std::size_t OctetsParBande = 32 * 1024;
 
-QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& zone) {
-    const std::optional<EnteteBmp> e = LireEntete(octets, taille);
+// The zone of a 24-bit BMP read a band of rows at a time (see platform::Lire).
+QImage LireBmpParBandes(const platform::Ressource& f, const QRect& zone) {
+    unsigned char octetsEntete[54];
+    if (!platform::Lire(f, 0, sizeof octetsEntete, octetsEntete)) return {};
+    const std::optional<EnteteBmp> e = LireEntete(octetsEntete, f.taille);
     if (!e) return {};
     const QRect r = e->Zone(zone);
     if (r.isEmpty()) return {};
     QImage image(r.size(), QImage::Format_RGB32);
     platform::PrechargerEcriture(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
-    for (int y = 0; y < r.height(); ++y)
-        LigneRgb(octets + e->Ligne(r.y() + y) + 3 * r.x(),
-                 reinterpret_cast<QRgb*>(image.scanLine(y)), r.width());
+    // The rows of a band lie together in the file, in the file's order.
+    const int parBande = static_cast<int>(std::max<std::size_t>(1, OctetsParBande / e->pas));
+    std::vector<unsigned char> bande(e->pas *
+                                     static_cast<std::size_t>(std::min(parBande, r.height())));
+    for (int y = 0; y < r.height(); y += parBande) {
+        const int n = std::min(parBande, r.height() - y);
+        const std::size_t debut = std::min(e->Ligne(r.y() + y), e->Ligne(r.y() + y + n - 1));
+        if (!platform::Lire(f, debut, e->pas * static_cast<std::size_t>(n), bande.data()))
+            return {};
+        for (int k = 0; k < n; ++k)
+            LigneRgb(bande.data() + e->Ligne(r.y() + y + k) - debut +
+                         3 * static_cast<std::size_t>(r.x()),
+                     reinterpret_cast<QRgb*>(image.scanLine(y + k)), r.width());
+    }
     return image;
+}
+
+}  // namespace
+
+QImage LireBmp24(const unsigned char* octets, std::size_t taille, const QRect& zone) {
+    return LireBmpParBandes(platform::Ressource{octets, taille}, zone);
 }
 
 QImage ChargerImage(const char* nom, const QRect& zone) {
@@ -198,13 +219,10 @@ QImage ChargerImage(const char* nom, const QRect& zone) {
     // embedded file looks it up in the resource tree again.
     const QByteArray nomOctets(nom);
     const QByteArray format = nomOctets.mid(nomOctets.lastIndexOf('.') + 1);
-    // The 24-bit pictures are read in one pass: this is most of the window's
-    // start-up picture work.
+    // The 24-bit pictures (most of the window's start-up picture work) are
+    // read straight into their pixels, a band of rows at a time.
     if (format == "bmp") {
-        if (zone.isNull()) platform::PrechargerLecture(f.octets, f.taille);
-        QImage image = LireBmp24(f.octets, f.taille, zone);
-        // Decoded, the file's bytes need not stay in memory.
-        platform::Relacher(f);
+        QImage image = LireBmpParBandes(f, zone);
         if (!image.isNull()) return image;
     }
     // Other pictures (the icons) by their format, without asking every image

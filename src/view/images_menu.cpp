@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <string>
 
+#include "platform/core/memoire.h"
 #include "view/dessin.h"
 #include "view/polices.h"
 
@@ -157,6 +158,8 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
     };
     for (std::size_t i = 0; i < 3; ++i) a.BmpCredits[i] = bande(ZonesCredits[i]);
     for (std::size_t i = 0; i < 7; ++i) a.BmpLignesMenu[i] = bande(ZonesLignes[i]);
+    // The menu's many texts are written: the fonts' pages need not stay.
+    platform::RelacherPolices();
 }
 
 }  // namespace view

@@ -90,12 +90,23 @@ TEST(Ressources, InPlaceBmpReaderMatchesQtAndRejectsDamagedHeaders) {
         for (unsigned char c : octets) o[position++] = static_cast<char>(c);
         return o;
     };
-    // Top-down: the same rows, stored in the other order.
-    QByteArray hautEnBas = avec(22, {0xF8, 0xFF, 0xFF, 0xFF});  // height -8
-    const int pas = (162 * 3 + 3) & ~3, debut = Entier(menu, 10, 4);
-    for (int y = 0; y < 8; ++y)
-        hautEnBas.replace(debut + y * pas, pas, menu.mid(debut + (7 - y) * pas, pas));
-    EXPECT_EQ(lire(hautEnBas), lire(menu));
+    // Top-down: the same rows, stored in the other order (the whole menu
+    // takes several bands of rows).
+    for (const char* nom : {view::ressource::MenuHaut, view::ressource::Menu}) {
+        const QByteArray basEnHaut = Lire(QString::fromLatin1(nom));
+        const int h = Entier(basEnHaut, 22, 4), pas = (Entier(basEnHaut, 18, 4) * 3 + 3) & ~3;
+        const int debut = Entier(basEnHaut, 10, 4);
+        QByteArray hautEnBas = basEnHaut;
+        for (int k = 0; k < 4; ++k) hautEnBas[22 + k] = static_cast<char>((-h) >> (8 * k));
+        for (int y = 0; y < h; ++y)
+            hautEnBas.replace(debut + y * pas, pas, basEnHaut.mid(debut + (h - 1 - y) * pas, pas));
+        EXPECT_EQ(lire(hautEnBas), lire(basEnHaut)) << nom;
+        const QRect zone(5, 3, 100, h - 4);
+        EXPECT_EQ(view::LireBmp24(reinterpret_cast<const unsigned char*>(hautEnBas.constData()),
+                                  static_cast<std::size_t>(hautEnBas.size()), zone),
+                  lire(basEnHaut).copy(zone))
+            << nom;
+    }
 
     const QByteArray abimes[] = {
         menu.left(53),                       // header cut short
@@ -188,6 +199,12 @@ TEST(Ressources, ReadsAfterStartUpLeaveNoEmbeddedPageBehind) {
     platform::RelacherRessources();
     ASSERT_EQ(PagesPresentes(debut, fin), 0);
 
+    ASSERT_TRUE(platform::Embarque(view::ressource::Menu));
+    EXPECT_EQ(PagesPresentes(debut, fin), 0) << "a file looked up";
+    std::vector<unsigned char> octets(images[1].taille);
+    ASSERT_TRUE(platform::Lire(images[1], 0, octets.size(), octets.data()));
+    EXPECT_EQ(PagesPresentes(debut, fin), 0) << "a file read";
+
     const QImage bande = view::ChargerImage(view::ressource::Menu, QRect(0, 40, 162, 30));
     EXPECT_FALSE(bande.isNull());
     EXPECT_EQ(PagesPresentes(debut, fin), 0) << "a part of a picture";
@@ -228,6 +245,46 @@ TEST(Ressources, EmbeddedFilesAndPartsOfPicturesReadAsTheWhole) {
         for (const QRect& z : zones) EXPECT_EQ(view::ChargerImage(nom, z), entiere.copy(z)) << nom;
         EXPECT_TRUE(view::ChargerImage(nom, entiere.rect().translated(1, 0)).isNull()) << nom;
     }
+}
+
+// Bytes of a file read from it are its bytes in memory, at any place and
+// length, whether embedded (read from the program's file) or not (copied);
+// bytes it does not hold are refused, nothing written.
+TEST(Ressources, PartsOfAFileReadAreItsBytes) {
+    const platform::Ressource skin = platform::Embarque(view::ressource::Skin);
+    ASSERT_TRUE(skin);
+    const QByteArray tas = Lire(QString::fromLatin1(view::ressource::Skin));
+    const platform::Ressource copie{reinterpret_cast<const unsigned char*>(tas.constData()),
+                                    static_cast<std::size_t>(tas.size())};
+    const std::size_t n = skin.taille;
+    const struct {
+        std::size_t debut, taille;
+        bool lu;
+    } cas[] = {{0, 54, true},
+               {1, 1, true},
+               {4093, 10, true},
+               {100000, 70000, true},
+               {0, n, true},
+               {n, 0, true},
+               {n - 1, 2, false},
+               {n + 1, 0, false},
+               {1, n, false},
+               {0, n + 1, false},
+               {n / 2, ~std::size_t{0}, false}};
+    for (const platform::Ressource& r : {skin, copie}) {
+        for (const auto& c : cas) {
+            std::vector<unsigned char> lu(c.lu ? c.taille + 1 : 4, 0xAB);
+            ASSERT_EQ(platform::Lire(r, c.debut, c.taille, lu.data()), c.lu)
+                << c.debut << " " << c.taille;
+            if (c.lu)
+                EXPECT_EQ(std::memcmp(lu.data(), tas.constData() + c.debut, c.taille), 0)
+                    << c.debut << " " << c.taille;
+            else
+                EXPECT_EQ(lu, std::vector<unsigned char>(4, 0xAB));
+        }
+    }
+    unsigned char x = 0;
+    EXPECT_FALSE(platform::Lire({}, 0, 0, &x));
 }
 
 TEST(Ressources, KeyColourMarksTheOutsideOfTheMenuDialogAndTrayIcons) {

@@ -2,11 +2,15 @@
 #include "platform/core/memoire.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #if defined(__linux__)
+#include <fcntl.h>
 #include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -84,9 +88,11 @@ std::optional<Segment> SegmentLecture(const void* adresse) {
                 // Written segments, and those made read-only once the loader
                 // wrote them, hold the process's own copies: never these.
                 if ((ph.p_flags & PF_W) == 0 && ph.p_filesz == ph.p_memsz)
+                    // The program comes first, without a name.
                     r.trouve = Segment{reinterpret_cast<const unsigned char*>(debut),
                                        reinterpret_cast<const unsigned char*>(debut + ph.p_memsz),
-                                       info->dlpi_addr};
+                                       info->dlpi_addr, ph.p_offset,
+                                       !info->dlpi_name || !info->dlpi_name[0]};
                 return 1;
             }
             return 0;
@@ -94,9 +100,61 @@ std::optional<Segment> SegmentLecture(const void* adresse) {
         &recherche);
     return recherche.trouve;
 }
+
+bool LireFichier(const Segment& segment, const void* octets, std::size_t taille, void* vers) {
+    if (!segment.programme || !segment.Contient(octets, taille) || !vers) return false;
+    // Opened once: the file the program runs from, even if replaced since.
+    static const int fichier = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    if (fichier < 0) return false;
+    auto position = static_cast<off_t>(
+        segment.decalage +
+        static_cast<std::uint64_t>(static_cast<const unsigned char*>(octets) - segment.debut));
+    auto* cible = static_cast<unsigned char*>(vers);
+    while (taille > 0) {
+        const ssize_t n = pread(fichier, cible, taille, position);
+        if (n <= 0) return false;
+        cible += n;
+        position += n;
+        taille -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 #else
 std::optional<Segment> SegmentLecture(const void*) {
     return std::nullopt;
+}
+bool LireFichier(const Segment&, const void*, std::size_t, void*) {
+    return false;
+}
+#endif
+
+#if defined(__linux__)
+int RelacherPolices() {
+    std::FILE* cartes = std::fopen("/proc/self/maps", "re");
+    if (!cartes) return 0;
+    int n = 0;
+    char ligne[4096];
+    while (std::fgets(ligne, sizeof ligne, cartes)) {
+        unsigned long debut = 0, fin = 0;
+        char droits[5] = {};
+        int chemin = 0;
+        if (std::sscanf(ligne, "%lx-%lx %4s %*s %*s %*s %n", &debut, &fin, droits, &chemin) < 3 ||
+            chemin == 0)
+            continue;
+        // Read-only and never written: the pages are the file's, read again on touch.
+        if (std::strcmp(droits, "r--p") != 0 && std::strcmp(droits, "r--s") != 0) continue;
+        std::string_view nom(ligne + chemin);
+        while (!nom.empty() && (nom.back() == '\n' || nom.back() == ' ')) nom.remove_suffix(1);
+        const bool police = nom.ends_with(".ttf") || nom.ends_with(".otf") ||
+                            nom.ends_with(".ttc") || nom.ends_with(".TTF");
+        if (police && madvise(reinterpret_cast<void*>(debut), fin - debut, Oublier) == 0) ++n;
+    }
+    std::fclose(cartes);
+    return n;
+}
+#else
+int RelacherPolices() {
+    return 0;
 }
 #endif
 

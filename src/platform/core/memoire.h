@@ -29,6 +29,8 @@ struct Segment {
     const unsigned char* debut = nullptr;
     const unsigned char* fin = nullptr;
     std::uintptr_t objet = 0;  // where the program or library it belongs to is loaded
+    std::uint64_t decalage = 0;  // where `debut` lies in that object's file
+    bool programme = false;      // the program's own file, not a library's
     bool Contient(const void* octets, std::size_t taille) const {
         const auto* p = static_cast<const unsigned char*>(octets);
         return p >= debut && p <= fin && taille <= static_cast<std::size_t>(fin - p);
@@ -37,6 +39,19 @@ struct Segment {
 // The read-only segment holding `adresse`; none when it lies in no such
 // segment (the heap, a stack, written data) or the system cannot say.
 std::optional<Segment> SegmentLecture(const void* adresse);
+// Copies `taille` bytes of a segment of the program's own file, from
+// `octets`, by reading the file rather than the memory: touching the memory
+// maps whole blocks of the file around those bytes into the process (up to
+// hundreds of kB), reading the file maps nothing. False, nothing copied, when
+// the bytes are not all in the segment or it is not the program's.
+bool LireFichier(const Segment& segment, const void* octets, std::size_t taille, void* vers);
+
+// Lets go of the pages of the font files mapped in the process: the text
+// library maps each font it draws with and reads a few tables of it for
+// each text, and the system maps whole blocks around each page read. They
+// come back from the file when text is drawn again. Returns the number of
+// font files let go of.
+int RelacherPolices();
 
 // Settings of the memory allocator for a long-running program with a few
 // threads: one pool for all of them (a thread's pool keeps its free memory

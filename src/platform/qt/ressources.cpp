@@ -5,6 +5,7 @@
 #include <QResource>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <optional>
 
 #include "platform/core/memoire.h"
@@ -23,6 +24,7 @@ struct Etendue {
     const unsigned char* debut = nullptr;
     const unsigned char* fin = nullptr;
     int fichiers = 0;
+    Segment segment;  // the program's segment that holds them
     bool Contient(const Ressource& r) const {
         return debut && r.octets >= debut && r.octets + r.taille <= fin;
     }
@@ -48,6 +50,7 @@ const Etendue& Embarques() {
             e.fin = std::max(e.fin, r.octets + r.taille);
             ++e.fichiers;
         }
+        if (segment) e.segment = *segment;
         return e;
     }();
     return etendue;
@@ -61,7 +64,21 @@ std::atomic<bool> demarrageFini{false};
 Ressource Embarque(const QString& nom) {
     const QResource r(nom);
     if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression) return {};
-    return {r.data(), static_cast<std::size_t>(r.size())};
+    const Ressource trouvee{r.data(), static_cast<std::size_t>(r.size())};
+    // Finding a file reads its length where its bytes begin, and the system
+    // maps whole blocks around that page: after start-up they go at once.
+    if (demarrageFini.load(std::memory_order_acquire)) Relacher(trouvee);
+    return trouvee;
+}
+
+bool Lire(const Ressource& r, std::size_t debut, std::size_t taille, void* vers) {
+    if (!r || !vers || debut > r.taille || taille > r.taille - debut) return false;
+    const Etendue& e = Embarques();
+    const unsigned char* octets = r.octets + debut;
+    if (e.Contient(r) && LireFichier(e.segment, octets, taille, vers)) return true;
+    std::memcpy(vers, octets, taille);
+    Relacher({octets, taille});
+    return true;
 }
 
 void Relacher(const Ressource& r) {
@@ -79,6 +96,7 @@ void Relacher(const Ressource& r) {
 int RelacherRessources() {
     const Etendue& e = Embarques();
     if (e.debut) RelacherLecture(e.debut, e.Taille());
+    RelacherPolices();
     demarrageFini.store(true, std::memory_order_release);
     return e.fichiers;
 }

@@ -29,6 +29,12 @@ inline Ressource Embarque(const char* nom) {
     return Embarque(QString::fromUtf8(nom));
 }
 
+// Copies bytes `debut` .. `debut + taille - 1` of `r` into `vers`; false,
+// nothing copied, when `r` does not hold them all. An embedded file is read
+// from the program's file, not its memory: nothing of it stays resident,
+// nor the blocks around it that touching the memory would map.
+bool Lire(const Ressource& r, std::size_t debut, std::size_t taille, void* vers);
+
 // Ends a read of `r` (a picture decoded, a sound handed to the sound
 // server): the pages the read brought into the process are let go of. Once
 // start-up is over (RelacherRessources), so are the neighbouring pages of
