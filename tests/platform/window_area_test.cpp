@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How far the window may be moved: some of it always stays on the screen.
 
+#include "platform/core/window_area.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/core/headless_desktop.h"
-#include "platform/core/window_area.h"
 
 namespace {
 
@@ -22,14 +23,14 @@ TEST(WindowArea, AMoveKeeps48PixelsOfTheSolidPartAcrossAndDownOnTheArea) {
         ScreenRect window, solid;
         int left, top;
     } cas[] = {
-        {{2000, 100, 496, 458}, entiere, 2000, 100},                  // inside: not moved
-        {{1000, 100, 496, 458}, entiere, 1920 + 48 - 496, 100},       // past the left edge
-        {{3300, 100, 496, 458}, entiere, 3200 - 48, 100},             // past the right edge
-        {{2000, -900, 496, 458}, entiere, 2000, 30 + 48 - 458},       // above, under the panel
-        {{2000, 5000, 496, 458}, entiere, 2000, 1024 - 48},           // below
+        {{2000, 100, 496, 458}, entiere, 2000, 100},                      // inside: not moved
+        {{1000, 100, 496, 458}, entiere, 1920 + 48 - 496, 100},           // past the left edge
+        {{3300, 100, 496, 458}, entiere, 3200 - 48, 100},                 // past the right edge
+        {{2000, -900, 496, 458}, entiere, 2000, 30 + 48 - 458},           // above, under the panel
+        {{2000, 5000, 496, 458}, entiere, 2000, 1024 - 48},               // below
         {{1472, 30 + 48 - 458, 496, 458}, entiere, 1472, 30 + 48 - 458},  // just 48 on it: kept
-        {{9000, 9000, 20, 30}, {0, 0, 20, 30}, 3200 - 20, 1024 - 30},  // smaller: all of it stays
-        {{9000, 9000, 496, 458}, bande, 3200 - 48 - 2, 1024 - 48 - 39},  // the band's corner, not the margin
+        {{9000, 9000, 20, 30}, {0, 0, 20, 30}, 3200 - 20, 1024 - 30},    // smaller: all of it stays
+        {{9000, 9000, 496, 458}, bande, 3200 - 48 - 2, 1024 - 48 - 39},  // the band's corner
         {{-9000, -9000, 496, 458}, bande, 1920 + 48 - 494, 30 + 48 - 245},
     };
     for (const auto& c : cas) {

@@ -143,8 +143,9 @@ TEST_F(Souris, ADragFarOffTheScreenLeavesPartOfTheWindowOnIt) {
     Relacher(5400, 5100);
     // 48 pixels of the face's solid band (2 to 493 across, 39 to 244 down)
     // stay on the 1280 x 1024 screen, across and down.
-    EXPECT_EQ(b.Evenements(), (std::vector<std::string>{"window move -446 283", "window move -446 233",
-                                                        "window move 1230 937"}));
+    EXPECT_EQ(b.Evenements(),
+              (std::vector<std::string>{"window move -446 283", "window move -446 233",
+                                        "window move 1230 937"}));
 }
 
 TEST_F(Souris, HoveringAButtonClicksOnceAndTheFaceDrawsItNormalAgain) {

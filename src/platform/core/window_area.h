@@ -30,9 +30,9 @@ inline ScreenRect keptOnArea(ScreenRect window, const ScreenRect& area, const Sc
     window.left += std::max(area.left + across - solid.width,
                             std::min(left, area.left + area.width - across)) -
                    left;
-    window.top += std::max(area.top + down - solid.height,
-                           std::min(top, area.top + area.height - down)) -
-                  top;
+    window.top +=
+        std::max(area.top + down - solid.height, std::min(top, area.top + area.height - down)) -
+        top;
     return window;
 }
 
