@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -343,19 +344,42 @@ void Fenetre::souris(EvenementSouris ev, QMouseEvent* event) {
 
 void Fenetre::mousePressEvent(QMouseEvent* event) {
     souris(EvenementSouris::Appui, event);
-    // A press that drags the window: the desktop's own move where it offers
-    // one (it then owns the pointer until the release); otherwise the game
-    // moves the window as the pointer moves.
-    if (jeu_.souris().DeplacementFenetre() && windowHandle() && windowHandle()->startSystemMove())
-        souris(EvenementSouris::Relachement, event);
+    // A press that may drag the window: the drag starts once the pointer has
+    // moved far enough with the button held. Started at the press, the
+    // desktop's move would outlive a tap whose release came before the
+    // desktop took the pointer, and the window would follow it unpressed.
+    appuiDeplacement_.reset();
+    if (jeu_.souris().DeplacementFenetre())
+        appuiDeplacement_ = {event->globalPosition(), event->button()};
 }
 
 void Fenetre::mouseMoveEvent(QMouseEvent* event) {
-    souris(EvenementSouris::Deplacement, event);
+    if (!DebutDeplacement(event)) souris(EvenementSouris::Deplacement, event);
 }
 
 void Fenetre::mouseReleaseEvent(QMouseEvent* event) {
+    appuiDeplacement_.reset();
     souris(EvenementSouris::Relachement, event);
+}
+
+bool Fenetre::DebutDeplacement(QMouseEvent* event) {
+    if (!appuiDeplacement_) return false;
+    const auto [appui, bouton] = *appuiDeplacement_;
+    if (!(event->buttons() & bouton) || !jeu_.souris().DeplacementFenetre()) {
+        appuiDeplacement_.reset();
+        return false;
+    }
+    const QPointF chemin = event->globalPosition() - appui;
+    if (qRound(chemin.manhattanLength()) < QGuiApplication::styleHints()->startDragDistance())
+        return true;  // not a drag yet: the window stays where it is
+    appuiDeplacement_.reset();
+    // The game's own move first puts the grabbed point back under the pointer;
+    // then the desktop's move, where it offers one, takes over from there (it
+    // owns the pointer until the release, which the game then never sees).
+    souris(EvenementSouris::Deplacement, event);
+    if (windowHandle() && windowHandle()->startSystemMove())
+        souris(EvenementSouris::Relachement, event);
+    return true;
 }
 
 void Fenetre::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "shell/jeu.h"
@@ -56,6 +58,9 @@ private:
     void appliquerEchelle();
     // Hands a mouse event to the game, at face coordinates.
     void souris(EvenementSouris ev, QMouseEvent* event);
+    // A move while a press on the face is held: true once it is taken as the
+    // start of a drag, or while it is still too short to be one.
+    bool DebutDeplacement(QMouseEvent* event);
     // A rectangle of the window's units in screen pixels, and back (rounded outwards).
     QRect EnEcran(const QRect& r) const;
     QRect EnFenetre(const QRect& r) const;
@@ -78,6 +83,9 @@ private:
     // On X the face goes to the screen straight from the view's memory.
     bool direct_ = false;
     std::unique_ptr<platform::PeintreX11> peintre_;
+    // Where a press that may drag the window was made, and with which button,
+    // until the drag starts or the button comes up.
+    std::optional<std::pair<QPointF, Qt::MouseButton>> appuiDeplacement_;
     bool PeindreDirect(const QRegion& zones);
 };
 

@@ -72,7 +72,8 @@ attendre grep -q "wl_keyboard@[0-9]*\.key(.*, 61, 0)" "$T/trace" || fail "no F3 
 grep -q "wl_keyboard@[0-9]*\.key(.*, 61, 1)" "$T/trace" || fail "weston did not hand F3 to the game"
 
 # A drag by the face is the compositor's move: the pointer found on the face,
-# taken to the title, pressed and moved 40 pixels; the window follows it, so
+# taken to the title, pressed and moved 40 pixels (the game asks for the move
+# once the pointer has gone the drag distance); the window follows it, so
 # the pointer is at the same place of the face afterwards: the compositor
 # gives the pointer back to the game there when the move ends, and the next
 # motion is seen from there.
@@ -83,9 +84,9 @@ gx=$((512 - lx + 120)) gy=$((384 - ly + 50))
 xdotool mousemove $gx $gy
 attendre grep -q "wl_pointer@[0-9]*\.motion([0-9]*, 120\.0*, 50\.0*)" "$T/trace" ||
     fail "the pointer never reached the face"
-xdotool mousedown 1
+xdotool mousedown 1 mousemove $((gx + 20)) $((gy + 20))
 attendre grep -q "xdg_toplevel@[0-9]*\.move(" "$T/trace" || fail "a press on the face did not ask for the compositor's move"
-xdotool mousemove $((gx + 20)) $((gy + 20)) mousemove $((gx + 40)) $((gy + 40)) mouseup 1
+xdotool mousemove $((gx + 40)) $((gy + 40)) mouseup 1
 # Where the pointer came back: "X Y" in the window, from the first entry that follows the move.
 retour() {
     sed -n '/xdg_toplevel@[0-9]*\.move(/,$ s/.*wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@[0-9]*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\..*/\1 \2/p' \

@@ -133,6 +133,21 @@ TEST_F(Souris, DraggingTheFaceMovesTheWindowUntilTheRelease) {
     EXPECT_EQ(b.bureau.windowLeft(), 402);
 }
 
+TEST_F(Souris, ADragFarOffTheScreenLeavesPartOfTheWindowOnIt) {
+    Appuyer(50, 300);
+    Bouger(-3000, 300);
+    Bouger(-3500, 250);  // further out: it stays, only its height changes
+    Relacher(-3500, 250);
+    Appuyer(400, 100);
+    Bouger(5400, 5100);
+    Relacher(5400, 5100);
+    // 48 pixels of the face's solid band (2 to 493 across, 39 to 244 down)
+    // stay on the 1280 x 1024 screen, across and down.
+    EXPECT_EQ(b.Evenements(),
+              (std::vector<std::string>{"window move -446 283", "window move -446 233",
+                                        "window move 1230 937"}));
+}
+
 TEST_F(Souris, HoveringAButtonClicksOnceAndTheFaceDrawsItNormalAgain) {
     Bouger(440, 230);
     Bouger(443, 231);

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/core/window_area.h"
+
 namespace platform {
 
 void HeadlessDesktop::showWindow(bool shown) {
@@ -23,9 +25,14 @@ void HeadlessDesktop::bringToFront() {
 }
 
 void HeadlessDesktop::moveWindowBy(int dx, int dy) {
-    if (dx == 0 && dy == 0) return;
-    left_ += dx;
-    top_ += dy;
+    // Part of the window stays on the screen, which is all free: part of the
+    // face's band that is solid from side to side, rows 39 to 244.
+    const int f = windowFactor();
+    const ScreenRect place = keptOnArea({left_ + dx, top_ + dy, 496 * f, 458 * f},
+                                        {0, 0, 1280, 1024}, {2 * f, 39 * f, 492 * f, 206 * f});
+    if (place.left == left_ && place.top == top_) return;
+    left_ = place.left;
+    top_ = place.top;
     record("window move " + std::to_string(left_) + " " + std::to_string(top_));
 }
 

@@ -67,7 +67,7 @@ public:
     // A desktop without a notification area (the tray is there by default).
     void setTrayAvailable(bool available) { trayAvailable_ = available; }
     // The window's top-left on a 1280 x 1024 screen (all of it available); it
-    // starts centred.
+    // starts centred, and a move keeps part of it on the screen.
     int windowLeft() const { return left_; }
     int windowTop() const { return top_; }
     bool handCursor() const { return handCursor_; }

@@ -26,6 +26,7 @@
 
 #include "lang/cp1252.h"
 #include "platform/core/langid.h"
+#include "platform/core/window_area.h"
 #include "platform/qt/ressources.h"
 #include "platform/x11/activation_x11.h"
 
@@ -198,7 +199,31 @@ void QtDesktop::bringToFront() {
 }
 
 void QtDesktop::moveWindowBy(int dx, int dy) {
-    if (window_ && (dx != 0 || dy != 0)) window_->move(window_->pos() + QPoint(dx, dy) * scale_);
+    if (!window_ || (dx == 0 && dy == 0)) return;
+    // Part of the window stays on a screen's free area: on the one it needs
+    // the least moving for, so a drag still takes it from screen to screen.
+    const QRect voulu(window_->pos() + QPoint(dx, dy) * scale_, window_->frameGeometry().size());
+    const ScreenRect fenetre{voulu.x(), voulu.y(), voulu.width(), voulu.height()};
+    // What stays on the screen is the largest rectangle of its shape.
+    QRect plein(QPoint(0, 0), voulu.size());
+    if (!window_->mask().isEmpty()) {
+        plein = QRect();
+        for (const QRect& r : window_->mask())
+            if (r.width() * r.height() > plein.width() * plein.height()) plein = r;
+    }
+    const ScreenRect solide{plein.x(), plein.y(), plein.width(), plein.height()};
+    QPoint place = voulu.topLeft();
+    int ecart = -1;
+    for (const QScreen* ecran : QGuiApplication::screens()) {
+        const QRect a = ecran->availableGeometry();
+        const ScreenRect r = keptOnArea(fenetre, {a.x(), a.y(), a.width(), a.height()}, solide);
+        const int d = (QPoint(r.left, r.top) - voulu.topLeft()).manhattanLength();
+        if (ecart < 0 || d < ecart) {
+            ecart = d;
+            place = QPoint(r.left, r.top);
+        }
+    }
+    window_->move(place);
 }
 
 void QtDesktop::minimiseWindow() {
