@@ -406,6 +406,33 @@ QImage ChargerBandeMenu(int y, int hauteur) {
     return ChargerImage(ressource::Menu, QRect(0, y, 162, hauteur));
 }
 
+QImage ChargerBandeMenuMarquee() {
+    return ChargerImage(ressource::Marques, QRect(0, 342, 162, BandePiecesMenu.height()));
+}
+
+void AppliquerMarques(Atlas& a, bool marques) {
+    if (a.Marques == marques) return;
+    // The marked set keeps colour by colour the rows the skin has, less its
+    // erase frames 5..9 (clouds, which have no colour).
+    const QImage source = marques ? ChargerImage(ressource::Marques, QRect(0, 0, 76, 342))
+                                  : ChargerImage(ressource::Skin, QRect(497, 0, 76, 437));
+    if (source.isNull()) return;
+    const int ySmilies = marques ? 171 : 266;
+    auto sprite = [&a](int code) -> QImage& {
+        return a.TabSprites[static_cast<std::size_t>(code - Atlas::PremierCode)];
+    };
+    for (int c = 1; c <= 4; ++c) {
+        const int sx = 19 * (c - 1);
+        for (int u = 1; u <= 5; ++u)
+            sprite(100 + 10 * c + u) = Couper(source, sx, 19 * (u - 1), 19, 19, true);
+        for (int s = 1; s <= 4; ++s)
+            sprite(200 + 10 * c + s) = Couper(source, sx, 95 + 19 * (s - 1), 19, 19, true);
+        for (int f = 1; f <= 9; ++f)
+            sprite(-(100 + 10 * c + f)) = Couper(source, sx, ySmilies + 19 * (f - 1), 19, 19, true);
+    }
+    a.Marques = marques;
+}
+
 QImage FaceNue(const QImage& skin) {
     return Dupliquer(skin, QRect(0, 0, LargeurFace, HauteurFace));
 }

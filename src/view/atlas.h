@@ -9,6 +9,7 @@
 // pixels and copies every other one unchanged. Opaque pictures are RGB32.
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -29,6 +30,9 @@ inline constexpr int HauteurFace = shell::HauteurFace;
 namespace ressource {
 inline constexpr const char* Skin = ":/skin.bmp";
 inline constexpr const char* Menu = ":/menu.bmp";
+// The pieces with the marks of their colours: the sprites of colours 1..4 and
+// the menu's band of pieces (see AppliquerMarques).
+inline constexpr const char* Marques = ":/marques.bmp";
 inline constexpr const char* MenuHaut = ":/menu-haut.bmp";
 inline constexpr const char* Dialogue = ":/dialogue.bmp";
 inline constexpr const char* Splash = ":/splash.bmp";
@@ -107,6 +111,9 @@ struct Atlas {
     std::array<QImage, 43> TabYoupiMdr;
     Fond FondFace;  // the ground of the face's changing parts (the record panel's too)
 
+    // The pieces of colours 1..4 carry the marks of their colours (AppliquerMarques).
+    bool Marques = false;
+
     // Empty pictures the drawing operations fill.
     QImage BmpCase, BmpPiece, BmpOption, BmpJauge;
     QImage BmpMenu;
@@ -159,6 +166,17 @@ bool ChargerFondMenu(Atlas& atlas);
 // Rows y .. y + hauteur - 1 of the menu's background, as loaded (pure red
 // still red), read alone.
 QImage ChargerBandeMenu(int y, int hauteur);
+
+// The menu's rows that hold its pieces, and the same rows with the pieces
+// marked (as loaded, pure red still red).
+inline constexpr QRect BandePiecesMenu(0, 344, 162, 32);
+QImage ChargerBandeMenuMarquee();
+
+// Puts the sprites of the halves, the laughing erase frames and the smilies
+// of colours 1..4 with the marks of their colours, or back without them, read
+// from the embedded pictures: nothing more is kept while they are marked. The
+// menu pictures made from then on carry the marks too.
+void AppliquerMarques(Atlas& atlas, bool marques);
 
 // The window face as the skin holds it: the window with an empty well.
 QImage FaceNue(const QImage& skin);

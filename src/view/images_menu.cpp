@@ -104,6 +104,10 @@ void ConstruireImagesMenu(Atlas& a, const engine::EtatJeu& e, const lang::TabLan
     auto txt = [&](Entree entree) -> const std::string& { return langue.Texte(entree, e.Langue); };
     // A program that reads the background again each time turns it in place.
     QImage fond = a.Allege ? Transparente(std::move(a.ImgMenu)) : Transparente(a.ImgMenu);
+    // Marked pieces: their band replaces the plain one, before any text is written.
+    if (a.Marques)
+        Copier(fond, BandePiecesMenu.x(), BandePiecesMenu.y(),
+               Transparente(ChargerBandeMenuMarquee()));
 
     // The lit pictures, from the bare background. A program that keeps only
     // what it needs at rest makes those of the blinking lines alone: the

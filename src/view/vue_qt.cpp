@@ -208,6 +208,15 @@ void VueQt::ConstruireImagesMenu() {
     }
 }
 
+void VueQt::AppliquerMarquesCouleurs(bool marques) {
+    if (atlas_.Marques == marques) return;
+    AppliquerMarques(atlas_, marques);
+    // The menu's pieces change too: its pictures are made again, for the
+    // game as they showed it, when the menu is next drawn.
+    if (!imagesMenuDemandees_ && imagesMenuFaites_) imagesMenuDemandees_ = imagesMenuFaites_;
+    menuDansFace_ = false;
+}
+
 void VueQt::PoserMenu() {
     ImagesMenuAJour();
     Poser(face_, ZoneMenu.x(), ZoneMenu.y(), atlas_.BmpMenu);

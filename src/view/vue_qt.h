@@ -68,6 +68,9 @@ public:
     // Asks for the menu pictures of the current language, sound switch and
     // record; they are drawn when the menu is next shown (at once if it is).
     void ConstruireImagesMenu() override;
+    // Switches the pieces' sprites and the menu's pictures to or from the
+    // marked ones; the caller repaints the face.
+    void AppliquerMarquesCouleurs(bool marques) override;
 
 private:
     // Brings a changed part of the face to the screen and reports it.

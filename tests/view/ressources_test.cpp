@@ -45,6 +45,7 @@ TEST(Ressources, PicturesHaveTheirSizesAndTheSkinIs24Bit) {
     };
     const Cas cas[] = {{view::ressource::Skin, 762, 504},
                        {view::ressource::Menu, 162, 376},
+                       {view::ressource::Marques, 162, 374},
                        {view::ressource::MenuHaut, 162, 8},
                        {view::ressource::Dialogue, 32, 32},
                        {view::ressource::Splash, 224, 154},

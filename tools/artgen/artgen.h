@@ -9,10 +9,11 @@
 
 namespace artgen {
 
-// Cell sprites, 19 x 19, pure red where transparent.
-QImage Demi(int couleur, int lien);          // code 100 + 10c + u
-QImage Effacement(int couleur, int etape);   // code 200 + 10c + s
-QImage SmileyCase(int couleur, int visage);  // code -(100 + 10c + f)
+// Cell sprites, 19 x 19, pure red where transparent. With `marque`, the
+// pieces of colours 1..4 carry the mark of their colour.
+QImage Demi(int couleur, int lien, bool marque = false);          // code 100 + 10c + u
+QImage Effacement(int couleur, int etape, bool marque = false);   // code 200 + 10c + s
+QImage SmileyCase(int couleur, int visage, bool marque = false);  // code -(100 + 10c + f)
 QImage Obstacle(int code);                   // 981..999
 QImage CarreGris(int w, int h);              // the pictures that never show in play
 
@@ -34,11 +35,16 @@ QImage Youpi(const QImage& face, Phase phase, int i);  // i from 1
 // The whole skin, 762 x 504.
 QImage Skin();
 
+// The marked set, 162 x 374: the sprites of colours 1..4 with their marks,
+// one column per colour (halves, the four laughing erase frames, smilies),
+// and under them the bottom band of the menu with its pieces marked.
+QImage Marques();
+
 // Every sprite of the skin at 4x on grey, for people to judge them.
 QImage Planche(const QImage& skin);
 
 // The other pictures of the program.
-QImage Menu();                        // 162 x 376
+QImage Menu(bool marques = false);    // 162 x 376
 QImage MenuHaut();                    // 162 x 8
 QImage Dialogue();                    // 32 x 32 on pure red
 QImage Splash();                      // 224 x 154

@@ -381,4 +381,33 @@ void Etincelle(QPainter& p, QPointF c, double r) {
     p.drawEllipse(c, r * 0.28, r * 0.28);
 }
 
+void Marque(QPainter& p, int couleur, QPointF c) {
+    // Signs of whole pixels around the centre pixel, on a disc of 7 pixels.
+    p.save();
+    p.translate(c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Encre);
+    p.drawEllipse(QPointF(0, 0), 3.5, 3.5);
+    const QColor blanc(255, 255, 255);
+    p.setBrush(blanc);
+    switch (couleur) {
+        case 1:  // a dot
+            p.drawEllipse(QPointF(0, 0), 1.7, 1.7);
+            break;
+        case 2:  // a bar across
+            p.drawRect(QRectF(-2.5, -0.5, 5, 1));
+            break;
+        case 3:  // a ring
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(blanc, 1.2));
+            p.drawEllipse(QPointF(0, 0), 2.0, 2.0);
+            break;
+        default:  // a cross
+            p.drawRect(QRectF(-2.5, -0.5, 5, 1));
+            p.drawRect(QRectF(-0.5, -2.5, 1, 5));
+            break;
+    }
+    p.restore();
+}
+
 }  // namespace artgen

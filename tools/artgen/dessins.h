@@ -61,4 +61,12 @@ void Etincelle(QPainter& p, QPointF c, double r);
 // The red creature, drawn in a 76 x 76 box (the four rows of the large obstacle).
 void Creature(QPainter& p);
 
+// The mark that tells piece colour 1..4 by its shape alone, for players who
+// cannot tell the colours apart: a dot, a bar, a ring, a cross. A white sign
+// on an ink disc, so it reads on every colour and in grey.
+void Marque(QPainter& p, int couleur, QPointF c);
+// Where a cell sprite carries its mark: on the rim of the ball, top right,
+// clear of every face's eyes.
+inline constexpr QPointF PlaceMarque(15.5, 3.5);
+
 }  // namespace artgen

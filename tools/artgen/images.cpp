@@ -53,7 +53,7 @@ void Nom(QPainter& p, int pixels, double x, double y) {
 
 }  // namespace
 
-QImage Menu() {
+QImage Menu(bool marques) {
     QImage t = Toile(162, 376);
     {
         QPainter p(&t);
@@ -106,6 +106,14 @@ QImage Menu() {
         p.restore();
         Smiley(p, QPointF(120, 360.5), 17, TeintePiece(3), Expression::Clin);
         Smiley(p, QPointF(141, 360.5), 17, TeintePiece(1), Expression::Sourire);
+        // Each at the place a cell sprite carries it.
+        if (marques) {
+            const struct {
+                double x;
+                int couleur;
+            } cellules[] = {{12, 1}, {31, 2}, {110.5, 3}, {131.5, 1}};
+            for (const auto& c : cellules) Marque(p, c.couleur, QPointF(c.x, 351) + PlaceMarque);
+        }
     }
     return Aplatir(t, Ardoise);
 }

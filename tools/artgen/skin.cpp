@@ -55,4 +55,18 @@ QImage Skin() {
     return skin;
 }
 
+QImage Marques() {
+    QImage marques(162, 374, QImage::Format_RGB32);
+    marques.fill(Rouge);
+    for (int c = 1; c <= 4; ++c) {
+        const int x = 19 * (c - 1);
+        for (int u = 1; u <= 5; ++u) Copier(marques, Demi(c, u, true), x, 19 * (u - 1));
+        for (int s = 1; s <= 4; ++s) Copier(marques, Effacement(c, s, true), x, 95 + 19 * (s - 1));
+        for (int f = 1; f <= 9; ++f) Copier(marques, SmileyCase(c, f, true), x, 171 + 19 * (f - 1));
+    }
+    // The menu's rows 344..375, where its pieces lie.
+    Copier(marques, Menu(true).copy(0, 344, 162, 32), 0, 342);
+    return marques;
+}
+
 }  // namespace artgen

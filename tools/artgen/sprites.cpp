@@ -70,16 +70,19 @@ QImage CarreGris(int w, int h) {
     });
 }
 
-QImage Demi(int couleur, int lien) {
+QImage Demi(int couleur, int lien, bool marque) {
     const Cote cote = static_cast<Cote>(lien);
     if (couleur == 5) {
         if (cote == Cote::Aucun) return CarreGris(19, 19);
         return Cellule([cote](QPainter& p) { Bombe(p, cote); });
     }
-    return Cellule([=](QPainter& p) { DemiCapsule(p, cote, TeintePiece(couleur)); });
+    return Cellule([=](QPainter& p) {
+        DemiCapsule(p, cote, TeintePiece(couleur));
+        if (marque) Marque(p, couleur, PlaceMarque);
+    });
 }
 
-QImage Effacement(int couleur, int etape) {
+QImage Effacement(int couleur, int etape, bool marque) {
     if (etape <= 4) {
         if (couleur == 5) return CarreGris(19, 19);
         // A blinking loop: the odd stages laugh in the piece's colour, the even
@@ -99,6 +102,8 @@ QImage Effacement(int couleur, int etape) {
             Boule(p, r, t, true);
             Visage(p, r.center(), 17, etape >= 3 ? Expression::HilareLarmes : Expression::Hilare);
             p.restore();
+            // The mark stays still while the ball shivers: the line keeps its colours.
+            if (marque) Marque(p, couleur, PlaceMarque);
         });
     }
     static constexpr std::array<double, 5> tailles = {8.6, 7.2, 5.6, 4.0, 2.4};
@@ -125,10 +130,12 @@ QImage Effacement(int couleur, int etape) {
     });
 }
 
-QImage SmileyCase(int couleur, int visage) {
-    if (couleur > 3) return CarreGris(19, 19);
+QImage SmileyCase(int couleur, int visage, bool marque) {
+    // Smilies of the fourth colour have a picture in the marked set alone.
+    if (couleur > 4 || (couleur == 4 && !marque)) return CarreGris(19, 19);
     return Cellule([=](QPainter& p) {
         Smiley(p, Centre, 17, TeintePiece(couleur), static_cast<Expression>(visage));
+        if (marque) Marque(p, couleur, PlaceMarque);
     });
 }
 
