@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "jeu_banc.h"
 #include "platform/core/settings_store.h"
 #include "platform/core/touches.h"
-#include "jeu_banc.h"
 
 namespace {
 

@@ -14,8 +14,8 @@ namespace artgen {
 QImage Demi(int couleur, int lien, bool marque = false);          // code 100 + 10c + u
 QImage Effacement(int couleur, int etape, bool marque = false);   // code 200 + 10c + s
 QImage SmileyCase(int couleur, int visage, bool marque = false);  // code -(100 + 10c + f)
-QImage Obstacle(int code);                   // 981..999
-QImage CarreGris(int w, int h);              // the pictures that never show in play
+QImage Obstacle(int code);                                        // 981..999
+QImage CarreGris(int w, int h);  // the pictures that never show in play
 
 // The fifteen option icons, 32 x 32, in option order.
 QImage IconeOption(int k);

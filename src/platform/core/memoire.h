@@ -28,7 +28,7 @@ bool RelacherLecture(const void* debut, std::size_t taille);
 struct Segment {
     const unsigned char* debut = nullptr;
     const unsigned char* fin = nullptr;
-    std::uintptr_t objet = 0;  // where the program or library it belongs to is loaded
+    std::uintptr_t objet = 0;    // where the program or library it belongs to is loaded
     std::uint64_t decalage = 0;  // where `debut` lies in that object's file
     bool programme = false;      // the program's own file, not a library's
     bool Contient(const void* octets, std::size_t taille) const {
