@@ -70,7 +70,9 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // silently, before showing anything.
     shell::InstanceUnique instance(NomExecutable(argc > 0 ? argv[0] : nullptr));
     if (!instance.Acquerir()) {
-        instance.AppelerPremiere(shell::JetonActivation::DuLancement());
+        shell::JetonActivation jeton = shell::JetonActivation::DuLancement();
+        jeton.reglages = o.reglages;
+        instance.AppelerPremiere(jeton);
         return 0;
     }
 
@@ -211,6 +213,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
             jeu.TrayClicGauche();
         else
             bureau.restoreWindow();
+        if (jeton.reglages) QTimer::singleShot(0, &fenetre, [&jeu] { jeu.ReglagesClick(); });
     });
     if (o.reglages) QTimer::singleShot(0, &fenetre, [&jeu] { jeu.ReglagesClick(); });
     if (!fermer) QApplication::exec();

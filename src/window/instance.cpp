@@ -29,6 +29,7 @@ void SurSignal(int) {
 constexpr char kCommandeMontrer[] = "montrer";
 constexpr char kNomWayland[] = "XDG_ACTIVATION_TOKEN";
 constexpr char kNomX11[] = "DESKTOP_STARTUP_ID";
+constexpr char kNomReglages[] = "settings";
 // Calls read at once at most: more would be another copy's doing gone wrong.
 constexpr std::size_t kAppelsMax = 8;
 
@@ -187,6 +188,7 @@ QByteArray InstanceUnique::MessageAppel(const JetonActivation& jeton) {
         m += QByteArray(kNomWayland) + '=' + jeton.wayland + '\n';
     if (!jeton.x11.isEmpty() && TextePropre(jeton.x11))
         m += QByteArray(kNomX11) + '=' + jeton.x11 + '\n';
+    if (jeton.reglages) m += QByteArray(kNomReglages) + "=1\n";
     return m.size() <= kTailleAppelMax ? m : QByteArray(kCommandeMontrer) + '\n';
 }
 
@@ -201,7 +203,9 @@ bool InstanceUnique::LireAppel(const QByteArray& message, JetonActivation& jeton
         if (egal <= 0 || !TextePropre(l)) return false;
         const QByteArray nom = l.left(egal), valeur = l.mid(egal + 1);
         if (nom == kNomWayland) jeton.wayland = valeur;
-        if (nom == kNomX11) jeton.x11 = valeur;  // other names: a later version's, left alone
+        if (nom == kNomX11) jeton.x11 = valeur;
+        if (nom == kNomReglages) jeton.reglages = valeur == "1";
+        // Other names: a later version's, left alone.
     }
     return true;
 }

@@ -22,6 +22,8 @@ namespace shell {
 struct JetonActivation {
     QByteArray wayland;
     QByteArray x11;
+    // The later copy was started with --settings: the settings window opens.
+    bool reglages = false;
     // The launch's own, read from its environment.
     static JetonActivation DuLancement();
 };

@@ -106,6 +106,10 @@ TEST(AppelSecondeCopie, OnlyAWellFormedCallIsTaken) {
         {"both tokens", deux, true, {"w", "x_TIME1"}},
         {"no token", InstanceUnique::MessageAppel({}), true, {}},
         {"a name of a later version", deux + "AUTRE=1\n", true, {"w", "x_TIME1"}},
+        {"the settings asked for",
+         InstanceUnique::MessageAppel({"", "", true}),
+         true,
+         {"", "", true}},
         {"another command", "quitter\n", false, {}},
         {"cut short", deux.chopped(1), false, {}},
         {"a control character", "montrer\nDESKTOP_STARTUP_ID=a\tb\n", false, {}},
@@ -122,6 +126,7 @@ TEST(AppelSecondeCopie, OnlyAWellFormedCallIsTaken) {
         if (!c.valable) continue;
         EXPECT_EQ(j.wayland, c.attendu.wayland);
         EXPECT_EQ(j.x11, c.attendu.x11);
+        EXPECT_EQ(j.reglages, c.attendu.reglages);
     }
     // A token that would break a line is not sent.
     JetonActivation j;

@@ -3,7 +3,8 @@
 # The settings window in the real window under Xvfb: F6 opens it over the
 # game, a key is chosen for "move left" by pressing it (saved at once), Esc
 # closes it, and the game then plays with that key: the saved game at close
-# has the pair moved left.
+# has the pair moved left. A second copy started with --settings opens them
+# in the running one.
 set -euo pipefail
 set -E
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
@@ -30,6 +31,12 @@ attendre titre_absent "^Bouncelot3 .* Settings\$" || fail "Esc did not close the
 xdotool windowactivate --sync "$WIN" > /dev/null 2>&1 || xdotool windowfocus --sync "$WIN"
 xdotool key Return
 xdotool key --delay 150 q q q q q q q q q q q q
+# A second copy started with --settings opens them in the running one.
+"$BIN" --config-dir "$DIR" --settings || fail "the second copy failed"
+attendre titre_present "^Bouncelot3 .* Settings\$" || fail "the second copy's --settings opened nothing"
+xdotool windowactivate --sync "$(fenetre_titree "^Bouncelot3 .* Settings\$")" > /dev/null 2>&1 || true
+xdotool key Escape
+attendre titre_absent "^Bouncelot3 .* Settings\$" || fail "Esc did not close the settings"
 arreter_jeu "$DIR" TERM "$T/out"
 x=$(printf 'dump\n' | "$BIN" --headless --config-dir "$DIR" | awk -F= '/^PieceCouranteX=/ { print $2 }')
 [ -n "$x" ] && [ "$x" -lt 4 ] || fail "the pair did not move left with Q (column $x)"
