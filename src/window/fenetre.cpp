@@ -174,12 +174,12 @@ bool Fenetre::PeindreDirect(const QRegion& zones) {
             peintre_->Envoyer(reinterpret_cast<const std::uint32_t*>(face.constBits()),
                               static_cast<int>(face.bytesPerLine() / 4), r.x(), r.y(), r.width(),
                               r.height(), ecran);
-        // The controls are composed at the screen's size: their text stays sharp.
+        const int k = FacteurControles();
         for (const QRect& r : Bandes(couvert)) {
-            const QImage image = ecran_->Composer(r, ecran);
+            const QImage image = ecran_->Composer(r, k);
             peintre_->EnvoyerEn(reinterpret_cast<const std::uint32_t*>(image.constBits()),
-                                static_cast<int>(image.bytesPerLine() / 4), r.x() * ecran,
-                                r.y() * ecran, image.width(), image.height(), 1);
+                                static_cast<int>(image.bytesPerLine() / 4), r.x() * k, r.y() * k,
+                                image.width(), image.height(), ecran / k);
         }
     }
     return true;
@@ -249,6 +249,12 @@ void Fenetre::setTailleFixe(int facteur) {
     move(centre - QPoint(width() / 2, height() / 2));
     sale_ = QRegion();
     update();
+}
+
+int Fenetre::FacteurControles() const {
+    // At a size the player chose, the controls' text is drawn at that size;
+    // following the desktop, each pixel of it is a square, as it always was.
+    return fixe_ > 0 && echelle_.Entiere() > 0 ? echelle_.Entiere() : 1;
 }
 
 int Fenetre::facteurEcran() const {
@@ -333,12 +339,12 @@ void Fenetre::paintEvent(QPaintEvent* event) {
                       source.height() * facteur_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(cible, ecran_->Face(), source);
-    // The controls composed at the screen's size, their text sharp.
-    const int ecran = echelle_.Entiere();
+    const int k = FacteurControles();
     for (const QRect& r : Bandes(ecran_->Dessus() & source)) {
-        QImage image = ecran_->Composer(r, ecran);
-        image.setDevicePixelRatio(ratio_);
-        p.drawImage(QPointF(r.x() * facteur_, r.y() * facteur_), image);
+        const QImage image = ecran_->Composer(r, k);
+        p.drawImage(
+            QRectF(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_),
+            image);
     }
 }
 

@@ -72,6 +72,8 @@ private:
     // Screen rectangle `zone` (at most a band high) at a fractional scale:
     // what the window shows there, in a picture of the zone's size.
     QImage Reduire(const QRect& zone);
+    // The factor the controls over the face are composed at.
+    int FacteurControles() const;
 
     Jeu& jeu_;
     const Ecran* ecran_ = nullptr;
