@@ -41,11 +41,9 @@ QRegion VueQt::Dessus() const {
 QImage VueQt::Composer(const QRect& zone, int facteur) const {
     const QRect r = zone & face_.rect();
     const int k = std::max(1, facteur);
-    QImage image(r.size() * k, QImage::Format_RGB32);
-    if (k == 1)
-        Copier(image, 0, 0, face_, r);
-    else if (!r.isEmpty())
-        image = Agrandir(face_, r, k);
+    QImage image =
+        k == 1 || r.isEmpty() ? QImage(r.size(), QImage::Format_RGB32) : Agrandir(face_, r, k);
+    if (k == 1) Copier(image, 0, 0, face_, r);
     QPainter p(&image);
     p.scale(k, k);
     p.translate(-r.topLeft());
