@@ -58,6 +58,24 @@ void BM_RepeindreCompteur(benchmark::State& state) {
 }
 BENCHMARK(BM_RepeindreCompteur)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
 
+// At a whole factor (the argument) the face's pixels are widened into
+// squares as they are sent: the whole window, and a cell.
+void BM_AgrandirFenetre(benchmark::State& state) {
+    Banc b(state);
+    const int k = static_cast<int>(state.range(0)) / 100;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view::Agrandir(b.face, b.face.rect(), k).constBits());
+}
+BENCHMARK(BM_AgrandirFenetre)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+void BM_AgrandirCase(benchmark::State& state) {
+    Banc b(state);
+    const int k = static_cast<int>(state.range(0)) / 100;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view::Agrandir(b.face, view::RectCase(4, 10), k).constBits());
+}
+BENCHMARK(BM_AgrandirCase)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+
 void BM_FormeFenetre(benchmark::State& state) {
     Banc b(state);
     for (auto _ : state) benchmark::DoNotOptimize(b.echelle.Forme());

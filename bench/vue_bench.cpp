@@ -106,4 +106,25 @@ void BM_DessinerImagesMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_DessinerImagesMenu)->Unit(benchmark::kMicrosecond);
 
+// The whole window at a fixed factor (the argument) over a crowded well: the
+// face as squares of pixels and the level banner drawn at that size, as a
+// full repaint composes it.
+void BM_RepeindreFacteur(benchmark::State& state) {
+    FaceBanc b;
+    Garnir(b);
+    b.jeu.AfficherBanniereNiveau(7);
+    const int k = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(b.vue.Composer(b.face().rect(), k).constBits());
+}
+BENCHMARK(BM_RepeindreFacteur)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The banner alone at each factor: its text laid out and drawn at that size.
+void BM_BanniereFacteur(benchmark::State& state) {
+    FaceBanc b;
+    b.jeu.AfficherBanniereNiveau(7);
+    const int k = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(b.vue.Composer(view::LblMessage, k).constBits());
+}
+BENCHMARK(BM_BanniereFacteur)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

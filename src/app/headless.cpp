@@ -425,15 +425,17 @@ void Session::Statut() {
     out_.flush();
 }
 
-// What the window shows; outside its outline (pure red on the skin) is transparent.
+// What the window shows, at the window's factor; outside its outline (pure
+// red on the skin) is transparent.
 QImage Session::Photo() const {
-    QImage ecran = vue_->Ecran().convertToFormat(QImage::Format_ARGB32);
+    const int k = std::max(1, bureau_.windowFactor());
+    QImage ecran = vue_->Composer(vue_->face().rect(), k).convertToFormat(QImage::Format_ARGB32);
     const QImage& skin = atlas_.ImgSkin;
     for (int y = 0; y < ecran.height(); ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(ecran.scanLine(y));
-        const auto* fond = reinterpret_cast<const QRgb*>(skin.constScanLine(y));
+        const auto* fond = reinterpret_cast<const QRgb*>(skin.constScanLine(y / k));
         for (int x = 0; x < ecran.width(); ++x)
-            if (fond[x] == view::Rouge) ligne[x] = 0;
+            if (fond[x / k] == view::Rouge) ligne[x] = 0;
     }
     return ecran;
 }

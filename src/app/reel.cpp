@@ -131,7 +131,12 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     shell::Jeu& jeu = partie.jeu();
     shell::Fenetre fenetre(jeu);
     bureau.setWindow(&fenetre);
-    bureau.setWindowScale(fenetre.facteur());
+    bureau.setWindowScale(fenetre.facteur(), fenetre.facteurEcran());
+    bureau.onWindowSize = [&](int facteur) {
+        fenetre.setTailleFixe(facteur);
+        bureau.setWindowScale(fenetre.facteur(), fenetre.facteurEcran());
+    };
+    bureau.onWindowSizeFits = [&](int facteur) { return fenetre.tailleTient(facteur); };
     Mesure("objets");
 
     // The window: its sounds, its outline and its pictures, the splash blinking meanwhile.

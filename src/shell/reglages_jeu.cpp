@@ -58,7 +58,11 @@ void Jeu::RestaurerReglages() {
 }
 
 void Jeu::AppliquerReglages(const Reglages& avant) {
-    if (reglages_.echelle != avant.echelle) bureau_.setWindowSize(reglages_.echelle);
+    if (reglages_.echelle != avant.echelle) {
+        // A size kept from a larger screen gives way to the desktop's scale here.
+        const int f = reglages_.echelle;
+        bureau_.setWindowSize(f != 0 && !bureau_.windowSizeFits(f) ? 0 : f);
+    }
     if (reglages_.marquesCouleurs != avant.marquesCouleurs) {
         vue_->AppliquerMarquesCouleurs(reglages_.marquesCouleurs);
         if (bureau_.windowVisible()) FormPaint();

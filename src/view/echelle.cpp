@@ -192,4 +192,22 @@ void Echelle::Dessiner(const QImage& source, QPoint origine, const QRect& zone,
     }
 }
 
+QImage Agrandir(const QImage& source, const QRect& zone, int facteur) {
+    const QRect z = zone & source.rect();
+    const int k = std::max(1, facteur);
+    if (z.isEmpty() || source.depth() != 32) return {};
+    if (k == 1) return source.copy(z);
+    QImage image(z.size() * k, source.format());
+    for (int y = z.top(); y <= z.bottom(); ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + z.left();
+        auto* sortie = reinterpret_cast<QRgb*>(image.scanLine((y - z.top()) * k));
+        for (int x = 0; x < z.width(); ++x) std::fill_n(sortie + x * k, k, ligne[x]);
+        // The other rows of the square repeat the first.
+        for (int r = 1; r < k; ++r)
+            std::copy_n(sortie, image.width(),
+                        reinterpret_cast<QRgb*>(image.scanLine((y - z.top()) * k + r)));
+    }
+    return image;
+}
+
 }  // namespace view

@@ -68,4 +68,8 @@ private:
     const std::uint8_t* Dedans(int y) const;
 };
 
+// Rectangle `zone` of `source` (32-bit pixels) with each pixel as a square of
+// `facteur` pixels, nearest-neighbour: what a window at that whole factor shows.
+QImage Agrandir(const QImage& source, const QRect& zone, int facteur);
+
 }  // namespace view

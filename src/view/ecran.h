@@ -18,8 +18,10 @@ public:
     // The parts of the face the visible child controls cover.
     virtual QRegion Dessus() const = 0;
     // What the window shows in `zone` (face pixels): the face there with the
-    // controls over it, as a picture of the zone's size.
-    virtual QImage Composer(const QRect& zone) const = 0;
+    // controls over it, as a picture of the zone's size times `facteur`. At a
+    // larger factor each face pixel is a square and the controls' text is
+    // drawn at that size, as sharp as at 1.
+    virtual QImage Composer(const QRect& zone, int facteur = 1) const = 0;
 };
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "view/dessin.h"
+#include "view/echelle.h"
 #include "view/images_menu.h"
 #include "view/places.h"
 #include "view/polices.h"
@@ -37,11 +38,14 @@ QRegion VueQt::Dessus() const {
     return dessus;
 }
 
-QImage VueQt::Composer(const QRect& zone) const {
+QImage VueQt::Composer(const QRect& zone, int facteur) const {
     const QRect r = zone & face_.rect();
-    QImage image(r.size(), QImage::Format_RGB32);
-    Copier(image, 0, 0, face_, r);
+    const int k = std::max(1, facteur);
+    QImage image =
+        k == 1 || r.isEmpty() ? QImage(r.size(), QImage::Format_RGB32) : Agrandir(face_, r, k);
+    if (k == 1) Copier(image, 0, 0, face_, r);
     QPainter p(&image);
+    p.scale(k, k);
     p.translate(-r.topLeft());
     // The banner stays over whatever is drawn under it.
     if (banniereVisible_ && r.intersects(LblMessage)) {
@@ -54,7 +58,18 @@ QImage VueQt::Composer(const QRect& zone) const {
     if (panneauRecord_.visible && r.intersects(RectPanneauRecord())) {
         // The panel's ground is the empty well: it looks like the face.
         const QRect sous = r & RectPanneauRecord();
-        atlas_.FondFace.Copier(image, sous.x() - r.x(), sous.y() - r.y(), sous);
+        if (k == 1) {
+            atlas_.FondFace.Copier(image, sous.x() - r.x(), sous.y() - r.y(), sous);
+        } else {
+            // What the ground does not keep stays the face, as at 1.
+            QImage fond = face_.copy(sous);
+            atlas_.FondFace.Copier(fond, 0, 0, sous);
+            p.save();
+            p.resetTransform();
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage((sous.topLeft() - r.topLeft()) * k, Agrandir(fond, fond.rect(), k));
+            p.restore();
+        }
         PeindrePanneauRecord(p, r);
     }
     return image;

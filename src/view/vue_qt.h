@@ -41,7 +41,7 @@ public:
     // The same, for the window.
     const QImage& Face() const override { return face_; }
     QRegion Dessus() const override;
-    QImage Composer(const QRect& zone) const override;
+    QImage Composer(const QRect& zone, int facteur = 1) const override;
 
     // Board and preview.
     void AffSmilies(int x, int y, int code, bool redraw) override;

@@ -95,6 +95,15 @@ QSize TailleEcran(int facteur, double dpr) {
     return {qRound(LargeurFace * facteur * dpr), qRound(HauteurFace * facteur * dpr)};
 }
 
+QSize TailleFixe(int facteur, double dpr) {
+    return {qRound(LargeurFace * facteur / dpr), qRound(HauteurFace * facteur / dpr)};
+}
+
+bool TailleTient(int facteur, double dpr, QSize disponible) {
+    const QSize taille = TailleFixe(facteur, dpr);
+    return taille.width() <= disponible.width() && taille.height() <= disponible.height();
+}
+
 Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Bouncelot3"));
@@ -166,11 +175,12 @@ bool Fenetre::PeindreDirect(const QRegion& zones) {
             peintre_->Envoyer(reinterpret_cast<const std::uint32_t*>(face.constBits()),
                               static_cast<int>(face.bytesPerLine() / 4), r.x(), r.y(), r.width(),
                               r.height(), ecran);
+        const int k = FacteurControles();
         for (const QRect& r : Bandes(couvert)) {
-            const QImage image = ecran_->Composer(r);
+            const QImage image = ecran_->Composer(r, k);
             peintre_->EnvoyerEn(reinterpret_cast<const std::uint32_t*>(image.constBits()),
-                                static_cast<int>(image.bytesPerLine() / 4), r.x(), r.y(), r.width(),
-                                r.height(), ecran);
+                                static_cast<int>(image.bytesPerLine() / 4), r.x() * k, r.y() * k,
+                                image.width(), image.height(), ecran / k);
         }
     }
     return true;
@@ -206,23 +216,63 @@ QImage Fenetre::Reduire(const QRect& zone) {
 
 void Fenetre::appliquerEchelle() {
     const QScreen* ecran = screen();
-    facteur_ = ecran ? FacteurEntier(ecran->devicePixelRatio(), ecran->geometry().height()) : 1;
     ratio_ = ecran ? ecran->devicePixelRatio() : 1.0;
-    setFixedSize(LargeurFace * facteur_, HauteurFace * facteur_);
+    QSize taille;
+    if (fixe_ > 0) {
+        // A fixed size counts screen pixels: the toolkit's own scale is taken out.
+        taille = TailleFixe(fixe_, ratio_);
+        facteur_ = std::max(1, qRound(fixe_ / ratio_));
+    } else {
+        facteur_ = ecran ? FacteurEntier(ecran->devicePixelRatio(), ecran->geometry().height()) : 1;
+        taille = QSize(LargeurFace * facteur_, HauteurFace * facteur_);
+    }
+    setFixedSize(taille);
     // A window manager rounds a window's size to its size increment (from its
     // base size): at a fractional scale the toolkit's increment of one unit is
     // two screen pixels, and an odd height lost a row. The whole window is one
     // increment.
     setSizeIncrement(size());
     setBaseSize(0, 0);
-    echelle_ = view::Echelle(QSize(LargeurFace, HauteurFace), TailleEcran(facteur_, ratio_));
+    echelle_ =
+        view::Echelle(QSize(LargeurFace, HauteurFace),
+                      QSize(qRound(taille.width() * ratio_), qRound(taille.height() * ratio_)));
+    parUnites_ =
+        echelle_.Entiere() != 0 && taille == QSize(LargeurFace * facteur_, HauteurFace * facteur_);
     if (!contour_.isEmpty()) setContour(contour_);
+}
+
+void Fenetre::setTailleFixe(int facteur) {
+    facteur = std::clamp(facteur, 0, 3);
+    if (facteur == fixe_) return;
+    const QPoint centre = pos() + QPoint(width() / 2, height() / 2);
+    fixe_ = facteur;
+    appliquerEchelle();
+    move(centre - QPoint(width() / 2, height() / 2));
+    sale_ = QRegion();
+    update();
+}
+
+int Fenetre::FacteurControles() const {
+    // At a size the player chose, the controls' text is drawn at that size;
+    // following the desktop, each pixel of it is a square, as it always was.
+    return fixe_ > 0 && echelle_.Entiere() > 0 ? echelle_.Entiere() : 1;
+}
+
+int Fenetre::facteurEcran() const {
+    if (const int k = echelle_.Entiere()) return k;
+    return std::max(1, qRound(static_cast<double>(echelle_.Ecran().width()) / LargeurFace));
+}
+
+bool Fenetre::tailleTient(int facteur) const {
+    const QScreen* ecran = screen();
+    if (!ecran) return true;
+    return TailleTient(facteur, ecran->devicePixelRatio(), ecran->availableGeometry().size());
 }
 
 void Fenetre::setContour(const QRegion& contour) {
     contour_ = contour;
     // At a whole factor the outline only scales the toolkit's way.
-    if (echelle_.Entiere() == 0) {
+    if (!parUnites_) {
         echelle_.setContour(contour);
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             // At a fractional scale the shape is set in screen pixels, made
@@ -267,9 +317,10 @@ void Fenetre::paintEvent(QPaintEvent* event) {
     }
     QPainter p(this);
     const QRect zone = event->rect();
-    if (ecran_ && !ecran_->Face().isNull() && echelle_.Entiere() == 0) {
-        // At a fractional scale, the scaled picture placed pixel for pixel;
-        // transparent outside the shape.
+    if (ecran_ && !ecran_->Face().isNull() && !parUnites_) {
+        // At a fractional scale (or a whole one the window's units do not
+        // divide), the scaled picture placed pixel for pixel; transparent
+        // outside the shape.
         p.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& r : Bandes(QRegion(EnEcran(zone)))) {
             QImage image = Reduire(r);
@@ -289,10 +340,13 @@ void Fenetre::paintEvent(QPaintEvent* event) {
                       source.height() * facteur_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(cible, ecran_->Face(), source);
-    for (const QRect& r : Bandes(ecran_->Dessus() & source))
+    const int k = FacteurControles();
+    for (const QRect& r : Bandes(ecran_->Dessus() & source)) {
+        const QImage image = ecran_->Composer(r, k);
         p.drawImage(
-            QRect(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_),
-            ecran_->Composer(r));
+            QRectF(r.x() * facteur_, r.y() * facteur_, r.width() * facteur_, r.height() * facteur_),
+            image);
+    }
 }
 
 bool Fenetre::event(QEvent* event) {

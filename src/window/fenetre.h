@@ -41,6 +41,16 @@ public:
     std::function<void()> onCloseRequest;
     // Whole factor between face pixels and the window's own (unscaled) units.
     int facteur() const { return facteur_; }
+    // A fixed size: each face pixel a square of `facteur` screen pixels (1 to
+    // 3), whatever the desktop's scale; 0 follows the desktop. Applied at
+    // once, the window keeping its centre.
+    void setTailleFixe(int facteur);
+    int tailleFixe() const { return fixe_; }
+    // The whole factor between face pixels and screen pixels now (at a
+    // fractional scale, the nearest one).
+    int facteurEcran() const;
+    // Whether the face at fixed factor `facteur` fits the free area of the window's screen.
+    bool tailleTient(int facteur) const;
     // How the face lies on the window's screen pixels.
     const view::Echelle& echelle() const { return echelle_; }
 
@@ -67,11 +77,17 @@ private:
     // Screen rectangle `zone` (at most a band high) at a fractional scale:
     // what the window shows there, in a picture of the zone's size.
     QImage Reduire(const QRect& zone);
+    // The factor the controls over the face are composed at.
+    int FacteurControles() const;
 
     Jeu& jeu_;
     const Ecran* ecran_ = nullptr;
     QRegion contour_;
     int facteur_ = 1;
+    int fixe_ = 0;  // the fixed size's factor, or 0
+    // The window is the face times facteur_ in its own units, at a whole
+    // factor of screen pixels: the toolkit scales it and its shape.
+    bool parUnites_ = true;
     double ratio_ = 1;  // the toolkit's own scale: screen pixels per unit of the window
     view::Echelle echelle_;
     std::vector<std::uint32_t> bande_;  // a band at a fractional scale, while it is sent
@@ -94,6 +110,10 @@ int FacteurEntier(double devicePixelRatio, int hauteurEcran);
 // The window's size in screen pixels at our whole factor and the toolkit's
 // scale, rounded as the toolkit rounds it.
 QSize TailleEcran(int facteur, double devicePixelRatio);
+// The window's size in the toolkit's units for a fixed factor of screen pixels.
+QSize TailleFixe(int facteur, double devicePixelRatio);
+// Whether a window of that size fits in a free area given in the toolkit's units.
+bool TailleTient(int facteur, double devicePixelRatio, QSize disponible);
 // Puts a top-level window in the middle of its screen's free area.
 void Centrer(QWidget& w);
 // The window's place between runs, on X11 (on Wayland the compositor places

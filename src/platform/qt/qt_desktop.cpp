@@ -310,6 +310,7 @@ void QtDesktop::placeDialog(QWidget& d) const {
 
 ModalResult QtDesktop::messageBox(const std::string& text) {
     QMessageBox box(window_);
+    scaleDialog(box);
     box.setWindowTitle(QStringLiteral("Bouncelot3"));
     // Plain text the player can select and copy (an address the desktop could not open).
     box.setTextFormat(Qt::PlainText);
@@ -325,9 +326,10 @@ ModalResult QtDesktop::choice(const ChoiceDialog& dialog) {
     QMessageBox box(window_);
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint |
                        Qt::WindowTitleHint);  // no title-bar buttons
+    scaleDialog(box);
     box.setWindowTitle(Texte(dialog.caption));
     box.setText(Texte(dialog.message));
-    if (!dialogPicture_.isNull()) box.setIconPixmap(QPixmap::fromImage(dialogPicture_));
+    if (!dialogPicture_.isNull()) box.setIconPixmap(scaledPicture(dialogPicture_));
     std::map<QAbstractButton*, ModalResult> resultats;
     QPushButton* premier = nullptr;
     for (const DialogButton& b : dialog.buttons) {
@@ -337,15 +339,16 @@ ModalResult QtDesktop::choice(const ChoiceDialog& dialog) {
         bouton->setEnabled(b.enabled);
         // The game's width; the toolkit's text, whose length the game cannot
         // know, as wide as the toolkit makes it if that is more.
+        const int largeur = b.width * dialogScale();
         if (b.width > 0)
-            bouton->setFixedWidth(b.standard ? std::max(b.width, bouton->sizeHint().width())
-                                             : b.width);
+            bouton->setFixedWidth(b.standard ? std::max(largeur, bouton->sizeHint().width())
+                                             : largeur);
         if (b.result == ModalResult::Cancel) box.setEscapeButton(bouton);
         if (!premier && b.enabled) premier = bouton;
         resultats[bouton] = b.result;
     }
     if (premier) box.setDefaultButton(premier);
-    if (dialog.width > 0) box.setMinimumWidth(dialog.width);
+    if (dialog.width > 0) box.setMinimumWidth(dialog.width * dialogScale());
     placeDialog(box);
     box.exec();
     if (onModalClosed) onModalClosed();
@@ -360,7 +363,8 @@ QLabel* Etiquette(const QString& texte, bool gras = false) {
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     if (gras) {
-        QFont f = l->font();
+        // Only the weight: the size is the dialog's, scaled with it.
+        QFont f;
         f.setBold(true);
         l->setFont(f);
     }
@@ -371,6 +375,7 @@ QLabel* Etiquette(const QString& texte, bool gras = false) {
 
 void QtDesktop::showHelp(const HelpPage& page) {
     QDialog d(window_);
+    scaleDialog(d);
     d.setWindowTitle(QStringLiteral("Bouncelot3 \u2014 ") + Texte(page.caption));
     auto* colonne = new QVBoxLayout(&d);
     auto* onglets = new QTabWidget;
@@ -391,7 +396,7 @@ void QtDesktop::showHelp(const HelpPage& page) {
                 static_cast<std::size_t>(ligne.picture) < optionIcons_.size()) {
                 auto* icone = new QLabel;
                 icone->setPixmap(
-                    QPixmap::fromImage(optionIcons_[static_cast<std::size_t>(ligne.picture)]));
+                    scaledPicture(optionIcons_[static_cast<std::size_t>(ligne.picture)]));
                 grille->addWidget(icone, rang, col++, Qt::AlignTop);
             }
             if (ligne.term.empty()) {
@@ -458,10 +463,33 @@ std::uint16_t QtDesktop::systemLanguageId() const {
     return systemLangId();
 }
 
-void QtDesktop::setWindowSize(int /*factor*/) {}
+void QtDesktop::setWindowSize(int factor) {
+    fixedSize_ = factor > 0;
+    if (onWindowSize) onWindowSize(factor);
+}
 
-bool QtDesktop::windowSizeFits(int /*factor*/) const {
-    return true;
+bool QtDesktop::windowSizeFits(int factor) const {
+    return !onWindowSizeFits || onWindowSizeFits(factor);
+}
+
+void QtDesktop::scaleDialog(QWidget& d) const {
+    const int k = dialogScale();
+    if (k == 1) return;
+    // The desktop's font at k times its size: the same text, drawn larger, as sharp.
+    QFont f = d.font();
+    if (f.pixelSize() > 0)
+        f.setPixelSize(f.pixelSize() * k);
+    else
+        f.setPointSizeF(f.pointSizeF() * k);
+    d.setFont(f);
+}
+
+QPixmap QtDesktop::scaledPicture(const QImage& picture) const {
+    const int k = dialogScale();
+    // Nearest-neighbour, like the window's face.
+    return QPixmap::fromImage(
+        k == 1 ? picture
+               : picture.scaled(picture.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 }  // namespace platform

@@ -30,8 +30,13 @@ public:
     ~QtDesktop() override;
 
     void setWindow(QWidget* window) { window_ = window; }
-    // Screen pixels per face pixel of the window.
-    void setWindowScale(int scale) { scale_ = scale; }
+    // How the window is scaled now: its units per face pixel, and screen
+    // pixels per face pixel (what windowFactor tells).
+    void setWindowScale(int scale, int factor) { scale_ = scale, factor_ = factor; }
+    // The window's own: applies a fixed size (0: the desktop's), and tells
+    // whether one fits the screen. The first calls setWindowScale back.
+    std::function<void(int factor)> onWindowSize;
+    std::function<bool(int factor)> onWindowSizeFits;
     void setTrayIcons(const QIcon& face, const QIcon& dark) {
         trayIcons_[1] = face, trayIcons_[2] = dark;
     }
@@ -82,7 +87,7 @@ public:
     void showHelp(const HelpPage& page) override;
     void showSettings(const SettingsDialog& dialog) override;
     void setWindowSize(int factor) override;
-    int windowFactor() const override { return scale_; }
+    int windowFactor() const override { return factor_; }
     bool windowSizeFits(int factor) const override;
     void playSound(int code) override;
     SettingsStore& settingsStore() override { return store_; }
@@ -91,6 +96,12 @@ public:
 
 private:
     void placeDialog(QWidget& dialog) const;
+    // At a fixed size the dialogs are drawn at the window's factor: their
+    // text and pictures that many times larger. Lengths the game gives in
+    // face pixels go through dialogScale().
+    int dialogScale() const { return fixedSize_ ? scale_ : 1; }
+    void scaleDialog(QWidget& dialog) const;
+    QPixmap scaledPicture(const QImage& picture) const;
     // Around showing or raising the window: the launch's token handed over.
     void beginActivation();
     void raiseAndActivate();
@@ -99,6 +110,8 @@ private:
     SoundOutput& sound_;
     QPointer<QWidget> window_;
     int scale_ = 1;
+    int factor_ = 1;
+    bool fixedSize_ = false;
     std::map<int, QIcon> trayIcons_;
     std::map<int, QByteArray> sounds_;
     QImage dialogPicture_;

@@ -98,6 +98,7 @@ const char* const kTailles[] = {"auto", "1", "2", "3"};
 
 void QtDesktop::showSettings(const SettingsDialog& dialog) {
     QDialog d(window_);
+    scaleDialog(d);
     d.setWindowTitle(QStringLiteral("Bouncelot3 \u2014 ") + Texte(dialog.caption));
     auto* colonne = new QVBoxLayout(&d);
 

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real window at a fixed size of 2 under Xvfb: 992 x 916, centred on the
+# screen's free area like the window at 1, and its shape (as the X server
+# holds it) the shape at 1 with each pixel a 2 x 2 square. The size is set the
+# way a player's settings file holds it, through the headless `setting`
+# command, before the game starts.
+set -euo pipefail
+set -E
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
+BIN="$(realpath "$1")"
+source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
+
+# Window $1's bounding shape, one line a row: the runs of the row as "x0-x1 ...".
+cat > "$T/forme.py" << 'PY'
+import ctypes
+import ctypes.util
+import sys
+
+
+class XRectangle(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
+
+
+xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+xext = ctypes.CDLL(ctypes.util.find_library("Xext"))
+xlib.XOpenDisplay.restype = ctypes.c_void_p
+xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+xext.XShapeGetRectangles.restype = ctypes.POINTER(XRectangle)
+xext.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+affichage = xlib.XOpenDisplay(None)
+nombre, ordre = ctypes.c_int(), ctypes.c_int()
+rects = xext.XShapeGetRectangles(affichage, int(sys.argv[1], 0), 0, ctypes.byref(nombre),
+                                 ctypes.byref(ordre))
+lignes = {}
+for k in range(nombre.value):
+    r = rects[k]
+    for y in range(r.y, r.y + r.height):
+        lignes[y] = lignes.get(y, 0) | ((1 << r.width) - 1) << r.x
+for y in range(max(lignes) + 1 if lignes else 0):
+    m, runs, x = lignes.get(y, 0), [], 0
+    while m >> x:
+        if m >> x & 1:
+            x0 = x
+            while m >> x & 1:
+                x += 1
+            runs.append("%d-%d" % (x0, x - 1))
+        else:
+            x += 1
+    print(" ".join(runs))
+PY
+# The shape at 1, each pixel a 2 x 2 square.
+double_forme() {
+    awk '{ s = ""; for (i = 1; i <= NF; i++) { split($i, r, "-"); s = s (i > 1 ? " " : "") (2 * r[1]) "-" (2 * r[2] + 1) }
+           print s; print s }' "$1"
+}
+
+# "X Y W H" of the window.
+geometrie() {
+    xwininfo -id "$WIN" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+                               /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+de_taille() { [ "$(geometrie | cut -d' ' -f3-)" = "$1" ]; }
+demarrer() {
+    "$BIN" --config-dir "$1" > "$T/out" 2>&1 & GAME=$!
+    attendre fenetre_jeu > /dev/null || fail "window not mapped ($2)"
+    WIN=$(fenetre_jeu)
+}
+
+# The size is a player's setting, kept in the settings file.
+echo "setting scale 2" | QT_QPA_PLATFORM=offscreen "$BIN" --headless --config-dir "$T/cfg2" \
+    > /dev/null 2> "$T/reglage" || true
+if grep -q "unknown command" "$T/reglage"; then
+    echo "SKIP: the headless driver has no setting command to store the window's size"
+    exit 77
+fi
+[ ! -s "$T/reglage" ] || { cat "$T/reglage"; fail "setting scale 2 refused"; }
+
+demarrer_icewm
+demarrer "$T/cfg1" "at 1"
+attendre de_taille "496 458" || fail "the window at 1 is $(geometrie)"
+read -r x1 y1 _ < <(geometrie)
+python3 "$T/forme.py" "$WIN" > "$T/forme1"
+[ -s "$T/forme1" ] || fail "no shape at 1"
+arreter_jeu "$T/cfg1" TERM "$T/out"
+
+demarrer "$T/cfg2" "at 2"
+attendre de_taille "992 916" || fail "the window at 2 is $(geometrie)"
+read -r x2 y2 _ < <(geometrie)
+[ $((x2 + 496)) = $((x1 + 248)) ] && [ $((y2 + 458)) = $((y1 + 229)) ] ||
+    fail "not centred: at 1 ($x1, $y1) 496 x 458, at 2 ($x2, $y2) 992 x 916"
+python3 "$T/forme.py" "$WIN" > "$T/forme2"
+double_forme "$T/forme1" | diff -q - "$T/forme2" > /dev/null ||
+    fail "the shape at 2 is not the shape at 1 scaled: $(double_forme "$T/forme1" | diff - "$T/forme2" | head -5)"
+arreter_jeu "$T/cfg2" TERM "$T/out"
+echo OK
