@@ -141,9 +141,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
 
     // The window: its sounds, its outline and its pictures, the splash blinking meanwhile.
     for (const auto& [code, fichier] : engine::Sons) {
-        // Played straight from the program's memory.
         if (const platform::Ressource r = platform::Embarque(view::ressource::Son(fichier)))
-            bureau.setSound(static_cast<int>(code), r.Octets());
+            bureau.setSound(static_cast<int>(code), r);
     }
     splash.UpdateSplash();
     view::Atlas atlas;

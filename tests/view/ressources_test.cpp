@@ -211,6 +211,12 @@ TEST(Ressources, ReadsAfterStartUpLeaveNoEmbeddedPageBehind) {
     EXPECT_EQ(PagesPresentes(debut, fin), 0) << "a part of a picture";
     EXPECT_FALSE(view::ChargerImage(view::ressource::Menu).isNull());
     EXPECT_EQ(PagesPresentes(debut, fin), 0) << "a whole picture";
+    // A sound copied to be played is read from the program's file.
+    std::vector<QByteArray> copies;
+    for (const auto& son : sons) copies.push_back(platform::Copier(son));
+    EXPECT_EQ(PagesPresentes(debut, fin), 0) << "a sound copied";
+    for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i], sons[i].Octets());
+    platform::RelacherRessources();
     for (const auto& son : sons) {
         ASSERT_NE(son.Texte().find("data"), std::string_view::npos);
         platform::Relacher(son);
@@ -286,6 +292,10 @@ TEST(Ressources, PartsOfAFileReadAreItsBytes) {
     }
     unsigned char x = 0;
     EXPECT_FALSE(platform::Lire({}, 0, 0, &x));
+    // The whole of a file, either way; nothing for no file.
+    EXPECT_EQ(platform::Copier(skin), tas);
+    EXPECT_EQ(platform::Copier(copie), tas);
+    EXPECT_TRUE(platform::Copier({}).isEmpty());
 }
 
 TEST(Ressources, KeyColourMarksTheOutsideOfTheMenuDialogAndTrayIcons) {

@@ -79,10 +79,13 @@ QtDesktop::~QtDesktop() {
     if (translator_) QCoreApplication::removeTranslator(translator_.get());
 }
 
-void QtDesktop::setSound(int code, QByteArray wave) {
-    if (sounds_.empty())
-        sound_.setFormat(std::string_view(wave.constData(), static_cast<std::size_t>(wave.size())));
-    sounds_[code] = std::move(wave);
+void QtDesktop::setSound(int code, Ressource wave) {
+    if (sounds_.empty()) {
+        const QByteArray octets = Copier(wave);
+        sound_.setFormat(
+            std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    }
+    sounds_[code] = wave;
 }
 
 void QtDesktop::setTrayMenu(const std::string& restore, const std::string& settings,
@@ -451,12 +454,11 @@ void QtDesktop::showHelp(const HelpPage& page) {
 
 void QtDesktop::playSound(int code) {
     const auto it = sounds_.find(code);
-    if (it == sounds_.end()) return;
-    sound_.play(
-        std::string_view(it->second.constData(), static_cast<std::size_t>(it->second.size())));
-    // The server has its own copy: an embedded sound's pages need not stay.
-    Relacher({reinterpret_cast<const unsigned char*>(it->second.constData()),
-              static_cast<std::size_t>(it->second.size())});
+    // Without a server the sound is not even read.
+    if (it == sounds_.end() || !sound_.connected()) return;
+    // The server keeps its own copy: the bytes go as soon as it has them.
+    const QByteArray octets = Copier(it->second);
+    sound_.play(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
 }
 
 std::uint16_t QtDesktop::systemLanguageId() const {

@@ -16,6 +16,7 @@
 
 #include "platform/core/desktop.h"
 #include "platform/core/settings_store.h"
+#include "platform/qt/ressources.h"
 #include "platform/sound/sound_output.h"
 
 class QMenu;
@@ -44,8 +45,8 @@ public:
     void setDialogPicture(const QImage& picture) { dialogPicture_ = picture; }
     // The option icons the help shows, by option number (1..15), transparent where the skin is red.
     void setOptionIcons(std::vector<QImage> icons) { optionIcons_ = std::move(icons); }
-    // The game's sounds by code, WAVE images kept for the whole run.
-    void setSound(int code, QByteArray wave);
+    // The game's sounds by code, embedded WAVE images read each time one plays.
+    void setSound(int code, Ressource wave);
     // The notification-area menu: its two captions (Windows-1252) and what they do.
     void setTrayMenu(const std::string& restore, const std::string& settings,
                      const std::string& quit) override;
@@ -113,7 +114,7 @@ private:
     int factor_ = 1;
     bool fixedSize_ = false;
     std::map<int, QIcon> trayIcons_;
-    std::map<int, QByteArray> sounds_;
+    std::map<int, Ressource> sounds_;
     QImage dialogPicture_;
     std::vector<QImage> optionIcons_;
     std::unique_ptr<QSystemTrayIcon> tray_;

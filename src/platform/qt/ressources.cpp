@@ -81,6 +81,12 @@ bool Lire(const Ressource& r, std::size_t debut, std::size_t taille, void* vers)
     return true;
 }
 
+QByteArray Copier(const Ressource& r) {
+    QByteArray copie(static_cast<qsizetype>(r.taille), Qt::Uninitialized);
+    if (!Lire(r, 0, r.taille, copie.data())) return {};
+    return copie;
+}
+
 void Relacher(const Ressource& r) {
     const Etendue& e = Embarques();
     if (!r || !e.Contient(r)) return;

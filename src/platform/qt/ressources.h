@@ -35,6 +35,11 @@ inline Ressource Embarque(const char* nom) {
 // nor the blocks around it that touching the memory would map.
 bool Lire(const Ressource& r, std::size_t debut, std::size_t taille, void* vers);
 
+// The whole of `r`, read as Lire does into a buffer of its own; empty when
+// it cannot be read. For what is used briefly and let go of (a sound handed
+// to the sound server).
+QByteArray Copier(const Ressource& r);
+
 // Ends a read of `r` (a picture decoded, a sound handed to the sound
 // server): the pages the read brought into the process are let go of. Once
 // start-up is over (RelacherRessources), so are the neighbouring pages of

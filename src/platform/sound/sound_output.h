@@ -20,7 +20,8 @@ public:
 
     // The format of the game's sounds (all alike): the stream is opened for it.
     void setFormat(std::string_view waveBytes);
-    // Plays a WAVE image kept alive by the caller; cuts off the playing sound.
+    // Plays a WAVE image, copied for the server before this returns; cuts off
+    // the playing sound.
     void play(std::string_view waveBytes);
     // Whether a server answered.
     bool connected() const;
