@@ -140,6 +140,7 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
     if (clientMailSansSautsDeLigne)
         for (Entree e : {TxtMailDebut, TxtMailScore, TxtMailFin})
             for (auto& t : textes_[e]) t = SansSautsDeLigne(t);
+    textesEcrits_.clear();
 }
 
 const std::string& TabLangue::Texte(Entree e, int langue) const {
@@ -156,6 +157,18 @@ const std::string& TabLangue::TexteAide(EntreeAide e, int langue) const {
     if (langue < 1 || langue > NbLangues) langue = 2;
     if (e < 0 || e >= NbEntreesAide) e = AideTitre;
     return aide_[e][langue - 1];
+}
+
+void TabLangue::ChangerToucheMenu(Entree e, const std::string& touche) {
+    if (e < 0 || e >= NbEntrees) return;
+    const auto& ecrits = textesEcrits_.try_emplace(e, textes_[e]).first->second;
+    for (int l = 0; l < NbLangues; ++l) {
+        std::string texte = ecrits[static_cast<std::size_t>(l)];
+        const std::size_t point = texte.rfind("\x95 ");  // the bullet, in Windows-1252
+        if (!touche.empty() && point != std::string::npos)
+            texte = texte.substr(0, point + 2) + touche;
+        textes_[e][l] = std::move(texte);
+    }
 }
 
 const std::string& TabLangue::TexteReglage(EntreeReglage e, int langue) const {

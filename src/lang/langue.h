@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace lang {
@@ -124,6 +125,9 @@ public:
     const std::string& TexteControle(Controle c, int langue) const;
     const std::string& TexteAide(EntreeAide e, int langue) const;
     const std::string& TexteReglage(EntreeReglage e, int langue) const;
+    // A menu line's key, after " • " ("New game • F2"), becomes `touche` in
+    // every language; an empty `touche` brings back the line as written.
+    void ChangerToucheMenu(Entree e, const std::string& touche);
     // The help line of option k (1..15): its name, then its effect.
     const std::string& TexteOption(int k, int langue) const {
         return TexteAide(static_cast<EntreeAide>(AideOption1 + k - 1), langue);
@@ -131,6 +135,8 @@ public:
 
 private:
     std::array<std::array<std::string, NbLangues>, NbEntrees> textes_;
+    // The lines as written, of those whose key changed.
+    std::map<int, std::array<std::string, NbLangues>> textesEcrits_;
     std::array<std::array<std::string, NbLangues>, NbControles> controles_;
     std::array<std::array<std::string, NbLangues>, NbEntreesAide> aide_;
     std::array<std::array<std::string, NbLangues>, NbEntreesReglage> reglages_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window and how a setting takes effect.
 
+#include "platform/core/touches.h"
 #include "shell/jeu.h"
 
 namespace shell {
@@ -58,6 +59,25 @@ void Jeu::RestaurerReglages() {
 }
 
 void Jeu::AppliquerReglages(const Reglages& avant) {
+    if (reglages_.touches != avant.touches) {
+        // The menu's lines name the keys of their commands.
+        static constexpr std::pair<lang::Entree, Action> kLignes[] = {
+            {lang::TxtMenuNouveauJeu, Action::NouveauJeu},
+            {lang::TxtMenuSonOn, Action::Son},
+            {lang::TxtMenuSonOff, Action::Son},
+            {lang::TxtMenuHallOfFame, Action::Records},
+            {lang::TxtMenuEnvoyerRecord, Action::EnvoyerRecord},
+            {lang::TxtMenuPause, Action::Pause},
+            {lang::TxtMenuPanic, Action::Panic},
+        };
+        const Reglages defaut = Reglages::ParDefaut();
+        for (const auto& [entree, action] : kLignes) {
+            const int touche = reglages_.touches[static_cast<std::size_t>(action)][0];
+            const bool ecrite = touche == defaut.touches[static_cast<std::size_t>(action)][0];
+            tabLangue_.ChangerToucheMenu(entree, ecrite ? "" : platform::vk::NomDeCode(touche));
+        }
+        if (!etat_.InitEnCours) ConstruireImagesMenu();
+    }
     if (reglages_.echelle != avant.echelle) {
         // A size kept from a larger screen gives way to the desktop's scale here.
         const int f = reglages_.echelle;

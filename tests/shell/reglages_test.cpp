@@ -177,3 +177,22 @@ TEST(Reglages, F6OpensTheSettingsOverAPausedGameAndItsChangesGoThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Reglages, TheMenuNamesTheChosenKeysAndTheWrittenOnesAgainAfterAReset) {
+    JeuBanc b;
+    const auto texte = [&](lang::Entree e, int l) { return b.jeu.langue().Texte(e, l); };
+    ASSERT_TRUE(b.jeu.ChangerReglage("key.newgame", "N"));
+    ASSERT_TRUE(b.jeu.ChangerReglage("key.pause", "P,Enter"));
+    EXPECT_EQ(texte(lang::TxtMenuNouveauJeu, lang::LangueAnglais), "New game \x95 N");
+    EXPECT_EQ(texte(lang::TxtMenuPause, lang::LangueFrancais), "Pause \x95 P");
+    EXPECT_EQ(texte(lang::TxtMenuSonOff, lang::LangueAnglais), "Sound|Off \x95 F3");
+    b.jeu.RestaurerReglages();
+    EXPECT_EQ(texte(lang::TxtMenuNouveauJeu, lang::LangueAnglais), "New game \x95 F2");
+    EXPECT_EQ(texte(lang::TxtMenuPause, lang::LangueFrancais),
+              "Pause \x95 Entr\xe9"
+              "e");
+}
+
+}  // namespace
