@@ -39,9 +39,13 @@ std::vector<std::string> ListerParties(const std::string& dossier) {
         if (auto* p = std::get_if<replay::Fichier>(&lu))
             parties.emplace_back(f.path().filename().string(), std::move(*p));
     }
-    // Newest first: by date, then by name (a second game in the same second).
+    // Newest first: by date, then by the start on the run's clock (two games
+    // in the same second), then by name.
     std::sort(parties.begin(), parties.end(), [](const auto& a, const auto& b) {
-        return a.second.date != b.second.date ? a.second.date > b.second.date : a.first > b.first;
+        if (a.second.date != b.second.date) return a.second.date > b.second.date;
+        if (a.second.debutPartie != b.second.debutPartie)
+            return a.second.debutPartie > b.second.debutPartie;
+        return a.first > b.first;
     });
     std::vector<std::string> lignes;
     for (const auto& [nom, p] : parties) {

@@ -52,6 +52,9 @@ void Enregistreur::Terminer(std::uint64_t evenements, const Resultat& r) {
     fichier_.fin = scheduler_.now();
     fichier_.evenements = evenements;
     fichier_.resultat = r;
+    // A run that got no input since its game began (a look at the game, a
+    // script that only asks) leaves no file.
+    if (fichier_.entrees.empty() || fichier_.entrees.back().tick < fichier_.debutPartie) return;
     EcrireFichier();
 }
 
