@@ -237,6 +237,7 @@ Lecture Lire(std::string_view texte, std::string_view version) {
         return l;
     };
     const std::string coupe = "the file is cut short";
+    if (texte.empty()) return std::string("the file is empty");
     if (texte.substr(0, std::min(texte.size(), Magique.size())) !=
         Magique.substr(0, std::min(texte.size(), Magique.size())))
         return std::string("this is not a recorded game of Bouncelot3");
