@@ -53,12 +53,21 @@ std::string Refus(std::size_t numero, const std::string& pourquoi) {
     return "line " + std::to_string(numero) + ": " + pourquoi;
 }
 
+// A key's name that reads back as that key: a code whose name does not (a
+// one-digit code, which reads as the digit's key) is written with two digits.
+std::string NomTouche(int code) {
+    if (code == 0) return "none";
+    std::string nom = platform::vk::NomDeCode(code);
+    if (platform::vk::CodeDeNom(nom) != code) nom = (code < 10 ? "0" : "") + std::to_string(code);
+    return nom;
+}
+
 std::string LigneEntree(const Entree& e) {
     std::ostringstream s;
     s << e.tick << ' ';
     switch (e.sorte) {
         case Entree::Sorte::Touche:
-            s << "key " << (e.a == 0 ? std::string("none") : platform::vk::NomDeCode(e.a));
+            s << "key " << NomTouche(e.a);
             for (int i = 0; i < 3; ++i)
                 if (e.b & (1 << i)) s << ' ' << kModificateurs[static_cast<std::size_t>(i)];
             if (!e.texte.empty()) s << " text " << Echapper(e.texte);

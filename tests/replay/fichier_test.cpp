@@ -46,6 +46,7 @@ Fichier Exemple() {
                   {"k", "", ""}};
     f.debutPartie = 268436000;
     f.entrees = {E(268435456, S::Touche, 37, 7),
+                 E(268435456, S::Touche, 3),  // its code reads as the digit 3's
                  E(268435456, S::Touche, 0, 0, "\xe9"),
                  E(268435500, S::Touche, 65, 1, "A"),
                  E(268435600, S::Texte, 0, 0, "Ann \\x20"),
