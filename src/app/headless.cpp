@@ -379,11 +379,11 @@ void Session::Clic(const std::string& ligne, const std::string& nom) {
     const bool panneau = j.panneauRecord().Visible() && bureau_.windowVisible();
     // Each control and whether it takes a click now.
     const std::pair<Controle, bool> kControles[] = {
-        {Controle::IconMenu, fenetre},        {Controle::IconPanic, fenetre},
-        {Controle::IconQuit, fenetre},        {Controle::TrayGauche, icone},
-        {Controle::TrayDroit, icone},         {Controle::PopPanicRestaurer, icone},
-        {Controle::PopQuitter, icone},        {Controle::RecordOK, panneau},
-        {Controle::RecordEnvoyer, panneau},   {Controle::DebugTriche, true},
+        {Controle::IconMenu, fenetre},      {Controle::IconPanic, fenetre},
+        {Controle::IconQuit, fenetre},      {Controle::TrayGauche, icone},
+        {Controle::TrayDroit, icone},       {Controle::PopPanicRestaurer, icone},
+        {Controle::PopQuitter, icone},      {Controle::RecordOK, panneau},
+        {Controle::RecordEnvoyer, panneau}, {Controle::DebugTriche, true},
         {Controle::DebugTrace, true},
     };
     for (const auto& [c, prend] : kControles) {

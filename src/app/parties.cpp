@@ -27,7 +27,9 @@ std::string DossierParties(const std::string& configDir) {
 }
 
 std::string DateLocale() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+    return QDateTime::currentDateTime()
+        .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+        .toStdString();
 }
 
 std::vector<std::string> ListerParties(const std::string& dossier) {
@@ -58,8 +60,7 @@ std::vector<std::string> ListerParties(const std::string& dossier) {
     return lignes;
 }
 
-bool RejouerFichier(const std::string& fichier, int vitesse, std::ostream& out,
-                    std::ostream& err) {
+bool RejouerFichier(const std::string& fichier, int vitesse, std::ostream& out, std::ostream& err) {
     if (vitesse != 1 && vitesse != 2 && vitesse != 4 && vitesse != 8) {
         err << "error: the speed is 1, 2, 4 or 8\n";
         return false;
@@ -69,12 +70,12 @@ bool RejouerFichier(const std::string& fichier, int vitesse, std::ostream& out,
         err << "error: " << fichier << ": " << *refus << '\n';
         return false;
     }
-    const std::string erreur = shell::Rejouer(
-        std::get<replay::Fichier>(lu),
-        [&out](const shell::Jeu& jeu, const platform::HeadlessDesktop& bureau) {
-            out << LigneStatut(jeu, bureau, true) << '\n';
-            out.flush();
-        });
+    const std::string erreur =
+        shell::Rejouer(std::get<replay::Fichier>(lu),
+                       [&out](const shell::Jeu& jeu, const platform::HeadlessDesktop& bureau) {
+                           out << LigneStatut(jeu, bureau, true) << '\n';
+                           out.flush();
+                       });
     if (!erreur.empty()) {
         err << "error: " << fichier << ": " << erreur << '\n';
         return false;

@@ -22,7 +22,6 @@ std::vector<std::string> ListerParties(const std::string& dossier);
 // ends on `out`; false, with one line on `err`, when the file is refused or
 // the replay goes astray. `vitesse` is 1, 2, 4 or 8 (on the virtual clock
 // every speed gives the same game).
-bool RejouerFichier(const std::string& fichier, int vitesse, std::ostream& out,
-                    std::ostream& err);
+bool RejouerFichier(const std::string& fichier, int vitesse, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -14,13 +14,14 @@ namespace replay {
 namespace {
 
 constexpr std::array<const char*, NbControles> kControles{
-    "PbxIconMenu",  "PbxIconPanic",      "PbxIconQuit",       "tray-left",    "tray-right",        "PopPanicRestaurer", "PopQuitter",
-    "LienRecordOK", "LienRecordEnvoyer", "SpbDebugTriche",    "SpbDebugTrace"};
+    "PbxIconMenu",       "PbxIconPanic",      "PbxIconQuit",  "tray-left",
+    "tray-right",        "PopPanicRestaurer", "PopQuitter",   "LienRecordOK",
+    "LienRecordEnvoyer", "SpbDebugTriche",    "SpbDebugTrace"};
 constexpr std::array<const char*, 3> kSouris{"down", "move", "up"};
 constexpr std::array<const char*, 3> kBoutons{"left", "right", "middle"};
 // The modal results by their number (platform::ModalResult), 1..7.
-constexpr std::array<const char*, 8> kReponses{"", "ok", "cancel", "abort", "retry",
-                                               "ignore", "yes", "no"};
+constexpr std::array<const char*, 8> kReponses{"",      "ok",     "cancel", "abort",
+                                               "retry", "ignore", "yes",    "no"};
 constexpr std::array<const char*, 3> kModificateurs{"shift", "ctrl", "alt"};
 
 template <std::size_t N>
@@ -162,7 +163,9 @@ std::optional<std::string> LireEntree(const std::vector<std::string_view>& m, En
 
 }  // namespace
 
-const char* NomControle(Controle c) { return kControles[static_cast<std::size_t>(c)]; }
+const char* NomControle(Controle c) {
+    return kControles[static_cast<std::size_t>(c)];
+}
 
 std::string Echapper(std::string_view texte) {
     if (texte.empty()) return "\\e";
@@ -266,12 +269,12 @@ Lecture Lire(std::string_view texte, std::string_view version) {
             return Refus(numero, "a header line '" + std::string(nom) + "' was expected");
         return h->substr(nom.size() + 1);
     };
-#define BL_CHAMP(nom, var)                                                        \
-    std::string_view var;                                                         \
-    {                                                                             \
-        auto r = champ(nom);                                                      \
+#define BL_CHAMP(nom, var)                                                          \
+    std::string_view var;                                                           \
+    {                                                                               \
+        auto r = champ(nom);                                                        \
         if (auto* erreur = std::get_if<std::string>(&r)) return std::move(*erreur); \
-        var = std::get<std::string_view>(r);                                      \
+        var = std::get<std::string_view>(r);                                        \
     }
     BL_CHAMP("version", v)
     for (const char ch : v)
@@ -325,10 +328,10 @@ Lecture Lire(std::string_view texte, std::string_view version) {
             partie = true;
         } else if (partie && m[0] == "end") {
             Resultat& r = f.resultat;
-            if (m.size() != 11 || !Nombre(m[1], f.fin) || f.fin < dernier || f.fin < f.debutPartie ||
-                !Nombre(m[2], f.evenements) || m[3] != "score" || !Nombre(m[4], r.score) ||
-                m[5] != "level" || !Nombre(m[6], r.niveau) || m[7] != "chrono" ||
-                !Nombre(m[8], r.chrono) || m[9] != "name")
+            if (m.size() != 11 || !Nombre(m[1], f.fin) || f.fin < dernier ||
+                f.fin < f.debutPartie || !Nombre(m[2], f.evenements) || m[3] != "score" ||
+                !Nombre(m[4], r.score) || m[5] != "level" || !Nombre(m[6], r.niveau) ||
+                m[7] != "chrono" || !Nombre(m[8], r.chrono) || m[9] != "name")
                 return Refus(numero, "bad end");
             auto nom = Desechapper(m[10]);
             if (!nom) return Refus(numero, "bad name");
@@ -337,7 +340,8 @@ Lecture Lire(std::string_view texte, std::string_view version) {
             return f;
         } else if (partie) {
             Entree e;
-            if (m.size() < 2 || !Nombre(m[0], e.tick)) return Refus(numero, "an input was expected");
+            if (m.size() < 2 || !Nombre(m[0], e.tick))
+                return Refus(numero, "an input was expected");
             if (e.tick < f.tick) return Refus(numero, "an input before the start");
             if (e.tick < dernier) return Refus(numero, "the tick goes back");
             dernier = e.tick;

@@ -38,8 +38,7 @@ void Jeu::ReglagesClick() {
 }
 
 Verdict Jeu::ChangerReglage(const std::string& nom, const std::string& valeur) {
-    if (!nom.empty())
-        Noter(replay::Entree::Sorte::Reglage, 0, nom, valeur);
+    if (!nom.empty()) Noter(replay::Entree::Sorte::Reglage, 0, nom, valeur);
     Reglages r = reglages_;
     const Verdict v = Regler(r, nom, valeur);
     if (!v) return v;

@@ -53,9 +53,10 @@ std::uint64_t Jeu::Evenements() const {
 
 void Jeu::TerminerEnregistrement() {
     if (!enregistreur_) return;
-    enregistreur_->Terminer(
-        Evenements(), {.score = etat_.Score, .niveau = etat_.Niveau, .chrono = etat_.Chrono,
-                       .nom = etat_.RecordNom});
+    enregistreur_->Terminer(Evenements(), {.score = etat_.Score,
+                                           .niveau = etat_.Niveau,
+                                           .chrono = etat_.Chrono,
+                                           .nom = etat_.RecordNom});
 }
 
 namespace {
@@ -83,10 +84,9 @@ private:
         using S = replay::Entree::Sorte;
         switch (e.sorte) {
             case S::Touche:
-                return jeu_.ToucheFenetre(e.a, {.shift = (e.b & 1) != 0,
-                                                .ctrl = (e.b & 2) != 0,
-                                                .alt = (e.b & 4) != 0},
-                                          e.texte);
+                return jeu_.ToucheFenetre(
+                    e.a, {.shift = (e.b & 1) != 0, .ctrl = (e.b & 2) != 0, .alt = (e.b & 4) != 0},
+                    e.texte);
             case S::Texte:
                 return jeu_.TaperTexte(e.texte);
             case S::Souris:
@@ -109,8 +109,9 @@ private:
         }
     }
     void Egare(const std::string& pourquoi) {
-        if (erreur_.empty()) erreur_ = "the replay went astray at tick " +
-                                       std::to_string(loop_.now()) + ": " + pourquoi;
+        if (erreur_.empty())
+            erreur_ =
+                "the replay went astray at tick " + std::to_string(loop_.now()) + ": " + pourquoi;
         loop_.requestQuit();
     }
 
@@ -134,7 +135,8 @@ std::string Rejouer(const replay::Fichier& f, const FinRejeu& fin) {
     bureau.setMailClientWithoutLineBreaks(f.mailProbe);
     for (const replay::ValeurStockee& v : f.stockees)
         bureau.settingsStore().write(v.cle, v.nom, v.valeur);
-    bureau.setModalWait([&loop](const std::function<bool()>& done) { loop.run(platform::kNever, done); });
+    bureau.setModalWait(
+        [&loop](const std::function<bool()>& done) { loop.run(platform::kNever, done); });
 
     Partie partie(scheduler, hasard, bureau);
     partie.enregistreur().setActif(false);

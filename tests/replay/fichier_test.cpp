@@ -70,8 +70,7 @@ TEST(FichierRejeu, ReadsBackWhatItWrites) {
     ASSERT_TRUE(std::holds_alternative<Fichier>(lu)) << std::get<std::string>(lu);
     EXPECT_EQ(std::get<Fichier>(lu), f);
     // One line a field or input, each printable.
-    for (const char c : texte)
-        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
+    for (const char c : texte) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
 }
 
 // A line of the example replaced (or the text changed) and the reason expected.
@@ -88,13 +87,18 @@ TEST(FichierRejeu, RefusesABadFileWithOneReason) {
         std::string raison;
     } kCas[] = {
         {"", "the file is empty"},
-        {std::string("\x7f" "ELF\x02\x01\x01\0\0", 9), "not a recorded game"},
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0",
+                     9),
+         "not a recorded game"},
         {"PK\x03\x04 garbage\n", "not a recorded game"},
         {bon.substr(0, bon.size() - 1), "cut short"},
         {bon.substr(0, bon.find("end ")), "cut short"},
         {bon.substr(0, 25), "cut short"},
-        {remplacer("bouncelot3-replay 1", "bouncelot3-replay 9"), "format this program does not read"},
-        {remplacer("version v 3.0 (Linux)", "version v 2.9 (Linux)"), "recorded by Bouncelot3 v 2.9 (Linux)"},
+        {remplacer("bouncelot3-replay 1", "bouncelot3-replay 9"),
+         "format this program does not read"},
+        {remplacer("version v 3.0 (Linux)", "version v 2.9 (Linux)"),
+         "recorded by Bouncelot3 v 2.9 (Linux)"},
         {remplacer("seed ", "sead "), "line 4: a header line 'seed'"},
         {remplacer("268435600 type Ann", "268435480 type Ann"), "the tick goes back"},
         {remplacer("268435456 key Left", "1 key Left"), "before the start"},
@@ -119,9 +123,7 @@ TEST(FichierRejeu, RefusesABadFileWithOneReason) {
 
 TEST(FichierRejeu, ReadsNoMoreThanTheLimitOfAHugeFile) {
     const auto chemin = std::filesystem::temp_directory_path() / "bl-rejeu-enorme.replay";
-    {
-        std::ofstream(chemin) << "x";
-    }
+    { std::ofstream(chemin) << "x"; }
     std::filesystem::resize_file(chemin, 100u << 20);  // sparse: nothing to read but zeros
     const Lecture lu = LireFichier(chemin.string(), kVersion);
     std::filesystem::remove(chemin);
