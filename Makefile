@@ -72,14 +72,16 @@ clean:
 # The saved-game reader under libFuzzer (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer), from seeds of real saved games.
 # FUZZ_TARGET=restauration_fuzz fuzzes the whole restore path instead: the
-# program started on the stored text, played with the invariant checker.
+# program started on the stored text, played with the invariant checker;
+# FUZZ_TARGET=rejeu_fuzz the replay file's reader and its round trip. The
+# golden replays of tests/rejeux/ join every target's seeds.
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # FUZZ_RUNS=N stops after N inputs instead (and then FUZZ_SECONDS is ignored).
 FUZZ_RUNS ?=
 FUZZ_LIMITE = $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS),-max_total_time=$(FUZZ_SECONDS))
 FUZZ_TARGET ?= lecture_fuzz
-FUZZ_TARGETS = lecture_fuzz restauration_fuzz
+FUZZ_TARGETS = lecture_fuzz restauration_fuzz rejeu_fuzz
 .PHONY: fuzz fuzz-build fuzz-seeds
 fuzz-build: deps
 	cmake -S tests/fuzz -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBOUNCELOT_WERROR=ON
@@ -88,6 +90,7 @@ fuzz-build: deps
 fuzz: fuzz-build
 	mkdir -p $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
 	$(BUILD_FUZZ)/graines $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
+	cp tests/rejeux/*.replay $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)/
 	$(BUILD_FUZZ)/$(FUZZ_TARGET) $(FUZZ_LIMITE) -timeout=10 -rss_limit_mb=2048 \
 	    -print_final_stats=1 $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
 
@@ -99,6 +102,7 @@ fuzz-seeds: fuzz-build
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	    rm -rf $(BUILD_FUZZ)/graines-$$t; mkdir $(BUILD_FUZZ)/graines-$$t; \
 	    $(BUILD_FUZZ)/graines $(BUILD_FUZZ)/graines-$$t; \
+	    cp tests/rejeux/*.replay $(BUILD_FUZZ)/graines-$$t/; \
 	    echo "== $$t on its seeds"; \
 	    if ! $(BUILD_FUZZ)/$$t -max_total_time=$(FUZZ_SEEDS_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 	        -artifact_prefix=$(BUILD_FUZZ)/ -print_final_stats=1 $(BUILD_FUZZ)/graines-$$t \

@@ -2,7 +2,8 @@
 # The game library: the game without the toolkit. The engine, the options,
 # the platform's core (scheduler, random draws, the desktop interface and its
 # headless backend), the language tables, the debug trace and invariants, the
-# saved game and its restore, and the game itself (src/shell). It links no Qt
+# saved game and its restore, the recorded games (src/replay), and the game
+# itself (src/shell). It links no Qt
 # library and sees no Qt header; bl_verifier_sans_qt checks its link closure.
 # Included by the main project and by the fuzz project, which builds the same
 # target with its own flags.
@@ -11,7 +12,7 @@ cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH BL_RACINE)
 file(GLOB BL_JEU_SRC CONFIGURE_DEPENDS
     ${BL_RACINE}/src/platform/core/*.cpp ${BL_RACINE}/src/engine/*.cpp ${BL_RACINE}/src/options/*.cpp
     ${BL_RACINE}/src/lang/*.cpp ${BL_RACINE}/src/debug/*.cpp ${BL_RACINE}/src/store/*.cpp
-    ${BL_RACINE}/src/shell/*.cpp)
+    ${BL_RACINE}/src/replay/*.cpp ${BL_RACINE}/src/shell/*.cpp)
 add_library(bl_jeu STATIC ${BL_JEU_SRC})
 target_include_directories(bl_jeu PUBLIC ${BL_RACINE}/src)
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/parties.h"
 #include "debug/invariants.h"
 #include "debug/trace.h"
 #include "lang/cp1252.h"
@@ -106,6 +107,9 @@ public:
             // cut) held as players' is.
             partie_ = std::make_unique<view::Assemblage>(scheduler_, hasard_, bureau_);
             jeu_ = &partie_->jeu();
+            // Its games recorded like the real program's.
+            partie_->enregistreur().setDossier(DossierParties(options_.configDir));
+            partie_->enregistreur().setHorloge(DateLocale);
             jeu_->setDemandeFermeture([this] { Fermer(Suite::Quitter); });
             vue_ = &partie_->Afficher(atlas_);
             bureau_.setVisible(false);
@@ -220,6 +224,7 @@ void Session::Commande(const std::string& brute) {
         if (m.size() != 2 || (m[1] != "on" && m[1] != "off"))
             return Erreur(brute, "activate needs on or off");
         bureau_.setActive(m[1] == "on");
+        jeu_->NoterActivation(m[1] == "on");
     } else if (c == "answer") {
         const auto r =
             m.size() == 2 ? platform::modalResultFromName(m[1]) : platform::ModalResult::None;
@@ -236,6 +241,16 @@ void Session::Commande(const std::string& brute) {
     } else if (c == "shot") {
         if (m.size() != 2 || !Photo().save(QString::fromStdString(m[1]), "PNG"))
             return Erreur(brute, "shot needs a file it can write");
+    } else if (c == "replay") {
+        long long vitesse = 1;
+        if (m.size() < 2 || m.size() > 3 || (m.size() == 3 && !LireEntier(m[2], vitesse)))
+            return Erreur(brute, "replay needs a file and a speed of 1, 2, 4 or 8");
+        RejouerFichier(m[1], static_cast<int>(vitesse), out_, err_);
+        out_.flush();
+    } else if (c == "games") {
+        for (const std::string& l : ListerParties(DossierParties(options_.configDir)))
+            out_ << l << '\n';
+        out_.flush();
     } else if (c == "restart") {
         Fermer(Suite::Redemarrer);
     } else if (c == "quit") {
@@ -323,7 +338,7 @@ void Session::Taper(const std::string& ligne) {
     if (bureau_.modalOpen() || !bureau_.windowVisible() ||
         !jeu_->panneauRecord().EdtRecordNomFocus())
         return;
-    jeu_->panneauRecord().EdtRecordNomTaper(lang::Utf8VersCp1252(texte));
+    jeu_->TaperTexte(lang::Utf8VersCp1252(texte));
 }
 
 // `mouse down|move|up X Y [left|right|middle]`, at window client coordinates.
@@ -357,71 +372,30 @@ void Session::Souris(const std::string& ligne, const std::vector<std::string>& m
 }
 
 void Session::Clic(const std::string& ligne, const std::string& nom) {
+    using replay::Controle;
     shell::Jeu& j = *jeu_;
     const bool fenetre = !bureau_.modalOpen() && bureau_.windowVisible();
-    if (nom == "PbxIconMenu") {
-        if (fenetre) j.souris().CliquerBouton(shell::Bouton::Menu);
-    } else if (nom == "PbxIconPanic") {
-        if (fenetre) j.souris().CliquerBouton(shell::Bouton::Panic);
-    } else if (nom == "PbxIconQuit") {
-        if (fenetre) j.souris().CliquerBouton(shell::Bouton::Quit);
-    } else if (nom == "SpbDebugTriche")
-        j.SpbDebugTricheClick();
-    else if (nom == "SpbDebugTrace")
-        j.SpbDebugTraceClick();
-    else if (nom == "tray-left") {
-        if (bureau_.trayShown()) j.TrayClicGauche();
-    } else if (nom == "tray-right") {
-        if (bureau_.trayShown()) j.TrayClicDroit();
-    } else if (nom == "PopPanicRestaurer") {
-        if (bureau_.trayShown()) j.LienMenuPanicEnleverClick();
-    } else if (nom == "PopQuitter") {
-        if (bureau_.trayShown()) j.LienMenuQuitterClick();
-    } else if (nom == "LienRecordOK") {
-        if (j.panneauRecord().Visible() && bureau_.windowVisible())
-            j.panneauRecord().LienRecordOKClick();
-    } else if (nom == "LienRecordEnvoyer") {
-        if (j.panneauRecord().Visible() && bureau_.windowVisible())
-            j.panneauRecord().LienRecordEnvoyerClick();
-    } else
-        Erreur(ligne, "unknown control");
+    const bool icone = bureau_.trayShown();
+    const bool panneau = j.panneauRecord().Visible() && bureau_.windowVisible();
+    // Each control and whether it takes a click now.
+    const std::pair<Controle, bool> kControles[] = {
+        {Controle::IconMenu, fenetre},      {Controle::IconPanic, fenetre},
+        {Controle::IconQuit, fenetre},      {Controle::TrayGauche, icone},
+        {Controle::TrayDroit, icone},       {Controle::PopPanicRestaurer, icone},
+        {Controle::PopQuitter, icone},      {Controle::RecordOK, panneau},
+        {Controle::RecordEnvoyer, panneau}, {Controle::DebugTriche, true},
+        {Controle::DebugTrace, true},
+    };
+    for (const auto& [c, prend] : kControles) {
+        if (nom != replay::NomControle(c)) continue;
+        if (prend) j.Cliquer(c);
+        return;
+    }
+    Erreur(ligne, "unknown control");
 }
 
 void Session::Statut() {
-    const engine::EtatJeu& e = jeu_->etat();
-    std::ostringstream s;
-    auto champ = [&s](const char* nom, long long v) { s << nom << '=' << v << ' '; };
-    champ("Niveau", e.Niveau);
-    champ("Score", e.Score);
-    champ("NbSmilies", e.NbSmilies);
-    champ("Chrono", e.Chrono);
-    champ("Perdu", e.Perdu);
-    champ("Pause", e.Pause);
-    champ("MenuAffiche", e.MenuAffiche);
-    champ("NiveauCommence", e.NiveauCommence);
-    champ("Langue", e.Langue);
-    champ("Son", e.Son);
-    champ("LgAlignement", e.LgAlignement);
-    champ("NbCouleurs", e.NbCouleurs);
-    champ("OptionEnCours", e.OptionEnCours);
-    champ("OptionTraitementDuree", e.OptionTraitementDuree);
-    champ("OptionTraitementDureeMax", e.OptionTraitementDureeMax);
-    champ("RecordScore", e.RecordScore);
-    champ("RecordNiveau", e.RecordNiveau);
-    s << "TabOptions=";
-    for (int k = 1; k <= engine::NbOptions; ++k) s << e.TabOptions[k];
-    s << ' ';
-    champ("NbOptionsRestantes", e.NbOptionsRestantes);
-    champ("OptionClignotementDebutDuree", e.OptionClignotementDebutDuree);
-    champ("OptionClignotementFinDuree", e.OptionClignotementFinDuree);
-    champ("OptionVeilleDuree", e.OptionVeilleDuree);
-    champ("Triche", std::atoi(jeu_->LegendeTriche().c_str()));
-    champ("Echelle", bureau_.windowFactor());
-    champ("MarquesCouleurs", jeu_->reglages().marquesCouleurs);
-    champ("PnlRecord", jeu_->panneauRecord().Visible());
-    s << "EdtRecordNom=" << jeu_->panneauRecord().EdtRecordNom() << ' ';
-    s << "RecordNom=" << e.RecordNom;
-    out_ << s.str() << '\n';
+    out_ << LigneStatut(*jeu_, bureau_, false) << '\n';
     out_.flush();
 }
 
@@ -449,6 +423,45 @@ void Session::Trace() {
 }
 
 }  // namespace
+
+std::string LigneStatut(const shell::Jeu& jeu, const platform::DesktopServices& bureau,
+                        bool rejeu) {
+    const engine::EtatJeu& e = jeu.etat();
+    std::ostringstream s;
+    auto champ = [&s](const char* nom, long long v) { s << nom << '=' << v << ' '; };
+    champ("Niveau", e.Niveau);
+    champ("Score", e.Score);
+    champ("NbSmilies", e.NbSmilies);
+    champ("Chrono", e.Chrono);
+    champ("Perdu", e.Perdu);
+    champ("Pause", e.Pause);
+    champ("MenuAffiche", e.MenuAffiche);
+    champ("NiveauCommence", e.NiveauCommence);
+    champ("Langue", e.Langue);
+    champ("Son", e.Son);
+    champ("LgAlignement", e.LgAlignement);
+    champ("NbCouleurs", e.NbCouleurs);
+    champ("OptionEnCours", e.OptionEnCours);
+    champ("OptionTraitementDuree", e.OptionTraitementDuree);
+    champ("OptionTraitementDureeMax", e.OptionTraitementDureeMax);
+    champ("RecordScore", e.RecordScore);
+    champ("RecordNiveau", e.RecordNiveau);
+    s << "TabOptions=";
+    for (int k = 1; k <= engine::NbOptions; ++k) s << e.TabOptions[k];
+    s << ' ';
+    champ("NbOptionsRestantes", e.NbOptionsRestantes);
+    champ("OptionClignotementDebutDuree", e.OptionClignotementDebutDuree);
+    champ("OptionClignotementFinDuree", e.OptionClignotementFinDuree);
+    champ("OptionVeilleDuree", e.OptionVeilleDuree);
+    champ("Triche", std::atoi(jeu.LegendeTriche().c_str()));
+    champ("Echelle", bureau.windowFactor());
+    champ("MarquesCouleurs", jeu.reglages().marquesCouleurs);
+    champ("Replay", rejeu);
+    champ("PnlRecord", jeu.panneauRecord().Visible());
+    s << "EdtRecordNom=" << jeu.panneauRecord().EdtRecordNom() << ' ';
+    s << "RecordNom=" << e.RecordNom;
+    return s.str();
+}
 
 int ExecuterHeadless(const OptionsHeadless& options, std::istream& in, std::ostream& out,
                      std::ostream& err) {

@@ -8,8 +8,9 @@
 #include <string>
 
 namespace platform {
+class DesktopServices;
 class HeadlessDesktop;
-}
+}  // namespace platform
 namespace shell {
 class Jeu;
 }
@@ -34,6 +35,10 @@ inline constexpr int kStatutInvariantCasse = 3;
 // kStatutInvariantCasse.
 int ExecuterHeadless(const OptionsHeadless& options, std::istream& in, std::ostream& out,
                      std::ostream& err);
+
+// The game's state in one line of `name=value` fields (the `status`
+// command). `rejeu`: the game is a replay's.
+std::string LigneStatut(const shell::Jeu& jeu, const platform::DesktopServices& bureau, bool rejeu);
 
 // A script written while the game runs, by a program (the soak, the input
 // storm): asked for each line when the timeline reaches it, with the game as

@@ -36,6 +36,9 @@ Options:
   --mail-probe      with --headless: a mail client is found when asked for
   --settings        open the settings window (keys, size, colour marks) with
                     the game
+  --replay FILE     watch the recorded game FILE to its end, print its final
+                    status line and exit (for now without a window)
+  --speed N         with --replay: 1, 2, 4 or 8 times as fast
   -h, --help        print this help and exit
   --version         print the name and version and exit
   --                end of the options: NAME may then begin with a dash
@@ -61,10 +64,13 @@ icon tells what it does.
 
 Exit status:
   0                 the game ended normally
-  1                 no display to open
+  1                 no display to open, or --replay's file was refused
   2                 a command line it does not understand
   3                 with --headless, the game's state broke its own rules
                     during the script (builds with debugging checks only)
+
+Every game is recorded in $XDG_DATA_HOME/Bouncelot3/games (DIR/games with
+--config-dir DIR); the 100 most recent are kept.
 )";
 }
 
@@ -119,6 +125,15 @@ LigneCommande LireLigneCommande(int argc, const char* const* argv) {
             if (!v || v->empty() || ec != std::errc() || p != fin)
                 return erreur("option '--seed' needs a whole number");
             l.options.seedGiven = true;
+        } else if (nom == "--replay") {
+            const auto v = Valeur(collee, aEgal, i, argc, argv);
+            if (!v || v->empty()) return erreur("option '--replay' needs a file");
+            l.replay = *v;
+        } else if (nom == "--speed") {
+            const auto v = Valeur(collee, aEgal, i, argc, argv);
+            if (!v || (*v != "1" && *v != "2" && *v != "4" && *v != "8"))
+                return erreur("option '--speed' needs 1, 2, 4 or 8");
+            l.vitesse = (*v)[0] - '0';
         } else if (nom == "--config-dir") {
             const auto v = Valeur(collee, aEgal, i, argc, argv);
             if (!v || v->empty()) return erreur("option '--config-dir' needs a folder");
@@ -127,6 +142,7 @@ LigneCommande LireLigneCommande(int argc, const char* const* argv) {
             return erreur("unknown option '" + std::string(nom) + "'");
         }
     }
+    if (l.vitesse != 1 && l.replay.empty()) return erreur("option '--speed' needs --replay");
     return l;
 }
 

@@ -12,6 +12,8 @@ struct LigneCommande {
     enum class Action { Jouer, Aide, Version, Erreur };
     Action action = Action::Jouer;
     bool headless = false;
+    std::string replay;  // --replay FILE: watch it and exit
+    int vitesse = 1;     // --speed N
     OptionsHeadless options;
     std::string erreur;  // what was wrong, for one line on standard error
 };

@@ -11,6 +11,7 @@
 
 #include "app/headless.h"
 #include "app/ligne_commande.h"
+#include "app/parties.h"
 #include "app/reel.h"
 #include "platform/qt/session.h"
 
@@ -75,6 +76,16 @@ int main(int argc, char** argv) {
     char* argvQt[] = {argc > 0 && argv[0] ? argv[0] : nomParDefaut, nullptr};
     int argcQt = 1;
     platform::EnsureRuntimeDir();
+    if (!l.replay.empty()) {
+        // Watched on the virtual clock, without a window for now.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argcQt, argvQt);
+        TamponC sortie(stdout), erreurs(stderr);
+        std::ostream out(&sortie), err(&erreurs);
+        const bool lu = app::RejouerFichier(l.replay, l.vitesse, out, err);
+        out.flush();
+        return lu ? 0 : 1;
+    }
     if (!l.headless) {
         platform::ChooseToolkitPlatform();
         // Said in one line, where the toolkit would abort with its own words.

@@ -89,6 +89,7 @@ bool Moteur::TestPartiePerdue() {
         ops_.JouerSon(Son::PartiePerdue);
     }
     tmr_.TmrYoupiMdr.start();
+    ops_.PartiePerdue();
     return true;
 }
 

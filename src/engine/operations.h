@@ -48,6 +48,8 @@ public:
     virtual void AfficherBanniereNiveau(int niveau) = 0;  // LblMessage: level word and number
     virtual void OuvrirPanneauRecord() = 0;               // PnlRecord with EdtRecordNom
     virtual void ClignoterIconeNotification() = 0;        // tray blinking step
+    // The game was just lost (its recording may be written).
+    virtual void PartiePerdue() {}
 };
 
 // Every operation does nothing, except that AffSmilies stores the code.

@@ -97,6 +97,11 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
 }
 
 void Jeu::ToucheFenetre(int touche, Modificateurs mod, const std::string& texte) {
+    replay::Entree e;
+    e.a = touche;
+    e.b = (mod.shift ? 1 : 0) | (mod.ctrl ? 2 : 0) | (mod.alt ? 4 : 0);
+    e.texte = texte;
+    Noter(std::move(e));
     if (touche != 0) FormKeyDown(touche, mod);
     if (!panneauRecord_.EdtRecordNomFocus() || !bureau_.windowVisible()) return;
     panneauRecord_.EdtRecordNomKeyDown(touche, mod);

@@ -33,11 +33,23 @@ Jeu::Jeu(platform::Scheduler& scheduler, platform::Random& hasard,
     tmr_.TmrMenuClgt.setHandler([this] { menu_.Clignoter(); });
     tmr_.TmrChrono.setHandler([this] { moteur_.TmrChronoTimer(); });
     tmr_.TmrYoupiMdr.setHandler([this] { animations_.TmrYoupiMdrTimer(); });
+    souris_.setNoter([this](EvenementSouris ev, BoutonSouris b, int x, int y) {
+        replay::Entree e;
+        e.sorte = replay::Entree::Sorte::Souris;
+        e.a = static_cast<int>(ev);
+        e.b = static_cast<int>(b);
+        e.x = x;
+        e.y = y;
+        Noter(std::move(e));
+    });
 }
 
 Jeu::~Jeu() = default;
 
 void Jeu::FormCreate(const std::string& premierArgument) {
+    if (enregistreur_)
+        enregistreur_->Demarrer(premierArgument, bureau_.systemLanguageId(),
+                                bureau_.mailClientWithoutLineBreaks());
     tabLangue_.InitialiserLangue(bureau_.mailClientWithoutLineBreaks());
     etat_.NbCouleurs = 3;
     etat_.LgAlignement = 4;
@@ -57,6 +69,7 @@ void Jeu::FormCreate(const std::string& premierArgument) {
 }
 
 void Jeu::FormDestroy() {
+    TerminerEnregistrement();
     // A settle in progress finishes first, so the saved game is a settled board.
     while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled()) Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.

@@ -21,6 +21,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "replay/enregistrement.h"
 #include "shell/animations.h"
 #include "shell/banniere.h"
 #include "shell/commandes.h"
@@ -47,6 +48,9 @@ public:
 
     void setVue(Vue* vue) { vue_ = vue ? vue : &vueNeutre_; }
     void setStockage(store::Stockage* s) { stockage_ = s ? s : &stockageNeutre_; }
+    // Where the inputs are noted; none: nowhere.
+    void setEnregistreur(replay::Enregistreur* e) { enregistreur_ = e; }
+    replay::Enregistreur* enregistreur() { return enregistreur_; }
     // Asked when the program must close (the close button, the tray menu, ...).
     void setDemandeFermeture(std::function<void()> f) { demandeFermeture_ = std::move(f); }
     // Closes the program by its normal path (the close request above).
@@ -69,6 +73,17 @@ public:
     // the typed text (Windows-1252).
     void ToucheFenetre(int touche, Modificateurs mod, const std::string& texte = {});
     void TrayClicGauche() { panic_.Desactivation(); }
+    // Text typed into the focused name box, without a key (an input method).
+    void TaperTexte(const std::string& texte);
+    // A click on a control that has no place on the face (the tray, its
+    // menu, the record panel's links, the debug buttons).
+    void Cliquer(replay::Controle c);
+    // The window became the active window, or stopped being it. The desktop
+    // already says so; this notes it.
+    void NoterActivation(bool active);
+    // The timer events since the game was built: with the tick, they place
+    // a point of the game exactly.
+    std::uint64_t Evenements() const;
     // The mouse, at window client coordinates.
     RouteurSouris& souris() { return souris_; }
     const RouteurSouris& souris() const { return souris_; }
@@ -138,6 +153,7 @@ public:
     void AfficherBanniereNiveau(int niveau) override;
     void OuvrirPanneauRecord() override { panneauRecord_.Ouvrir(); }
     void ClignoterIconeNotification() override { panic_.ClignoterIcone(); }
+    void PartiePerdue() override { TerminerEnregistrement(); }
 
     // State, for the view, the store, the driver and the tests.
     engine::EtatJeu& etat() { return etat_; }
@@ -162,6 +178,20 @@ private:
     // Puts settings in effect: the window's size, the colour marks.
     void AppliquerReglages(const Reglages& avant);
     void ErreurBdr();
+    // The recording of this game ends here for now: written as it stands.
+    void TerminerEnregistrement();
+    void Noter(replay::Entree e) {
+        if (enregistreur_) enregistreur_->Noter(std::move(e));
+    }
+    void Noter(replay::Entree::Sorte sorte, int a, std::string texte = {},
+               std::string valeur = {}) {
+        replay::Entree e;
+        e.sorte = sorte;
+        e.a = a;
+        e.texte = std::move(texte);
+        e.valeur = std::move(valeur);
+        Noter(std::move(e));
+    }
 
     engine::EtatJeu etat_;
     platform::Scheduler& scheduler_;
@@ -178,6 +208,7 @@ private:
     store::Stockage stockageNeutre_;
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
+    replay::Enregistreur* enregistreur_ = nullptr;
     Reglages reglages_ = Reglages::ParDefaut();
     bool reglagesOuverts_ = false;
 

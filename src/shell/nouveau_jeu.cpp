@@ -59,6 +59,9 @@ void Jeu::LienMenuNouveauJeuClick() {
         choix = bureau_.choice(d);
         if (choix == ModalResult::Cancel) return;
     }
+    // The game left ends here; its recording is written and the next begins.
+    TerminerEnregistrement();
+    if (enregistreur_) enregistreur_->NouvellePartie();
     // The menu covers the well: emptied without drawing. The old game's settle
     // is abandoned here rather than left to tick on the empty well, and the
     // two walls of the bottom row stay, so nothing can fall through them.

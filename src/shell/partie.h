@@ -3,11 +3,14 @@
 // The game wired to its services: the game, and its saved game kept in the
 // desktop's settings store. Every program and test builds the game through
 // this (with its pictures, through view::Assemblage); without a view the
-// game draws nothing, which is what a program without toolkit needs.
+// game draws nothing, which is what a program without toolkit needs. The
+// game sees the desktop through its recorder, which keeps the game as a
+// replay.
 
 #include "platform/core/desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "replay/enregistrement.h"
 #include "shell/jeu.h"
 #include "store/stockage.h"
 
@@ -17,8 +20,12 @@ class Partie {
 public:
     Partie(platform::Scheduler& scheduler, platform::Random& hasard,
            platform::DesktopServices& bureau)
-        : stockage_(bureau.settingsStore()), jeu_(scheduler, hasard, bureau) {
+        : enregistreur_(scheduler, hasard),
+          bureau_(bureau, enregistreur_),
+          stockage_(bureau_.settingsStore()),
+          jeu_(scheduler, hasard, bureau_) {
         jeu_.setStockage(&stockage_);
+        jeu_.setEnregistreur(&enregistreur_);
     }
     Partie(const Partie&) = delete;
     Partie& operator=(const Partie&) = delete;
@@ -26,7 +33,11 @@ public:
     Jeu& jeu() { return jeu_; }
     const Jeu& jeu() const { return jeu_; }
 
+    replay::Enregistreur& enregistreur() { return enregistreur_; }
+
 private:
+    replay::Enregistreur enregistreur_;
+    replay::BureauEnregistre bureau_;
     store::StockageBdr stockage_;  // outlives the game, which writes to it to the end
     Jeu jeu_;
 };

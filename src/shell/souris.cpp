@@ -48,6 +48,11 @@ Controle RouteurSouris::ControleSous(int x, int y) const {
 }
 
 void RouteurSouris::Evenement(EvenementSouris ev, BoutonSouris bouton, int x, int y) {
+    if (noter_) noter_(ev, bouton, x, y);
+    Traiter(ev, bouton, x, y);
+}
+
+void RouteurSouris::Traiter(EvenementSouris ev, BoutonSouris bouton, int x, int y) {
     // The cursor is shown as the event leaves it, not as it passes through
     // the handlers (leaving a line and entering the next is one change).
     ++dansSouris_;
@@ -105,10 +110,10 @@ void RouteurSouris::CliquerBouton(Bouton b) {
     const int x = (p.x1 + p.x2) / 2;
     const int y = (p.y1 + p.y2) / 2;
     // A button still held from an earlier press comes up first, over this one.
-    if (capture_) Evenement(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
-    Evenement(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
-    Evenement(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
-    Evenement(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
+    if (capture_) Traiter(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
+    Traiter(EvenementSouris::Deplacement, BoutonSouris::Gauche, x, y);
+    Traiter(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
+    Traiter(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
 }
 
 void RouteurSouris::setCurseurMain(bool main) {

@@ -6,6 +6,7 @@
 // press. It keeps the window's drag, the buttons' states, the menu's lit
 // hot zone and the cursor.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -41,8 +42,13 @@ public:
           banniere_(banniere),
           panneauRecord_(panneauRecord) {}
 
-    // A mouse event at window client coordinates.
+    // A mouse event at window client coordinates, as the desktop reports it
+    // (noted for the replay first).
     void Evenement(EvenementSouris ev, BoutonSouris bouton, int x, int y);
+    // Told of every mouse event the desktop reports.
+    void setNoter(std::function<void(EvenementSouris, BoutonSouris, int, int)> f) {
+        noter_ = std::move(f);
+    }
     // A press and a release on one of the face's buttons.
     void CliquerBouton(Bouton b);
     // The window's own cursor: the hand over a hot zone of the menu.
@@ -54,6 +60,7 @@ public:
     const std::string& ZoneSurvolee() const { return zoneSurvolee_; }
 
 private:
+    void Traiter(EvenementSouris ev, BoutonSouris bouton, int x, int y);
     Controle ControleSous(int x, int y) const;
     void Router(EvenementSouris ev, BoutonSouris bouton, int x, int y);
     void MettreAJourCurseur();
@@ -85,6 +92,7 @@ private:
     bool curseurMain_ = false;         // the window's own cursor is the hand
     std::optional<bool> curseurAffiche_;
     int dansSouris_ = 0;  // mouse events being handled (a handler's wait may take more)
+    std::function<void(EvenementSouris, BoutonSouris, int, int)> noter_;
 };
 
 }  // namespace shell

@@ -22,7 +22,7 @@ wait "$copie_a" || echoue "copy a failed"
 wait "$copie_b" || echoue "copy b failed"
 
 for c in a b; do
-    [ "$(ls -A "$T/$c")" = "Bouncelot3.ini" ] || echoue "folder $c holds: $(ls -A "$T/$c")"
+    [ "$(ls -A "$T/$c" | grep -vx games)" = "Bouncelot3.ini" ] || echoue "folder $c holds: $(ls -A "$T/$c")"
     printf 'store\n' | lance --headless --config-dir "$T/$c" > "$T/$c.relu"
     relu=$(cat "$T/$c.relu")
     [ -n "$relu" ] && [ "$relu" = "$(tail -n 1 "$T/$c.out")" ] || echoue "copy $c did not find its own game"

@@ -19,7 +19,7 @@ grep -qx "scale=auto" <<<"$defaut" || echoue "defaults: $defaut"
 # Three settings, then a restart: they come back, and the status shows them.
 out=$(printf 'setting key.turn W,Up\nsetting scale 2\nsetting colour-marks on\nrestart\nsettings\nstatus\n' | joue)
 grep -qx "key.turn=W,Up" <<<"$out" || echoue "after restart: $out"
-grep -q "Echelle=2 MarquesCouleurs=1 PnlRecord=0" <<<"$out" || echoue "status: $out"
+grep -q "Echelle=2 MarquesCouleurs=1 Replay=0 PnlRecord=0" <<<"$out" || echoue "status: $out"
 grep -qx "scale=2" "$DIR/Bouncelot3.ini" || echoue "file: $(cat "$DIR/Bouncelot3.ini")"
 
 # A lost game, then a damaged saved game erased: the settings stay.

@@ -27,7 +27,7 @@ deux=$(printf 'status\nrestart\nstatus\n' | joue)
 # An argument full of separators has a saved game of its own, in the same file.
 autre=$(printf 'status\n' | joue 'a/b\c=..  d /..')
 grep -q "NiveauCommence=0" <<<"$autre" || echoue "the argument found another game: $autre"
-[ "$(ls -A "$DIR")" = "Bouncelot3.ini" ] || echoue "files: $(ls -A "$DIR")"
+[ "$(ls -A "$DIR" | grep -vx games)" = "Bouncelot3.ini" ] || echoue "files: $(ls -A "$DIR")"
 [ "$(grep -c '^Bouncelot3\\Sauvegarde' "$DIR/Bouncelot3.ini")" = 2 ] || echoue "$(cat "$DIR/Bouncelot3.ini")"
 [ "$(grep -c '^\[' "$DIR/Bouncelot3.ini")" = 1 ] || echoue "groups: $(grep '^\[' "$DIR/Bouncelot3.ini")"
 

@@ -11,6 +11,9 @@ shift
 export LC_ALL=C.UTF-8
 unset LANG LANGUAGE LC_MESSAGES
 XDG_CONFIG_HOME="$(mktemp -d)"
+# The recorded games go under the same throw-away folder.
+XDG_DATA_HOME="$XDG_CONFIG_HOME/donnees"
+export XDG_DATA_HOME
 export XDG_CONFIG_HOME
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 bash "$script" "$@"

@@ -102,6 +102,7 @@ void VirtualLoop::run(Ms deadline, const std::function<bool()>& done) {
             input_->dispatchInput();
         else
             scheduler_.fireOneDue();
+        if (afterEvent_) afterEvent_();
     }
 }
 

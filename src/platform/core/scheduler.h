@@ -116,6 +116,9 @@ public:
     // Lets time pass without reading input (shut-down waits, tests).
     void advance(Ms ms);
 
+    // Called after every timer fired and every input handled, at any depth.
+    void setAfterEvent(std::function<void()> f) { afterEvent_ = std::move(f); }
+
     // How many run() calls are active: 1 at the top level, more inside waits.
     int depth() const { return depth_; }
 
@@ -126,6 +129,7 @@ public:
 private:
     Scheduler& scheduler_;
     InputSource* input_ = nullptr;
+    std::function<void()> afterEvent_;
     Ms now_;
     bool quit_ = false;
     int depth_ = 0;

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "replay/enregistrement.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "lang/reglages.h"
+
+namespace replay {
+
+namespace fs = std::filesystem;
+
+Enregistreur::Enregistreur(platform::Scheduler& scheduler, const platform::Random& hasard)
+    : scheduler_(scheduler) {
+    fichier_.version = lang::Version;
+    fichier_.seed = hasard.seed();
+    fichier_.draws = hasard.draws();
+    fichier_.tick = scheduler.now();
+    fichier_.debutPartie = fichier_.tick;
+}
+
+void Enregistreur::Demarrer(const std::string& argument, int langId, bool mailProbe) {
+    if (!actif_) return;
+    demarre_ = true;
+    fichier_.argument = argument;
+    fichier_.langId = langId;
+    fichier_.mailProbe = mailProbe;
+    if (horloge_) fichier_.date = horloge_();
+}
+
+void Enregistreur::Noter(Entree e) {
+    if (!actif_ || !demarre_) return;
+    e.tick = scheduler_.now();
+    fichier_.entrees.push_back(std::move(e));
+}
+
+void Enregistreur::NoterLecture(const std::string& cle, const std::string& nom,
+                                const std::optional<std::string>& valeur) {
+    if (!actif_ || !touchees_.insert({cle, nom}).second || !valeur) return;
+    fichier_.stockees.push_back({cle, nom, *valeur});
+}
+
+void Enregistreur::NoterEcriture(const std::string& cle, const std::string& nom) {
+    touchees_.insert({cle, nom});
+}
+
+void Enregistreur::Terminer(std::uint64_t evenements, const Resultat& r) {
+    if (!actif_ || !demarre_) return;
+    fichier_.fin = scheduler_.now();
+    fichier_.evenements = evenements;
+    fichier_.resultat = r;
+    // A run that got no input since its game began (a look at the game, a
+    // script that only asks) leaves no file.
+    if (fichier_.entrees.empty() || fichier_.entrees.back().tick < fichier_.debutPartie) return;
+    EcrireFichier();
+}
+
+void Enregistreur::NouvellePartie() {
+    if (!actif_ || !demarre_) return;
+    fichier_.debutPartie = scheduler_.now();
+    if (horloge_) fichier_.date = horloge_();
+    nomFichier_.clear();
+}
+
+// Atomically: a whole file or the previous one, never half of one.
+void Enregistreur::EcrireFichier() {
+    if (dossier_.empty()) return;
+    std::error_code ec;
+    const fs::path dossier = fs::u8path(dossier_);
+    fs::create_directories(dossier, ec);
+    if (nomFichier_.empty()) {
+        // Named by its date, which sorts them; a second game in the same second gets a number.
+        std::string base = "game";
+        if (!fichier_.date.empty()) {
+            base.clear();
+            for (const char c : fichier_.date)
+                if (c >= '0' && c <= '9') base += c;
+            if (base.size() > 8) base.insert(8, "-");
+        }
+        for (int n = 1; n < 1000 && nomFichier_.empty(); ++n) {
+            const std::string nom =
+                base + (n > 1 ? "-" + std::to_string(n) : std::string()) + std::string(Extension);
+            if (!fs::exists(dossier / nom, ec)) nomFichier_ = nom;
+        }
+        if (nomFichier_.empty()) return;
+    }
+    const fs::path chemin = dossier / nomFichier_;
+    const fs::path provisoire = dossier / (nomFichier_ + ".tmp");
+    {
+        std::ofstream out(provisoire, std::ios::binary | std::ios::trunc);
+        out << Ecrire(fichier_);
+        out.flush();
+        if (!out) {
+            fs::remove(provisoire, ec);
+            return;
+        }
+    }
+    fs::rename(provisoire, chemin, ec);
+    if (ec) {
+        fs::remove(provisoire, ec);
+        return;
+    }
+    dernierEcrit_ = chemin.string();
+    Elaguer();
+}
+
+// The most recent games stay, and those the hall of fame keeps.
+void Enregistreur::Elaguer() {
+    std::error_code ec;
+    std::vector<std::pair<fs::file_time_type, fs::path>> fichiers;
+    for (const auto& f : fs::directory_iterator(fs::u8path(dossier_), ec))
+        if (f.is_regular_file(ec) && f.path().extension() == Extension)
+            fichiers.push_back({f.last_write_time(ec), f.path()});
+    if (fichiers.size() <= NbPartiesGardees) return;
+    std::sort(fichiers.begin(), fichiers.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    });
+    for (std::size_t i = NbPartiesGardees; i < fichiers.size(); ++i) {
+        const fs::path& p = fichiers[i].second;
+        if (p.string() == dernierEcrit_ || (aGarder_ && aGarder_(p.filename().string()))) continue;
+        fs::remove(p, ec);
+    }
+}
+
+std::optional<std::string> StockageEnregistre::read(const std::string& key,
+                                                    const std::string& name) {
+    auto v = store_.read(key, name);
+    enreg_.NoterLecture(key, name, v);
+    return v;
+}
+
+bool StockageEnregistre::write(const std::string& key, const std::string& name,
+                               const std::string& value) {
+    enreg_.NoterEcriture(key, name);
+    return store_.write(key, name, value);
+}
+
+void BureauEnregistre::NoterReponse(platform::ModalResult r) {
+    Entree e;
+    e.sorte = Entree::Sorte::Reponse;
+    // A window closed without a result (the help, the settings) is closed by any.
+    e.a = r == platform::ModalResult::None ? static_cast<int>(platform::ModalResult::Ok)
+                                           : static_cast<int>(r);
+    enreg_.Noter(std::move(e));
+}
+
+platform::ModalResult BureauEnregistre::messageBox(const std::string& text) {
+    const auto r = bureau_.messageBox(text);
+    NoterReponse(r);
+    return r;
+}
+
+platform::ModalResult BureauEnregistre::choice(const platform::ChoiceDialog& dialog) {
+    const auto r = bureau_.choice(dialog);
+    NoterReponse(r);
+    return r;
+}
+
+void BureauEnregistre::showHelp(const platform::HelpPage& page) {
+    bureau_.showHelp(page);
+    NoterReponse(platform::ModalResult::None);
+}
+
+void BureauEnregistre::showSettings(const platform::SettingsDialog& dialog) {
+    bureau_.showSettings(dialog);
+    NoterReponse(platform::ModalResult::None);
+}
+
+}  // namespace replay

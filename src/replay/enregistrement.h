@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The recording of the games played: kept in memory while a game runs (no
+// write during play), written as a file when a game ends, when a new game
+// begins and when the program closes. The desktop and its settings store are
+// seen through decorators that note what the game got from them: the answers
+// of its dialogs and the stored values it read.
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/core/desktop.h"
+#include "platform/core/random.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/settings_store.h"
+#include "replay/fichier.h"
+
+namespace replay {
+
+// How many recorded games a folder keeps (plus those `aGarder` keeps).
+inline constexpr std::size_t NbPartiesGardees = 100;
+// The files' extension.
+inline constexpr std::string_view Extension = ".replay";
+
+class Enregistreur {
+public:
+    // The generator's state and the clock are taken now: the game is built next.
+    Enregistreur(platform::Scheduler& scheduler, const platform::Random& hasard);
+
+    // Off, nothing is noted (a replay is not recorded).
+    void setActif(bool actif) { actif_ = actif; }
+    bool actif() const { return actif_; }
+    // Where the files go; "" keeps them in memory only.
+    void setDossier(std::string dossier) { dossier_ = std::move(dossier); }
+    const std::string& dossier() const { return dossier_; }
+    // The local date and time now, "YYYY-MM-DDTHH:MM:SS"; none: no date.
+    void setHorloge(std::function<std::string()> h) { horloge_ = std::move(h); }
+    // A file of the folder that must stay whatever its age (the hall of fame).
+    void setAGarder(std::function<bool(const std::string& fichier)> f) { aGarder_ = std::move(f); }
+
+    // The program's start: its argument and the desktop's facts.
+    void Demarrer(const std::string& argument, int langId, bool mailProbe);
+    void Noter(Entree e);
+    // A value read from the settings store; only the first touch of a value counts.
+    void NoterLecture(const std::string& cle, const std::string& nom,
+                      const std::optional<std::string>& valeur);
+    void NoterEcriture(const std::string& cle, const std::string& nom);
+    // The game ends here for now: the file is written (again). `evenements`
+    // counts the timer events since the start.
+    void Terminer(std::uint64_t evenements, const Resultat& r);
+    // A new game begins now: the next file keeps it.
+    void NouvellePartie();
+
+    const Fichier& fichier() const { return fichier_; }
+    // The path of the last file written, or "".
+    const std::string& dernierEcrit() const { return dernierEcrit_; }
+
+private:
+    void EcrireFichier();
+    void Elaguer();
+
+    platform::Scheduler& scheduler_;
+    bool actif_ = true;
+    bool demarre_ = false;
+    std::string dossier_;
+    std::function<std::string()> horloge_;
+    std::function<bool(const std::string&)> aGarder_;
+    Fichier fichier_;
+    std::set<std::pair<std::string, std::string>> touchees_;
+    std::string nomFichier_;  // this game's, chosen when first written
+    std::string dernierEcrit_;
+};
+
+// The settings store with the first reads noted.
+class StockageEnregistre : public platform::SettingsStore {
+public:
+    StockageEnregistre(platform::SettingsStore& store, Enregistreur& enreg)
+        : store_(store), enreg_(enreg) {}
+    std::optional<std::string> read(const std::string& key, const std::string& name) override;
+    bool write(const std::string& key, const std::string& name, const std::string& value) override;
+    bool writable() override { return store_.writable(); }
+    std::string location() const override { return store_.location(); }
+
+private:
+    platform::SettingsStore& store_;
+    Enregistreur& enreg_;
+};
+
+// The desktop with its dialogs' answers noted; everything else passes through.
+class BureauEnregistre : public platform::DesktopServices {
+public:
+    BureauEnregistre(platform::DesktopServices& bureau, Enregistreur& enreg)
+        : bureau_(bureau), enreg_(enreg), store_(bureau.settingsStore(), enreg) {}
+
+    bool windowVisible() const override { return bureau_.windowVisible(); }
+    bool windowActive() const override { return bureau_.windowActive(); }
+    void showWindow(bool shown) override { bureau_.showWindow(shown); }
+    void showTaskbarButton(bool shown) override { bureau_.showTaskbarButton(shown); }
+    void bringToFront() override { bureau_.bringToFront(); }
+    void moveWindowBy(int dx, int dy) override { bureau_.moveWindowBy(dx, dy); }
+    void minimiseWindow() override { bureau_.minimiseWindow(); }
+    void setHandCursor(bool hand) override { bureau_.setHandCursor(hand); }
+    bool openUrl(const std::string& url) override { return bureau_.openUrl(url); }
+    bool trayAvailable() const override { return bureau_.trayAvailable(); }
+    void trayAdd(const std::string& tip, int picture) override { bureau_.trayAdd(tip, picture); }
+    void trayModify(int picture) override { bureau_.trayModify(picture); }
+    void trayDelete() override { bureau_.trayDelete(); }
+    void trayPopup() override { bureau_.trayPopup(); }
+    void setTrayMenu(const std::string& restore, const std::string& settings,
+                     const std::string& quit) override {
+        bureau_.setTrayMenu(restore, settings, quit);
+    }
+    void setLanguage(const std::string& code) override { bureau_.setLanguage(code); }
+    platform::ModalResult messageBox(const std::string& text) override;
+    platform::ModalResult choice(const platform::ChoiceDialog& dialog) override;
+    void showHelp(const platform::HelpPage& page) override;
+    void showSettings(const platform::SettingsDialog& dialog) override;
+    void setWindowSize(int factor) override { bureau_.setWindowSize(factor); }
+    int windowFactor() const override { return bureau_.windowFactor(); }
+    bool windowSizeFits(int factor) const override { return bureau_.windowSizeFits(factor); }
+    void playSound(int code) override { bureau_.playSound(code); }
+    platform::SettingsStore& settingsStore() override { return store_; }
+    std::uint16_t systemLanguageId() const override { return bureau_.systemLanguageId(); }
+    bool mailClientWithoutLineBreaks() const override {
+        return bureau_.mailClientWithoutLineBreaks();
+    }
+
+private:
+    void NoterReponse(platform::ModalResult r);
+
+    platform::DesktopServices& bureau_;
+    Enregistreur& enreg_;
+    StockageEnregistre store_;
+};
+
+}  // namespace replay
