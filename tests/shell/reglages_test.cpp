@@ -25,6 +25,9 @@ TEST(Reglages, KeyBindingsAreCheckedAgainstTheOtherActions) {
     } cas[] = {
         {"key.turn", "W", Refus::Aucun, {}, "W"},
         {"key.turn", "w,Num5", Refus::Aucun, {}, "W,Num5"},
+        {"key.turn", "7", Refus::Aucun, {}, "7"},    // the digit key
+        {"key.turn", "07", Refus::Aucun, {}, "07"},  // key code 7, not the digit
+        {"key.turn", "186", Refus::Aucun, {}, "Semicolon"},
         {"key.turn", "Up,Up", Refus::Aucun, {}, "Up"},
         {"key.left", "Num8", Refus::ToucheDejaPrise, Action::Tourner, "Left,Num4"},
         {"key.turn", "Left", Refus::ToucheDejaPrise, Action::Gauche, "Up,Num8"},

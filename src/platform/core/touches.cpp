@@ -81,7 +81,8 @@ std::string NomDeCode(int code) {
     if (code >= F1 && code < F1 + 24) return "F" + std::to_string(code - F1 + 1);
     if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
         return std::string(1, static_cast<char>(code));
-    return std::to_string(code);
+    // Two digits at least: one digit alone reads back as that digit's key.
+    return (code >= 0 && code < 10 ? "0" : "") + std::to_string(code);
 }
 
 }  // namespace platform::vk
