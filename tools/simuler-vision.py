@@ -12,9 +12,13 @@ values. Only the standard library: PNG files of 8-bit RGB or RGBA, not
 interlaced, as Qt writes them.
 """
 
+import os
 import struct
 import sys
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+import pixel  # noqa: E402  (the PNG reader the tests use)
 
 MATRICES = {
     "protanopia": ((0.152286, 1.052583, -0.204868),
@@ -30,49 +34,10 @@ MATRICES = {
 
 
 def lire_png(chemin):
-    with open(chemin, "rb") as f:
-        octets = f.read()
-    if octets[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(f"{chemin}: not a PNG file")
-    pos, idat = 8, b""
-    largeur = hauteur = type_couleur = None
-    while pos < len(octets):
-        (n,) = struct.unpack(">I", octets[pos:pos + 4])
-        genre, donnees = octets[pos + 4:pos + 8], octets[pos + 8:pos + 8 + n]
-        pos += 12 + n
-        if genre == b"IHDR":
-            largeur, hauteur, profondeur, type_couleur, _, _, entrelace = struct.unpack(
-                ">IIBBBBB", donnees)
-            if profondeur != 8 or type_couleur not in (2, 6) or entrelace:
-                raise ValueError(f"{chemin}: only 8-bit RGB/RGBA, not interlaced")
-        elif genre == b"IDAT":
-            idat += donnees
-        elif genre == b"IEND":
-            break
-    canaux = 3 if type_couleur == 2 else 4
-    brut = zlib.decompress(idat)
-    pas = largeur * canaux
-    lignes, precedente = [], bytearray(pas)
-    for y in range(hauteur):
-        filtre = brut[y * (pas + 1)]
-        ligne = bytearray(brut[y * (pas + 1) + 1:(y + 1) * (pas + 1)])
-        for i in range(pas):
-            a = ligne[i - canaux] if i >= canaux else 0
-            b = precedente[i]
-            c = precedente[i - canaux] if i >= canaux else 0
-            if filtre == 1:
-                ligne[i] = (ligne[i] + a) & 255
-            elif filtre == 2:
-                ligne[i] = (ligne[i] + b) & 255
-            elif filtre == 3:
-                ligne[i] = (ligne[i] + (a + b) // 2) & 255
-            elif filtre == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                ligne[i] = (ligne[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        lignes.append([tuple(ligne[x * canaux:x * canaux + 3]) for x in range(largeur)])
-        precedente = ligne
-    return largeur, hauteur, lignes
+    """The picture's rows of (r, g, b), through the tests' own PNG reader."""
+    image = pixel.lire(chemin)
+    return image.largeur, image.hauteur, [
+        [image.pixel(x, y)[:3] for x in range(image.largeur)] for y in range(image.hauteur)]
 
 
 def ecrire_png(chemin, largeur, hauteur, lignes):

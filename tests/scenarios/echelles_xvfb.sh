@@ -24,12 +24,11 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 # the preview (quick: the first paint may not be there yet); "tout" checks
 # every pixel too. Prints what is wrong and fails, or prints nothing.
 cat > "$T/verifier.py" << 'PY'
-import ctypes
-import ctypes.util
 import math
 import sys
 
 sys.path.insert(0, sys.argv[1])
+import forme_x  # noqa: E402
 import pixel  # noqa: E402
 
 skin_chemin, grab_chemin, fenetre = sys.argv[2], sys.argv[3], int(sys.argv[4], 0)
@@ -49,29 +48,14 @@ if (grab.largeur, grab.hauteur) != (W, H):
     fail("window %dx%d, expected %dx%d" % (grab.largeur, grab.hauteur, W, H))
 
 
-class XRectangle(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
-                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
-
-
 # The window's bounding shape as the X server holds it, a row a bit mask.
-xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
-xext = ctypes.CDLL(ctypes.util.find_library("Xext"))
-xlib.XOpenDisplay.restype = ctypes.c_void_p
-xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-xext.XShapeGetRectangles.restype = ctypes.POINTER(XRectangle)
-xext.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
-                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
-affichage = xlib.XOpenDisplay(None)
-if not affichage:
+rects = forme_x.rectangles(fenetre)
+if rects is None:
     fail("cannot open the display")
-nombre, ordre = ctypes.c_int(), ctypes.c_int()
-rects = xext.XShapeGetRectangles(affichage, fenetre, 0, ctypes.byref(nombre), ctypes.byref(ordre))
 forme = [0] * H
-for k in range(nombre.value):
-    r = rects[k]
-    x0, x1 = max(0, r.x), min(W, r.x + r.width)
-    for y in range(max(0, r.y), min(H, r.y + r.height)):
+for rx, ry, largeur, hauteur in rects:
+    x0, x1 = max(0, rx), min(W, rx + largeur)
+    for y in range(max(0, ry), min(H, ry + hauteur)):
         forme[y] |= ((1 << max(0, x1 - x0)) - 1) << x0
 
 

@@ -14,32 +14,15 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 # Window $1's bounding shape, one line a row: the runs of the row as "x0-x1 ...".
 cat > "$T/forme.py" << 'PY'
-import ctypes
-import ctypes.util
 import sys
 
+sys.path.insert(0, sys.argv[2])
+import forme_x  # noqa: E402
 
-class XRectangle(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
-                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
-
-
-xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
-xext = ctypes.CDLL(ctypes.util.find_library("Xext"))
-xlib.XOpenDisplay.restype = ctypes.c_void_p
-xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-xext.XShapeGetRectangles.restype = ctypes.POINTER(XRectangle)
-xext.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
-                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
-affichage = xlib.XOpenDisplay(None)
-nombre, ordre = ctypes.c_int(), ctypes.c_int()
-rects = xext.XShapeGetRectangles(affichage, int(sys.argv[1], 0), 0, ctypes.byref(nombre),
-                                 ctypes.byref(ordre))
 lignes = {}
-for k in range(nombre.value):
-    r = rects[k]
-    for y in range(r.y, r.y + r.height):
-        lignes[y] = lignes.get(y, 0) | ((1 << r.width) - 1) << r.x
+for rx, ry, largeur, hauteur in forme_x.rectangles(int(sys.argv[1], 0)) or []:
+    for y in range(ry, ry + hauteur):
+        lignes[y] = lignes.get(y, 0) | ((1 << largeur) - 1) << rx
 for y in range(max(lignes) + 1 if lignes else 0):
     m, runs, x = lignes.get(y, 0), [], 0
     while m >> x:
@@ -83,7 +66,7 @@ demarrer_icewm
 demarrer "$T/cfg1" "at 1"
 attendre de_taille "496 458" || fail "the window at 1 is $(geometrie)"
 read -r x1 y1 _ < <(geometrie)
-python3 "$T/forme.py" "$WIN" > "$T/forme1"
+python3 "$T/forme.py" "$WIN" "$(dirname "$(realpath "$0")")/../support" > "$T/forme1"
 [ -s "$T/forme1" ] || fail "no shape at 1"
 arreter_jeu "$T/cfg1" TERM "$T/out"
 
@@ -92,7 +75,7 @@ attendre de_taille "992 916" || fail "the window at 2 is $(geometrie)"
 read -r x2 y2 _ < <(geometrie)
 [ $((x2 + 496)) = $((x1 + 248)) ] && [ $((y2 + 458)) = $((y1 + 229)) ] ||
     fail "not centred: at 1 ($x1, $y1) 496 x 458, at 2 ($x2, $y2) 992 x 916"
-python3 "$T/forme.py" "$WIN" > "$T/forme2"
+python3 "$T/forme.py" "$WIN" "$(dirname "$(realpath "$0")")/../support" > "$T/forme2"
 double_forme "$T/forme1" | diff -q - "$T/forme2" > /dev/null ||
     fail "the shape at 2 is not the shape at 1 scaled: $(double_forme "$T/forme1" | diff - "$T/forme2" | head -5)"
 arreter_jeu "$T/cfg2" TERM "$T/out"
