@@ -17,13 +17,6 @@ namespace {
 
 namespace vk = platform::vk;
 
-// A level started and its pair in row 3.
-void Demarrer(JeuBanc& b) {
-    b.Touche('A');
-    b.loop.advance(650 * 3);
-    ASSERT_EQ(b.e().PieceCouranteY, 3);
-}
-
 TEST(FormKeyDown, ALetterStartsTheLevelFromItsBannerAndEnterOpensTheMenuThere) {
     JeuBanc b;
     EXPECT_TRUE(b.jeu.banniere().Visible());

@@ -38,6 +38,13 @@ struct JeuBanc {
     std::vector<platform::ModalResult> reponses;
 };
 
+// A level started and its pair in row 3.
+inline void Demarrer(JeuBanc& b) {
+    b.Touche('A');
+    b.loop.advance(650 * 3);
+    ASSERT_EQ(b.e().PieceCouranteY, 3);
+}
+
 // A level started, then found lost with `points` points: the record panel
 // opens when they beat the record.
 inline void Perdre(JeuBanc& b, int points) {

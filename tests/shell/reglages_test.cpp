@@ -101,13 +101,6 @@ TEST(Reglages, TheStoreKeepsThemAndAHandEditedValueGivesWayToTheDefault) {
     EXPECT_TRUE(lu.marquesCouleurs);
 }
 
-// A level started and its pair in row 3.
-void Demarrer(JeuBanc& b) {
-    b.Touche('A');
-    b.loop.advance(650 * 3);
-    ASSERT_EQ(b.e().PieceCouranteY, 3);
-}
-
 TEST(Reglages, TheKeyHandlerPlaysWithTheChosenKeys) {
     JeuBanc b;
     ASSERT_TRUE(b.jeu.ChangerReglage("key.left", "Q"));
