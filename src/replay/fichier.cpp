@@ -54,13 +54,9 @@ std::string Refus(std::size_t numero, const std::string& pourquoi) {
     return "line " + std::to_string(numero) + ": " + pourquoi;
 }
 
-// A key's name that reads back as that key: a code whose name does not (a
-// one-digit code, which reads as the digit's key) is written with two digits.
+// A key's name, which reads back as that key; "none" for no key.
 std::string NomTouche(int code) {
-    if (code == 0) return "none";
-    std::string nom = platform::vk::NomDeCode(code);
-    if (platform::vk::CodeDeNom(nom) != code) nom = (code < 10 ? "0" : "") + std::to_string(code);
-    return nom;
+    return code == 0 ? "none" : platform::vk::NomDeCode(code);
 }
 
 std::string LigneEntree(const Entree& e) {
