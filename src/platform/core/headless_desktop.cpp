@@ -28,8 +28,9 @@ void HeadlessDesktop::moveWindowBy(int dx, int dy) {
     // Part of the window stays on the screen, which is all free: part of the
     // face's band that is solid from side to side, rows 39 to 244.
     const int f = windowFactor();
-    const ScreenRect place = keptOnArea({left_ + dx, top_ + dy, 496 * f, 458 * f},
-                                        {0, 0, 1280, 1024}, {2 * f, 39 * f, 492 * f, 206 * f});
+    const ScreenRect place =
+        keptOnArea({left_ + dx, top_ + dy, kLargeurFace * f, kHauteurFace * f},
+                   {0, 0, kLargeurEcran, kHauteurEcran}, {2 * f, 39 * f, 492 * f, 206 * f});
     if (place.left == left_ && place.top == top_) return;
     left_ = place.left;
     top_ = place.top;
@@ -112,12 +113,12 @@ void HeadlessDesktop::setWindowSize(int factor) {
     const int avant = windowFactor();
     factor_ = factor;
     // The centre stays where it was.
-    left_ += 496 * (avant - windowFactor()) / 2;
-    top_ += 458 * (avant - windowFactor()) / 2;
+    left_ += kLargeurFace * (avant - windowFactor()) / 2;
+    top_ += kHauteurFace * (avant - windowFactor()) / 2;
 }
 
 bool HeadlessDesktop::windowSizeFits(int factor) const {
-    return 496 * factor <= 1280 && 458 * factor <= 1024;
+    return kLargeurFace * factor <= kLargeurEcran && kHauteurFace * factor <= kHauteurEcran;
 }
 
 void HeadlessDesktop::showHelp(const HelpPage& page) {

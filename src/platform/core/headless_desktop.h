@@ -92,8 +92,11 @@ private:
     bool trayShown_ = false;
     bool trayAvailable_ = true;
     bool handCursor_ = false;
-    int left_ = (1280 - 496) / 2;
-    int top_ = (1024 - 458) / 2;
+    // The screen, all of it available, and the face at 1x.
+    static constexpr int kLargeurEcran = 1280, kHauteurEcran = 1024;
+    static constexpr int kLargeurFace = 496, kHauteurFace = 458;
+    int left_ = (kLargeurEcran - kLargeurFace) / 2;
+    int top_ = (kHauteurEcran - kHauteurFace) / 2;
     bool mailProbe_ = false;
     bool urlOpenerMissing_ = false;
     std::uint16_t langId_ = 0x0409;
