@@ -44,33 +44,6 @@ bool EstModificateur(int code) {
     }
 }
 
-// The keys of a value ("Left" or "Left,Num4"), or nullopt when it is not one.
-std::optional<std::array<int, NbTouchesAction>> LireTouches(const std::string& valeur) {
-    std::array<int, NbTouchesAction> touches{};
-    std::size_t debut = 0;
-    for (int n = 0;; ++n) {
-        const std::size_t virgule = valeur.find(',', debut);
-        const std::string nom = valeur.substr(debut, virgule - debut);
-        const int code = vk::CodeDeNom(nom);
-        if (n >= NbTouchesAction || code <= 0 || code > 255) return std::nullopt;
-        touches[static_cast<std::size_t>(n)] = code;
-        if (virgule == std::string::npos) break;
-        debut = virgule + 1;
-    }
-    if (touches[1] == touches[0]) touches[1] = 0;  // the same key twice is one key
-    return touches;
-}
-
-std::string EcrireTouches(const std::array<int, NbTouchesAction>& touches) {
-    std::string texte;
-    for (int code : touches) {
-        if (code == 0) continue;
-        if (!texte.empty()) texte += ',';
-        texte += vk::NomDeCode(code);
-    }
-    return texte;
-}
-
 // Whether action `a` can have these keys beside the other actions' keys.
 Verdict VerifierTouches(const Reglages& r, Action a, const std::array<int, NbTouchesAction>& t) {
     for (int code : t) {
@@ -130,7 +103,7 @@ const char* NomReglage(Action a) {
 std::vector<std::pair<std::string, std::string>> Lignes(const Reglages& r) {
     std::vector<std::pair<std::string, std::string>> lignes;
     for (int i = 0; i < NbActions; ++i)
-        lignes.emplace_back(kNoms[i], EcrireTouches(r.touches[static_cast<std::size_t>(i)]));
+        lignes.emplace_back(kNoms[i], vk::ListeDeCodes(r.touches[static_cast<std::size_t>(i)]));
     lignes.emplace_back(kEchelle, r.echelle == 0 ? "auto" : std::to_string(r.echelle));
     lignes.emplace_back(kMarques, r.marquesCouleurs ? "on" : "off");
     return lignes;
@@ -144,7 +117,7 @@ std::optional<std::string> Valeur(const Reglages& r, const std::string& nom) {
 
 Verdict Regler(Reglages& r, const std::string& nom, const std::string& valeur) {
     if (const std::optional<Action> a = ActionDeNom(nom)) {
-        const auto touches = LireTouches(valeur);
+        const auto touches = vk::CodesDeListe(valeur);
         if (!touches) return {Refus::ValeurInvalide};
         const Verdict v = VerifierTouches(r, *a, *touches);
         if (v) r.touches[Indice(*a)] = *touches;

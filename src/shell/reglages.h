@@ -31,7 +31,7 @@ enum class Action : int {
     Reglages,
 };
 inline constexpr int NbActions = 11;
-// Each action has one or two keys.
+// Each action has one or two keys, as a key list holds them (platform::vk::CodesDeListe).
 inline constexpr int NbTouchesAction = 2;
 
 struct Reglages {

@@ -74,6 +74,31 @@ int CodeDeNom(const std::string& nom) {
     return -1;
 }
 
+std::optional<std::array<int, 2>> CodesDeListe(const std::string& liste) {
+    std::array<int, 2> codes{};
+    std::size_t debut = 0;
+    for (std::size_t n = 0;; ++n) {
+        const std::size_t virgule = liste.find(',', debut);
+        const int code = CodeDeNom(liste.substr(debut, virgule - debut));
+        if (n >= codes.size() || code <= 0 || code > 255) return std::nullopt;
+        codes[n] = code;
+        if (virgule == std::string::npos) break;
+        debut = virgule + 1;
+    }
+    if (codes[1] == codes[0]) codes[1] = 0;
+    return codes;
+}
+
+std::string ListeDeCodes(const std::array<int, 2>& codes) {
+    std::string liste;
+    for (int code : codes) {
+        if (code == 0) continue;
+        if (!liste.empty()) liste += ',';
+        liste += NomDeCode(code);
+    }
+    return liste;
+}
+
 std::string NomDeCode(int code) {
     for (const auto& [n, c] : kNoms)
         if (code == c) return n;

@@ -5,6 +5,8 @@
 // script's key names are translated to. A letter or a digit is its upper-case
 // character ('A', '7').
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace platform::vk {
@@ -77,5 +79,12 @@ int CodeDeNom(const std::string& nom);
 // The name of a key code, which CodeDeNom reads back: a known name, else the
 // code in decimal.
 std::string NomDeCode(int code);
+
+// One or two keys as the settings write them ("Left" or "Left,Num4"): their
+// codes, 0 where there is none, the same key twice being one key; nullopt when
+// it is not such a list (three keys, an unknown name, a code out of 1..255).
+std::optional<std::array<int, 2>> CodesDeListe(const std::string& liste);
+// The list CodesDeListe reads back; the zeros left out.
+std::string ListeDeCodes(const std::array<int, 2>& codes);
 
 }  // namespace platform::vk

@@ -31,11 +31,12 @@
 #include "platform/x11/activation_x11.h"
 
 namespace platform {
-namespace {
 
 QString Texte(const std::string& cp1252) {
     return QString::fromStdString(lang::Cp1252VersUtf8(cp1252));
 }
+
+namespace {
 
 // The desktop's own text for the standard button of a result, in the
 // toolkit's current language (its platform theme may word it its own way).

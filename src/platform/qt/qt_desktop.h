@@ -25,6 +25,9 @@ class QTranslator;
 
 namespace platform {
 
+// A text of the game (Windows-1252) as the toolkit shows it.
+QString Texte(const std::string& cp1252);
+
 class QtDesktop : public QObject, public DesktopServices {
 public:
     QtDesktop(SettingsStore& store, SoundOutput& sound);

@@ -16,17 +16,12 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "lang/cp1252.h"
 #include "platform/core/touches.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_desktop.h"
 
 namespace platform {
 namespace {
-
-QString Texte(const std::string& cp1252) {
-    return QString::fromStdString(lang::Cp1252VersUtf8(cp1252));
-}
 
 // A button that shows a key and, once clicked, takes the next key pressed.
 class BoutonTouche : public QPushButton {
@@ -75,21 +70,9 @@ private:
     QString texte_;
 };
 
-// The keys of a setting's value ("Left,Num4"), two at most, 0 where none.
+// The keys of a setting's value ("Left,Num4"), 0 where none.
 std::array<int, 2> Touches(const std::string& valeur) {
-    std::array<int, 2> t{};
-    const std::size_t virgule = valeur.find(',');
-    t[0] = vk::CodeDeNom(valeur.substr(0, virgule));
-    if (virgule != std::string::npos) t[1] = vk::CodeDeNom(valeur.substr(virgule + 1));
-    for (int& c : t) c = std::max(c, 0);
-    return t;
-}
-
-std::string Valeur(const std::array<int, 2>& t) {
-    std::string v;
-    for (int c : t)
-        if (c > 0) v += (v.empty() ? "" : ",") + vk::NomDeCode(c);
-    return v;
+    return vk::CodesDeListe(valeur).value_or(std::array<int, 2>{});
 }
 
 const char* const kTailles[] = {"auto", "1", "2", "3"};
@@ -130,7 +113,7 @@ void QtDesktop::showSettings(const SettingsDialog& dialog) {
             bouton->onTouche = [&, nom, i](int code) {
                 std::array<int, 2> t = Touches(dialog.value(nom));
                 t[static_cast<std::size_t>(i)] = code;
-                changer(nom, Valeur(t));
+                changer(nom, vk::ListeDeCodes(t));
             };
             relire.push_back([&, bouton, nom, i] {
                 const int code = Touches(dialog.value(nom))[static_cast<std::size_t>(i)];
