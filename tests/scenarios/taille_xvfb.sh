@@ -4,7 +4,9 @@
 # screen's free area like the window at 1, and its shape (as the X server
 # holds it) the shape at 1 with each pixel a 2 x 2 square. The size is set the
 # way a player's settings file holds it, through the headless `setting`
-# command, before the game starts.
+# command, before the game starts. The settings and the help over the game
+# at 2 leave both windows drawn. With BL_CAPTURES set to a folder, the screen
+# with each is left there as taille-2x-F6.png and taille-2x-F1.png.
 set -euo pipefail
 set -E
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
@@ -78,5 +80,74 @@ read -r x2 y2 _ < <(geometrie)
 python3 "$T/forme.py" "$WIN" "$(dirname "$(realpath "$0")")/../support" > "$T/forme2"
 double_forme "$T/forme1" | diff -q - "$T/forme2" > /dev/null ||
     fail "the shape at 2 is not the shape at 1 scaled: $(double_forme "$T/forme1" | diff - "$T/forme2" | head -5)"
+
+# A window over the game at 2 (the settings with F6, the help with F1): on the
+# screen both are drawn, the game's shape where the window does not cover it
+# and the window itself. Prints the share of pure black in each, per cent.
+cat > "$T/noir.py" << 'PY'
+import sys
+
+fichier, forme, gx, gy, fx, fy, fw, fh, cx, cy, cw, ch = sys.argv[1:2] + sys.argv[2:3] + [int(a) for a in sys.argv[3:]]
+data = open(fichier, "rb").read()
+champs, pos = [], 0
+while len(champs) < 4:
+    while data[pos:pos + 1].isspace():
+        pos += 1
+    debut = pos
+    while not data[pos:pos + 1].isspace():
+        pos += 1
+    champs.append(data[debut:pos])
+largeur, octets = int(champs[1]), 2 if int(champs[3]) > 255 else 1
+pixels = data[pos + 1:]
+
+def noir(x, y):
+    i = (y * largeur + x) * 3 * octets
+    return not any(pixels[i:i + 3 * octets])
+
+def part(points):
+    points = list(points)
+    return 100 * sum(noir(x, y) for x, y in points) // max(1, len(points))
+
+def dans_jeu():
+    for y, ligne in enumerate(open(forme)):
+        for run in ligne.split():
+            x0, x1 = (int(v) for v in run.split("-"))
+            for x in range(x0, x1 + 1):
+                X, Y = gx + x, gy + y
+                if not (fx <= X < fx + fw and fy <= Y < fy + fh):
+                    yield X, Y
+
+print(part(dans_jeu()), part((x, y) for y in range(cy, cy + ch) for x in range(cx, cx + cw)))
+PY
+# "X Y W H" of window $1 on the screen, with its frame when $2 is "cadre".
+place() {
+    local id=$1
+    if [ "${2:-}" = cadre ]; then
+        id=$(xwininfo -root -children | awk -v c="$(xwininfo -id "$1" -tree | awk '/Parent window id:/ { print $4 }')" '$1 == c { print $1 }')
+        [ -n "$id" ] || { xwininfo -id "$1" -frame | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+            /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'; return; }
+    fi
+    xwininfo -id "$id" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+                              /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+noirs_sous() {
+    capturer_ecran "$T/ecran.pnm"
+    python3 "$T/noir.py" "$T/ecran.pnm" "$T/forme2" "$x2" "$y2" $(place "$1" cadre) $(place "$1")
+}
+dessines() { read -r jeu fenetre < <(noirs_sous "$1") && [ "$jeu" -le 5 ] && [ "$fenetre" -le 5 ]; }
+dessus() {
+    local d
+    xdotool key "$1"
+    attendre titre_present "$2" || fail "$1 opened no window titled '$2' at 2"
+    d=$(fenetre_titree "$2")
+    attendre dessines "$d" || fail "$1 at 2: not drawn (black: $(noirs_sous "$d" | awk '{ print "game " $1 "%, window " $2 "%" }'))"
+    [ -z "${BL_CAPTURES:-}" ] || pnmtopng < "$T/ecran.pnm" > "$BL_CAPTURES/taille-2x-$1.png"
+    xdotool key Escape
+    attendre titre_absent "$2" || fail "Esc did not close '$2' at 2"
+}
+xdotool windowactivate --sync "$WIN" > /dev/null 2>&1 || xdotool windowfocus --sync "$WIN"
+dessus F6 "^Bouncelot3 .* Settings\$"
+xdotool windowactivate --sync "$WIN" > /dev/null 2>&1 || xdotool windowfocus --sync "$WIN"
+dessus F1 "^Bouncelot3 .* Help\$"
 arreter_jeu "$T/cfg2" TERM "$T/out"
 echo OK

@@ -16,13 +16,15 @@ if [ "${IN_XVFB:-}" != 1 ]; then
     trap 'exit 143' TERM INT HUP
     # The server writes its display number once it takes connections; it
     # does not reset itself when its last client goes (a test starts several).
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3> "$X/affichage" 2> "$X/log" & XVFB=$!
+    # The screen's memory is also kept in a file: what a player would see,
+    # read without asking the server (see capturer_ecran).
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 -fbdir "$X" 3> "$X/affichage" 2> "$X/log" & XVFB=$!
     until [ -s "$X/affichage" ]; do
         kill -0 "$XVFB" 2> /dev/null || { cat "$X/log"; echo "FAIL: Xvfb did not start"; exit 1; }
         sleep 0.05
     done
     statut=0
-    DISPLAY=":$(cat "$X/affichage")" IN_XVFB=1 bash "$0" "$@" || statut=$?
+    DISPLAY=":$(cat "$X/affichage")" ECRAN_XVFB="$X/Xvfb_screen0" IN_XVFB=1 bash "$0" "$@" || statut=$?
     exit $statut
 fi
 SUPPORT="$(dirname "$(realpath "${BASH_SOURCE[0]}")")"
@@ -82,6 +84,13 @@ capturer_fenetre() {
         avant="$T/avant.pnm"
         sleep 0.05
     done
+}
+# The whole screen as a player sees it, into the PNM file $1, read from the
+# server's screen memory. A dump of the root window is not that: xwd puts
+# it together window by window where windows have colormaps of their own (a
+# dialog), and leaves some of them black.
+capturer_ecran() {
+    xwdtopnm "$ECRAN_XVFB" 2> /dev/null > "$1"
 }
 # The game's icon in the notification area, shown: icewm embeds tray icons in
 # the "SystemTray" window of its task bar. Prints its window id.
