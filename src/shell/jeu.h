@@ -57,6 +57,15 @@ public:
     void DemanderFermeture() {
         if (demandeFermeture_) demandeFermeture_();
     }
+    // Watching a recorded game in the game's window: the program that has a
+    // window sets how. "" once the file is being watched, else why not (a
+    // message for the player).
+    using Regard = std::function<std::string(const std::string& fichier)>;
+    void setRegarder(Regard r) { regarder_ = std::move(r); }
+    std::string Regarder(const std::string& fichier) {
+        return regarder_ ? regarder_(fichier)
+                         : std::string("this program has no window to show the game in");
+    }
 
     // Start-up and shut-down.
     void FormCreate(const std::string& premierArgument);
@@ -208,6 +217,7 @@ private:
     store::Stockage stockageNeutre_;
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
+    Regard regarder_;
     replay::Enregistreur* enregistreur_ = nullptr;
     Reglages reglages_ = Reglages::ParDefaut();
     bool reglagesOuverts_ = false;
