@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lang/reglages.h"
+#include "replay/palmares.h"
 
 namespace replay {
 
@@ -118,9 +119,14 @@ void Enregistreur::Elaguer() {
     std::sort(fichiers.begin(), fichiers.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second > b.second;
     });
+    std::set<std::string> palmares;
+    for (const PartieJouee& p : Palmares(LireDossier(dossier_, fichier_.version)))
+        palmares.insert(p.fichier);
     for (std::size_t i = NbPartiesGardees; i < fichiers.size(); ++i) {
         const fs::path& p = fichiers[i].second;
-        if (p.string() == dernierEcrit_ || (aGarder_ && aGarder_(p.filename().string()))) continue;
+        const std::string nom = p.filename().string();
+        if (p.string() == dernierEcrit_ || palmares.contains(nom) || (aGarder_ && aGarder_(nom)))
+            continue;
         fs::remove(p, ec);
     }
 }
@@ -166,6 +172,11 @@ void BureauEnregistre::showHelp(const platform::HelpPage& page) {
 
 void BureauEnregistre::showSettings(const platform::SettingsDialog& dialog) {
     bureau_.showSettings(dialog);
+    NoterReponse(platform::ModalResult::None);
+}
+
+void BureauEnregistre::showGames(const platform::GamesDialog& dialog) {
+    bureau_.showGames(dialog);
     NoterReponse(platform::ModalResult::None);
 }
 

@@ -5,6 +5,7 @@
 
 #include "debug/trace.h"
 #include "lang/reglages.h"
+#include "lang/textes_parties.h"
 
 namespace shell {
 
@@ -114,6 +115,7 @@ void Jeu::ConstruireImagesMenu() {
     bureau_.setLanguage(lang::CodeLangue(etat_.Langue));
     bureau_.setTrayMenu(tabLangue_.TexteControle(lang::PopPanicRestaurer, etat_.Langue),
                         tabLangue_.TexteReglage(lang::RegMenuIcone, etat_.Langue),
+                        lang::TextePartie(lang::PartMenuIcone, etat_.Langue),
                         tabLangue_.TexteControle(lang::PopQuitter, etat_.Langue));
 }
 

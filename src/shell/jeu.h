@@ -117,6 +117,8 @@ public:
     void AideClick();
     // The settings window (reglages_jeu.cpp): F6, the tray's menu, --settings.
     void ReglagesClick();
+    // The games window (parties_jeu.cpp): F7, the tray's menu, --games.
+    void PartiesClick();
     // Changes one setting as the settings window does: takes effect at once
     // and is saved at once. On refusal nothing changes.
     Verdict ChangerReglage(const std::string& nom, const std::string& valeur);
@@ -188,7 +190,8 @@ private:
     void AppliquerReglages(const Reglages& avant);
     void ErreurBdr();
     // The recording of this game ends here for now: written as it stands.
-    void TerminerEnregistrement();
+    // `quittee`: the player leaves it for a new game, which finishes it as a loss does.
+    void TerminerEnregistrement(bool quittee = false);
     void Noter(replay::Entree e) {
         if (enregistreur_) enregistreur_->Noter(std::move(e));
     }
@@ -221,6 +224,7 @@ private:
     replay::Enregistreur* enregistreur_ = nullptr;
     Reglages reglages_ = Reglages::ParDefaut();
     bool reglagesOuverts_ = false;
+    bool partiesOuvertes_ = false;
 
     // The parts, each after what it refers to.
     Banniere banniere_{vue_};
