@@ -52,7 +52,7 @@ void Enregistreur::Terminer(std::uint64_t evenements, const Resultat& r) {
     if (!actif_ || !demarre_) return;
     fichier_.fin = scheduler_.now();
     fichier_.evenements = evenements;
-    fichier_.resultat = r;
+    fichier_.resultat = {r.score, r.niveau, r.chrono, r.nom, r.finie || fichier_.resultat.finie};
     // A run that got no input since its game began (a look at the game, a
     // script that only asks) leaves no file.
     if (fichier_.entrees.empty() || fichier_.entrees.back().tick < fichier_.debutPartie) return;
@@ -62,6 +62,7 @@ void Enregistreur::Terminer(std::uint64_t evenements, const Resultat& r) {
 void Enregistreur::NouvellePartie() {
     if (!actif_ || !demarre_) return;
     fichier_.debutPartie = scheduler_.now();
+    fichier_.resultat.finie = false;
     if (horloge_) fichier_.date = horloge_();
     nomFichier_.clear();
 }

@@ -49,7 +49,8 @@ public:
                       const std::optional<std::string>& valeur);
     void NoterEcriture(const std::string& cle, const std::string& nom);
     // The game ends here for now: the file is written (again). `evenements`
-    // counts the timer events since the start.
+    // counts the timer events since the start. A game once over (`r.finie`)
+    // stays over until the next begins.
     void Terminer(std::uint64_t evenements, const Resultat& r);
     // A new game begins now: the next file keeps it.
     void NouvellePartie();

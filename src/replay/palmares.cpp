@@ -25,6 +25,7 @@ std::vector<PartieJouee> LireDossier(const std::string& dossier, std::string_vie
         auto lu = LireFichier(f.path().string(), version);
         if (auto* p = std::get_if<Fichier>(&lu))
             parties.push_back({f.path().filename().string(), std::move(p->date), p->debutPartie,
+                               f.last_write_time(ec).time_since_epoch().count(),
                                std::move(p->resultat)});
     }
     return parties;
@@ -33,18 +34,19 @@ std::vector<PartieJouee> LireDossier(const std::string& dossier, std::string_vie
 std::vector<PartieJouee> Palmares(std::vector<PartieJouee> parties, std::size_t n) {
     std::erase_if(parties, [](const PartieJouee& p) { return !p.resultat.finie; });
     std::sort(parties.begin(), parties.end(), [](const PartieJouee& a, const PartieJouee& b) {
-        return std::tie(b.resultat.score, b.resultat.niveau, a.date, a.debut, a.fichier) <
-               std::tie(a.resultat.score, a.resultat.niveau, b.date, b.debut, b.fichier);
+        return std::tie(b.resultat.score, b.resultat.niveau, a.date, a.ecrit, a.debut, a.fichier) <
+               std::tie(a.resultat.score, a.resultat.niveau, b.date, b.ecrit, b.debut, b.fichier);
     });
     if (parties.size() > n) parties.resize(n);
     return parties;
 }
 
 std::vector<PartieJouee> Recentes(std::vector<PartieJouee> parties, std::size_t n) {
-    // By date, then by the start on the run's clock (two games in the same
-    // second), then by name.
+    // Two runs' clocks cannot be compared: within a second, the files' writes
+    // tell the order (a run writes its games' files in turn).
     std::sort(parties.begin(), parties.end(), [](const PartieJouee& a, const PartieJouee& b) {
-        return std::tie(b.date, b.debut, b.fichier) < std::tie(a.date, a.debut, a.fichier);
+        return std::tie(b.date, b.ecrit, b.debut, b.fichier) <
+               std::tie(a.date, a.ecrit, a.debut, a.fichier);
     });
     if (parties.size() > n) parties.resize(n);
     return parties;

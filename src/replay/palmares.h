@@ -20,6 +20,7 @@ struct PartieJouee {
     std::string fichier;
     std::string date;        // local time of its start, "YYYY-MM-DDTHH:MM:SS"
     std::int64_t debut = 0;  // its start on its run's clock
+    std::int64_t ecrit = 0;  // when its file was last written, in the file system's units
     Resultat resultat;
 };
 
@@ -28,7 +29,8 @@ std::vector<PartieJouee> LireDossier(const std::string& dossier, std::string_vie
 // The best `n` finished games, best first: by points, then level, then the
 // earlier one (who got there first keeps the place).
 std::vector<PartieJouee> Palmares(std::vector<PartieJouee> parties, std::size_t n = NbPalmares);
-// The `n` most recent games, newest first.
+// The `n` most recent games, newest first: by date, then (two games of the
+// same second) by the last write of their files.
 std::vector<PartieJouee> Recentes(std::vector<PartieJouee> parties, std::size_t n = NbRecentes);
 
 // The name a game shows: the record name given then, or the system user's.

@@ -70,7 +70,7 @@ void Jeu::FormCreate(const std::string& premierArgument) {
 }
 
 void Jeu::FormDestroy() {
-    TerminerEnregistrement();
+    TerminerEnregistrement(false);
     // A settle in progress finishes first, so the saved game is a settled board.
     while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled()) Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.

@@ -164,7 +164,7 @@ public:
     void AfficherBanniereNiveau(int niveau) override;
     void OuvrirPanneauRecord() override { panneauRecord_.Ouvrir(); }
     void ClignoterIconeNotification() override { panic_.ClignoterIcone(); }
-    void PartiePerdue() override { TerminerEnregistrement(); }
+    void PartiePerdue() override { TerminerEnregistrement(true); }
 
     // State, for the view, the store, the driver and the tests.
     engine::EtatJeu& etat() { return etat_; }
@@ -190,8 +190,9 @@ private:
     void AppliquerReglages(const Reglages& avant);
     void ErreurBdr();
     // The recording of this game ends here for now: written as it stands.
-    // `quittee`: the player leaves it for a new game, which finishes it as a loss does.
-    void TerminerEnregistrement(bool quittee = false);
+    // `finie`: the game is over now (lost, or left for a new one); once over
+    // it stays so in its file.
+    void TerminerEnregistrement(bool finie);
     void Noter(replay::Entree e) {
         if (enregistreur_) enregistreur_->Noter(std::move(e));
     }

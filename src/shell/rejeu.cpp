@@ -55,13 +55,13 @@ std::uint64_t Jeu::Evenements() const {
            tmr_.TmrYoupiMdr.fires();
 }
 
-void Jeu::TerminerEnregistrement(bool quittee) {
+void Jeu::TerminerEnregistrement(bool finie) {
     if (!enregistreur_) return;
     enregistreur_->Terminer(Evenements(), {.score = etat_.Score,
                                            .niveau = etat_.Niveau,
                                            .chrono = etat_.Chrono,
                                            .nom = etat_.RecordNom,
-                                           .finie = quittee || etat_.Perdu != 0});
+                                           .finie = finie});
 }
 
 namespace {

@@ -24,8 +24,8 @@ std::vector<std::string> Noms(const std::vector<PartieJouee>& parties) {
 }
 
 PartieJouee P(std::string nom, long long points, long long niveau, bool finie, std::string date,
-              std::int64_t debut = 0) {
-    return {std::move(nom), std::move(date), debut, {points, niveau, 60, "", finie}};
+              std::int64_t ecrit = 0) {
+    return {std::move(nom), std::move(date), 0, ecrit, {points, niveau, 60, "", finie}};
 }
 
 // Finished games only, by points, then level, then the earlier one; ten at
