@@ -223,7 +223,12 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
         jeu.Cliquer(Controle::TrayGauche);
         jeu.Cliquer(Controle::Parties);
     };
-    SuiviActivation activation(fenetre, [&jeu](bool active) { jeu.NoterActivation(active); });
+    // The game sees the window's activation exactly when its recording notes it.
+    bureau.setWindowActive(true);
+    SuiviActivation activation(fenetre, [&](bool active) {
+        bureau.setWindowActive(active);
+        jeu.NoterActivation(active);
+    });
     shell::SignauxFermeture signaux([&] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         demanderFermeture();

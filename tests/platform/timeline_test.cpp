@@ -39,7 +39,9 @@ struct Jeu {
         if (quoi % 3 == 1) a_.setEnabled(!a_.enabled());
         if (quoi % 3 == 2) c_.start();
     }
-    void Noter(const std::string& quoi) { journal.push_back(quoi + "@" + std::to_string(s_.now())); }
+    void Noter(const std::string& quoi) {
+        journal.push_back(quoi + "@" + std::to_string(s_.now()));
+    }
 
     platform::Scheduler& s_;
     std::vector<std::string> journal;
@@ -155,13 +157,14 @@ struct Cas {
 };
 
 TEST(Timeline, ARealRunPlaysTheSameOnTheVirtualClock) {
-    for (const Cas c : {Cas{1, 0, 0}, Cas{2, 3, 0}, Cas{3, 25, 0}, Cas{4, 60, 0},
-                        Cas{5, 10, 5000}, Cas{6, 40, 1200}, Cas{7, 2, 900}}) {
+    for (const Cas c : {Cas{1, 0, 0}, Cas{2, 3, 0}, Cas{3, 25, 0}, Cas{4, 60, 0}, Cas{5, 10, 5000},
+                        Cas{6, 40, 1200}, Cas{7, 2, 900}}) {
         SCOPED_TRACE("seed " + std::to_string(c.graine) + ", late by up to " +
                      std::to_string(c.retardMax) + " ms, held up " + std::to_string(c.arret) +
                      " ms");
         std::vector<std::string> reel;
-        const std::vector<Entree> entrees = JouerEnTempsReel(c.graine, 3000, c.retardMax, c.arret, reel);
+        const std::vector<Entree> entrees =
+            JouerEnTempsReel(c.graine, 3000, c.retardMax, c.arret, reel);
         ASSERT_GT(reel.size(), 300u);
         const std::vector<std::string> rejoue = Rejouer(entrees, reel.size());
         EXPECT_EQ(rejoue, reel);

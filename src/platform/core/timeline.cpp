@@ -14,7 +14,6 @@ Timeline::~Timeline() {
 }
 
 Ms Timeline::arrive(Ms real) {
-    if (firingAt_ == static_cast<int>(waits_.size())) return now_;
     const Ms prochain = scheduler_.nextDue();
     Ms t = std::max(now_, std::min(limit(real), prochain));
     // Once a wait is over, an input comes after its end, as on the virtual
@@ -25,7 +24,6 @@ Ms Timeline::arrive(Ms real) {
 }
 
 void Timeline::fireDue(Ms real) {
-    const int avant = firingAt_;
     for (;;) {
         const Ms fin = limit(real);
         const Ms due = scheduler_.nextDue();
@@ -37,9 +35,7 @@ void Timeline::fireDue(Ms real) {
             continue;
         }
         now_ = std::max(now_, due);
-        firingAt_ = static_cast<int>(waits_.size());
         scheduler_.fireOneDue();
-        firingAt_ = avant;
     }
 }
 

@@ -28,8 +28,8 @@ public:
     Timeline& operator=(const Timeline&) = delete;
 
     Ms now() const { return now_; }
-    // An input that comes at real time `real`: its time on the timeline. One
-    // that a timer's handler makes happen keeps that handler's time.
+    // An input that comes at real time `real` (from the event loop, or from
+    // one a handler runs, as a dialog's): its time on the timeline.
     Ms arrive(Ms real);
     // Fires, each at its due time, every timer due by real time `real` and by
     // the end of the innermost wait.
@@ -49,9 +49,6 @@ private:
     Ms now_;
     std::vector<Ms> waits_;  // the ends of the waits running inside one another
     Ms apresAttente_ = 0;    // just after the last wait that ended
-    // The number of waits open when the timer's handler that runs started, or
-    // -1: an input made there belongs to that handler's time.
-    int firingAt_ = -1;
 };
 
 }  // namespace platform

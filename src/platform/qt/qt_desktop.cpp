@@ -134,6 +134,7 @@ bool QtDesktop::windowVisible() const {
 }
 
 bool QtDesktop::windowActive() const {
+    if (suiviActivation_) return activeSuivi_;
     return window_ && window_->isActiveWindow();
 }
 

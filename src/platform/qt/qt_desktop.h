@@ -74,6 +74,13 @@ public:
 
     bool windowVisible() const override;
     bool windowActive() const override;
+    // The window's activation as the game was told of it (and as its
+    // recording notes it), from then on what windowActive answers: the
+    // toolkit's own state changes a moment before it is told.
+    void setWindowActive(bool active) {
+        activeSuivi_ = active;
+        suiviActivation_ = true;
+    }
     void showWindow(bool shown) override;
     void showTaskbarButton(bool shown) override;
     void bringToFront() override;
@@ -132,6 +139,8 @@ private:
     std::unique_ptr<QTranslator> translator_;
     QByteArray activationToken_;
     QByteArray startupId_;
+    bool suiviActivation_ = false;
+    bool activeSuivi_ = true;
 };
 
 }  // namespace platform
