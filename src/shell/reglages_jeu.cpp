@@ -102,6 +102,10 @@ std::string Jeu::TexteRefus(const Verdict& v, int l) const {
             return texte(lang::RegToucheDejaPrise) +
                    texte(static_cast<lang::EntreeReglage>(lang::RegAction1 +
                                                           static_cast<int>(v.autre)));
+        case Refus::BoutonDejaPris:
+            return texte(lang::RegBoutonDejaPris) +
+                   texte(static_cast<lang::EntreeReglage>(lang::RegAction1 +
+                                                          static_cast<int>(v.autre)));
         case Refus::ToucheModificateur:
             return texte(lang::RegToucheModificateur);
         case Refus::ToucheAide:

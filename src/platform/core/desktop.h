@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class Gamepads;
 class SettingsStore;
 
 // Results of modal dialogs, with the values the game's dialogs are written with.
@@ -150,6 +151,22 @@ public:
     virtual std::uint16_t systemLanguageId() const = 0;
     // Whether the mail client that cannot take encoded line breaks is installed.
     virtual bool mailClientWithoutLineBreaks() const = 0;
+
+    // Gamepads.
+    // The pads the desktop reads, or nullptr where it reads none.
+    virtual Gamepads* gamepads() { return nullptr; }
+    // The desktop's key auto-repeat, which a held pad button follows: the wait
+    // before the first repeat and between two, in milliseconds.
+    struct KeyRepeat {
+        int delay = 400;
+        int interval = 33;
+    };
+    virtual KeyRepeat keyRepeat() const { return {}; }
+    // Whether a modal dialog or window is open: the game's window takes no input then.
+    virtual bool modalOpen() const { return false; }
+    // Closes the open choice dialog as a click on its button with this result
+    // would; false when there is none.
+    virtual bool closeDialog(ModalResult /*result*/) { return false; }
 };
 
 }  // namespace platform
