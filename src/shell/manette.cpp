@@ -31,8 +31,10 @@ void Jeu::EvenementManette(const PadEvent& ev) {
     EtatManette& m = manette_;
     switch (ev.kind) {
         case PadEvent::Kind::Connected:
+            if (m.reglages && m.reglages->changed) m.reglages->changed();
             return;
         case PadEvent::Kind::Disconnected: {
+            if (m.reglages && m.reglages->changed) m.reglages->changed();
             if (m.repetee && m.repetee->pad == ev.pad) ArreterRepetition();
             m.sticks.erase(ev.pad);
             // Pulled out during play, as a console does: the game pauses with its menu.
@@ -68,6 +70,11 @@ bool Jeu::PrendManette() const {
 }
 
 void Jeu::BoutonManette(int pad, PadButton b) {
+    if (manette_.reglages) {
+        // The settings window takes the buttons, to choose them.
+        if (manette_.reglages->pressed) manette_.reglages->pressed(platform::padButtonName(b));
+        return;
+    }
     if (bureau_.modalOpen()) {
         // A choice dialog of the game: A is its main button, B cancels.
         if (manette_.boutonA && b == PadButton::A) bureau_.closeDialog(*manette_.boutonA);

@@ -4,8 +4,10 @@
 // the timer that repeats a held direction like the keyboard's auto-repeat.
 
 #include <map>
+#include <memory>
 #include <optional>
 
+#include "platform/core/desktop.h"
 #include "platform/core/gamepads.h"
 #include "platform/core/scheduler.h"
 #include "shell/reglages.h"
@@ -33,6 +35,8 @@ struct EtatManette {
     std::map<int, int> sticks;
     // While a choice dialog of the game is open: the result of its button A.
     std::optional<platform::ModalResult> boutonA;
+    // While the settings window is open: where the pads' buttons go.
+    std::shared_ptr<platform::SettingsDialog::PadHooks> reglages;
 };
 
 }  // namespace shell

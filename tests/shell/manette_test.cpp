@@ -353,4 +353,43 @@ TEST(ReglagesManette, TheGamePlaysWithTheChosenButtonsAndSaysWhyOneIsRefused) {
     EXPECT_EQ(b.jeu.TexteRefus(v, lang::LangueAnglais), "This button is already used for: Turn");
 }
 
+// The settings window's gamepad page: its rows, the pads by name, and the
+// pads' buttons going to the window (not to the game) while it is open.
+TEST(ReglagesManette, TheSettingsWindowTakesThePadsButtonsAndListsThePads) {
+    ManetteBanc b;
+    Demarrer(b);
+    std::vector<std::string> appuis;
+    int changements = 0;
+    b.bureau.setModalWait([&](const std::function<bool()>&) {
+        const platform::SettingsDialog& d = *b.bureau.settings();
+        EXPECT_EQ(d.padHeading, "Gamepad");
+        ASSERT_EQ(d.padButtons.size(), 6u);
+        EXPECT_EQ(d.padButtons[2].label, "Turn");
+        EXPECT_EQ(d.padButtons[2].name, "pad.turn");
+        EXPECT_EQ(d.value("pad.drop"), "dpdown,x");
+        EXPECT_EQ(d.pads(), std::vector<std::string>{"Pad"});
+        d.padHooks->pressed = [&](const std::string& bouton) { appuis.push_back(bouton); };
+        d.padHooks->changed = [&] { ++changements; };
+        b.Clic(PadButton::Y);
+        b.Clic(PadButton::Start);
+        b.Stick(-32768);
+        const int autre = b.bureau.connectPad("Pro Controller \xc3\xa9");
+        EXPECT_EQ(d.pads(), (std::vector<std::string>{"Pad", "Pro Controller \xe9"}));
+        b.bureau.disconnectPad(autre);
+        EXPECT_EQ(d.set("pad.turn", "y"), "");
+        EXPECT_EQ(d.set("pad.left", "y"), "This button is already used for: Turn");
+        b.bureau.answer(ModalResult::Cancel);
+    });
+    const int x = b.e().PieceCouranteX;
+    b.jeu.ReglagesClick();
+    EXPECT_EQ(appuis, (std::vector<std::string>{"y", "start"}));
+    EXPECT_EQ(changements, 2);
+    EXPECT_EQ(b.e().Pause, 1);
+    EXPECT_EQ(b.e().PieceCouranteX, x);
+    b.Clic(PadButton::Start);  // closed: the pad plays again, with its new button
+    b.Clic(PadButton::Y);
+    EXPECT_EQ(b.e().Pause, 0);
+    EXPECT_EQ(b.jeu.reglages().ActionDeBouton(PadButton::Y), Action::Tourner);
+}
+
 }  // namespace

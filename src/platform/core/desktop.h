@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,21 @@ struct SettingsDialog {
     // Sets a setting: "" when done, else why it was refused (Windows-1252).
     std::function<std::string(const std::string& name, const std::string& value)> set;
     std::function<void()> restore;
+
+    // The gamepad's page: the actions a pad's buttons are chosen for
+    // ("pad.left" = "dpleft" or "a,dpup"), and the pads connected now.
+    std::string padHeading;
+    std::vector<Row> padButtons;
+    std::string pressButton;  // shown while a pad's button is awaited
+    std::string padsConnected, noPad;
+    std::function<std::vector<std::string>()> pads;
+    // Set by the window while it is open: told of a button pressed on a pad
+    // (its name, "a"), and that a pad came or went.
+    struct PadHooks {
+        std::function<void(const std::string& button)> pressed;
+        std::function<void()> changed;
+    };
+    std::shared_ptr<PadHooks> padHooks = std::make_shared<PadHooks>();
 };
 
 class DesktopServices {
