@@ -196,6 +196,7 @@ private:
     bool PrendManette() const;
     void BoutonManette(int pad, platform::PadButton b);
     void ActionManette(Action a);
+    void LigneMenuManette(platform::PadButton b);
     // A letter that no action has: a key that only starts a level from its banner.
     int ToucheSansAction() const;
     void DemarrerRepetition(EtatManette::Source s, Action a);

@@ -88,6 +88,11 @@ void Jeu::BoutonManette(int pad, PadButton b) {
         if (b == PadButton::A) Cliquer(replay::Controle::RecordOK);
         return;
     }
+    // The open menu: the d-pad moves a highlight over its lines, A acts on it.
+    const engine::EtatJeu& e = etat_;
+    if (e.Pause && e.MenuAffiche && !e.OuvertureMenu && !e.FermetureMenu &&
+        (b == PadButton::DpUp || b == PadButton::DpDown || b == PadButton::A))
+        return LigneMenuManette(b);
     const std::optional<Action> a = reglages_.ActionDeBouton(b);
     if (!a) return;
     // Start is Enter, but it starts a level from its banner as any other key does.
@@ -105,6 +110,32 @@ void Jeu::ActionManette(Action a) {
         ToucheFenetre(touche, {});
         return;
     }
+}
+
+// The highlight goes through the mouse router as the pointer would, with the
+// same lit line and sound, and is recorded as such.
+void Jeu::LigneMenuManette(PadButton b) {
+    constexpr int NbLignes = 7;
+    int& ligne = manette_.ligneMenu;
+    // Where the pointer went since, or a menu opened again, the highlight starts afresh.
+    if (ligne != 0 && souris_.ZoneSurvolee() != Zone(SorteZone::Ligne, ligne).nom) ligne = 0;
+    if (b == PadButton::A) {
+        if (ligne == 0) return;
+        const Plage p = Zone(SorteZone::Ligne, ligne).plage;
+        ligne = 0;
+        souris_.Evenement(EvenementSouris::Appui, BoutonSouris::Gauche, (p.x1 + p.x2) / 2,
+                          (p.y1 + p.y2) / 2);
+        souris_.Evenement(EvenementSouris::Relachement, BoutonSouris::Gauche, (p.x1 + p.x2) / 2,
+                          (p.y1 + p.y2) / 2);
+        return;
+    }
+    if (b == PadButton::DpDown)
+        ligne = ligne % NbLignes + 1;
+    else
+        ligne = ligne <= 1 ? NbLignes : ligne - 1;
+    const Plage p = Zone(SorteZone::Ligne, ligne).plage;
+    souris_.Evenement(EvenementSouris::Deplacement, BoutonSouris::Gauche, (p.x1 + p.x2) / 2,
+                      (p.y1 + p.y2) / 2);
 }
 
 int Jeu::ToucheSansAction() const {

@@ -35,6 +35,8 @@ struct EtatManette {
     std::map<int, int> sticks;
     // While a choice dialog of the game is open: the result of its button A.
     std::optional<platform::ModalResult> boutonA;
+    // The menu's line the d-pad lit (1..7), or 0.
+    int ligneMenu = 0;
     // While the settings window is open: where the pads' buttons go.
     std::shared_ptr<platform::SettingsDialog::PadHooks> reglages;
 };

@@ -279,6 +279,46 @@ TEST(Manette, ANewGameAndARecordWithThePadAlone) {
     EXPECT_EQ(b.e().Perdu, 0);
 }
 
+// While the menu is open the d-pad lights its lines as the pointer does, and
+// A acts on the lit one.
+TEST(Manette, TheDpadLightsTheMenusLinesAndAActsOnTheLitOne) {
+    ManetteBanc b, souris;
+    for (ManetteBanc* x : {&b, &souris}) {
+        Demarrer(*x);
+        x->Touche(vk::Enter);
+        x->loop.advance(2000);
+        x->Evenements();
+    }
+    b.Clic(PadButton::DpDown);
+    b.Clic(PadButton::DpDown);
+    EXPECT_EQ(b.jeu.souris().ZoneSurvolee(), "Menu2");
+    const shell::Plage menu1 = shell::Zone(shell::SorteZone::Ligne, 1).plage;
+    const shell::Plage menu2 = shell::Zone(shell::SorteZone::Ligne, 2).plage;
+    souris.jeu.souris().Evenement(shell::EvenementSouris::Deplacement, shell::BoutonSouris::Gauche,
+                                  menu1.x1 + 3, menu1.y1 + 3);
+    souris.jeu.souris().Evenement(shell::EvenementSouris::Deplacement, shell::BoutonSouris::Gauche,
+                                  menu2.x1 + 3, menu2.y1 + 3);
+    EXPECT_EQ(b.Evenements(), souris.Evenements());  // the same sounds, the same hand
+    b.Clic(PadButton::A);                            // sound off
+    EXPECT_EQ(b.e().Son, 0);
+    b.Clic(PadButton::A);  // nothing lit any more
+    EXPECT_EQ(b.e().Son, 0);
+
+    // Upwards it wraps round to the last line; the pointer moved elsewhere
+    // starts the highlight afresh.
+    b.Clic(PadButton::DpUp);
+    EXPECT_EQ(b.jeu.souris().ZoneSurvolee(), "Menu7");
+    b.jeu.souris().Evenement(shell::EvenementSouris::Deplacement, shell::BoutonSouris::Gauche, 5,
+                             5);
+    for (int i = 0; i < 5; ++i) b.Clic(PadButton::DpDown);
+    EXPECT_EQ(b.jeu.souris().ZoneSurvolee(), "Menu5");
+    b.Clic(PadButton::A);  // the pause line: play resumes
+    b.loop.advance(2000);
+    EXPECT_EQ(b.e().Pause, 0);
+    EXPECT_EQ(b.e().MenuAffiche, 0);
+    EXPECT_EQ(b.bureau.windowLeft(), souris.bureau.windowLeft());  // no drag of the window
+}
+
 TEST(ReglagesManette, ButtonsAreCheckedAgainstTheOtherPadActions) {
     const struct {
         const char* nom;
