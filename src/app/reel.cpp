@@ -129,7 +129,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     platform::SoundOutput son;
     platform::QtDesktop bureau(bdr, son);
     platform::SdlGamepads manettes;
-    if (manettes.ok()) bureau.setGamepads(&manettes);
+    bureau.setGamepads(&manettes);
     view::Assemblage partie(scheduler, hasard, bureau);
     shell::Jeu& jeu = partie.jeu();
     shell::Fenetre fenetre(jeu);

@@ -60,7 +60,7 @@ struct Journal {
 
 TEST(SdlGamepads, AVirtualPadComesPlaysWithItsMappedNamesAndGoes) {
     AssurerApplicationQt();
-    platform::SdlGamepads pads;
+    platform::SdlGamepads pads(true);
     ASSERT_TRUE(pads.ok());
     Journal j(pads);
     const int index = BrancherVirtuelle("Sofa pad");
@@ -93,7 +93,7 @@ TEST(SdlGamepads, AVirtualPadComesPlaysWithItsMappedNamesAndGoes) {
 
 TEST(SdlGamepads, TwoPadsHaveTwoIds) {
     AssurerApplicationQt();
-    platform::SdlGamepads pads;
+    platform::SdlGamepads pads(true);
     ASSERT_TRUE(pads.ok());
     std::vector<int> ids;
     pads.setListener([&](const PadEvent& e) {

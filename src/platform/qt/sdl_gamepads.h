@@ -5,7 +5,8 @@
 // community's mapping database and honours SDL_GAMECONTROLLERCONFIG. SDL is
 // asked for news only when there is some: each open pad's device file and
 // the folder of input devices wait in the toolkit's event loop, and nothing
-// runs on a timer at rest.
+// runs on a timer at rest. SDL itself is loaded only once the system sees a
+// joystick or gamepad.
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -20,12 +21,14 @@ namespace platform {
 
 class SdlGamepads : public QObject, public Gamepads {
 public:
-    SdlGamepads();
+    // `now`: SDL starts at once rather than when a pad's device appears (SDL's
+    // virtual pads have none).
+    explicit SdlGamepads(bool now = false);
     ~SdlGamepads() override;
     SdlGamepads(const SdlGamepads&) = delete;
     SdlGamepads& operator=(const SdlGamepads&) = delete;
 
-    // Whether SDL could start; without it there are no pads.
+    // Whether SDL started; until it does there are no pads.
     bool ok() const { return ok_; }
     std::vector<std::string> connected() const override;
     // Reads what the pads did since the last call and delivers it (called
@@ -34,6 +37,7 @@ public:
 
 private:
     struct Pad;
+    bool start();
     void open(int index);
     void close(int instance);
     // A device came or went: SDL may see it a little after the folder
@@ -41,6 +45,8 @@ private:
     void devicesChanged();
 
     bool ok_ = false;
+    bool tried_ = false;
+    const struct SdlLibrary* sdl_ = nullptr;
     std::vector<std::unique_ptr<Pad>> pads_;
     QFileSystemWatcher devices_;
     int retries_ = 0;
