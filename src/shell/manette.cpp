@@ -65,8 +65,11 @@ void Jeu::EvenementManette(const PadEvent& ev) {
     DemarrerRepetition({ev.pad, std::nullopt}, a);
 }
 
+// Whether the game takes a move now: not under a dialog, nor while the
+// record panel's name box has the keys.
 bool Jeu::PrendManette() const {
-    return bureau_.windowVisible() && !bureau_.modalOpen();
+    return bureau_.windowVisible() && !bureau_.modalOpen() &&
+           !(etat_.Perdu && panneauRecord_.Visible());
 }
 
 void Jeu::BoutonManette(int pad, PadButton b) {

@@ -267,12 +267,16 @@ TEST(Manette, ANewGameAndARecordWithThePadAlone) {
     ManetteBanc b;
     Perdre(b, 12);
     ASSERT_TRUE(b.jeu.panneauRecord().Visible());
+    b.jeu.panneauRecord().EdtRecordNomTaper("Lou");
     b.Clic(PadButton::DpLeft);
     b.Clic(PadButton::X);
-    EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), "Your name");
+    b.Stick(-32768);
+    b.jeu.panneauRecord().EdtRecordNomTaper("!");
+    EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), "Lou!");
     b.Clic(PadButton::A);
     EXPECT_FALSE(b.jeu.panneauRecord().Visible());
     EXPECT_EQ(b.e().RecordScore, 5 * 12);
+    EXPECT_EQ(b.e().RecordNom, "Lou!");
     // Back starts the next game without asking: the last one is lost.
     b.Clic(PadButton::Back);
     EXPECT_TRUE(b.jeu.banniere().Visible());
