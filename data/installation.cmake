@@ -48,9 +48,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/bouncelot3/bouncelot3)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The sound server's client library is loaded at run time, out of the library
-# scan; so are the toolkit's translations of its own texts (dialog buttons).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, qt6-translations-l10n")
+# The sound server's client library and SDL (the gamepads) are loaded at run
+# time, out of the library scan; so are the toolkit's translations of its own
+# texts (dialog buttons).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, libsdl2-2.0-0, qt6-translations-l10n")
 # What is loaded or started at run time, out of the reach of the library scan:
 # the toolkit's native Wayland platform, and the opener of web and mail addresses.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")

@@ -14,6 +14,7 @@
 #include "debug/invariants.h"
 #include "debug/trace.h"
 #include "lang/cp1252.h"
+#include "platform/core/gamepads.h"
 #include "platform/core/headless_desktop.h"
 #include "platform/core/langid.h"
 #include "platform/core/random.h"
@@ -164,6 +165,8 @@ private:
     void Trace();
     bool CommandeReglages(const std::string& brute, const std::vector<std::string>& m);
     bool CommandeStockage(const std::string& c, const std::string& ligne);
+    bool CommandeManette(const std::string& brute, const std::string& ligne,
+                         const std::vector<std::string>& m);
 
     const OptionsHeadless& options_;
     std::ostream& out_;
@@ -258,6 +261,7 @@ void Session::Commande(const std::string& brute) {
         Fermer(Suite::Quitter);
     } else if (CommandeStockage(c, ligne)) {
     } else if (CommandeReglages(brute, m)) {
+    } else if (CommandeManette(brute, ligne, m)) {
     } else {
         Erreur(brute, "unknown command");
     }
@@ -307,6 +311,68 @@ bool Session::CommandeStockage(const std::string& c, const std::string& ligne) {
         Fermer(Suite::RedemarrerSansEcrire);
     } else {
         return false;
+    }
+    return true;
+}
+
+// A virtual gamepad: `pad connect [NAME]` plugs one in (named by the rest of
+// the line), `pad disconnect` pulls out the last one plugged in, and `pad
+// press|release BUTTON`, `pad axis AXIS VALUE` act on it, with the
+// game-controller names of its buttons and axes.
+bool Session::CommandeManette(const std::string& brute, const std::string& ligne,
+                              const std::vector<std::string>& m) {
+    if (m[0] != "pad") return false;
+    const std::string sorte = m.size() > 1 ? m[1] : "";
+    if (sorte == "connect") {
+        std::string nom = ligne.substr(ligne.find("connect") + 7);
+        nom.erase(0, nom.find_first_not_of(" \t"));
+        nom.erase(nom.find_last_not_of(" \t") + 1);
+        bureau_.connectPad(nom.empty() ? "Gamepad" : nom);
+        return true;
+    }
+    // Each command's count of words.
+    static const std::pair<const char*, std::size_t> kSortes[] = {
+        {"disconnect", 2}, {"press", 3}, {"release", 3}, {"axis", 4}};
+    std::size_t mots = 0;
+    for (const auto& [nom, n] : kSortes)
+        if (sorte == nom) mots = n;
+    if (mots == 0) {
+        Erreur(brute, "pad needs connect, disconnect, press, release or axis");
+        return true;
+    }
+    if (m.size() != mots) {
+        Erreur(brute, mots == 2   ? "pad disconnect takes nothing"
+                      : mots == 3 ? "pad " + sorte + " needs one button"
+                                  : "pad axis needs an axis and a value");
+        return true;
+    }
+    platform::FakeGamepads& pads = bureau_.pads();
+    const int pad = pads.last();
+    if (mots == 3) {
+        const auto bouton = platform::padButtonFromName(m[2]);
+        if (!bouton) {
+            Erreur(brute, "unknown pad button");
+        } else if (pad < 0) {
+            Erreur(brute, "no pad is connected");
+        } else if (sorte == "press") {
+            pads.press(pad, *bouton);
+        } else {
+            pads.release(pad, *bouton);
+        }
+    } else if (mots == 4) {
+        const auto axe = platform::padAxisFromName(m[2]);
+        long long valeur = 0;
+        if (!axe)
+            Erreur(brute, "unknown pad axis");
+        else if (!LireEntier(m[3], valeur) || valeur < platform::kPadAxisMin ||
+                 valeur > platform::kPadAxisMax)
+            Erreur(brute, "pad axis needs a value from -32768 to 32767");
+        else if (pad < 0)
+            Erreur(brute, "no pad is connected");
+        else
+            pads.axis(pad, *axe, static_cast<int>(valeur));
+    } else if (!bureau_.disconnectPad(pad)) {
+        Erreur(brute, "no pad is connected");
     }
     return true;
 }

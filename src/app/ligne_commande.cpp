@@ -61,6 +61,13 @@ Keys (the defaults; the settings window, F6, changes them):
   F7                your games: the ten best and the ten most recent
   Alt+F4            close (the game is saved)
 
+Gamepad (any common pad, plugged in at any time; the settings change it):
+  d-pad, left stick move the pair (d-pad up turns it, down drops it)
+  A, X              turn the pair, drop it quickly
+  Start             pause with the menu, resume, start a level
+  Back              new game
+  A, B              in the new game's dialogs: OK, Cancel
+
 Mouse: drag the window by its face; the buttons on the face open the menu,
 minimise the window and close the game; resting the pointer on an option's
 icon tells what it does.

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/real_clock.h"
 #include "platform/qt/ressources.h"
+#include "platform/qt/sdl_gamepads.h"
 #include "platform/qt/session.h"
 #include "platform/sound/sound_output.h"
 #include "platform/x11/splash_x11.h"
@@ -154,6 +155,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     platform::IniSettingsStore bdr(o.configDir);
     platform::SoundOutput son;
     platform::QtDesktop bureau(bdr, son);
+    platform::SdlGamepads manettes;
+    bureau.setGamepads(&manettes);
     view::Assemblage partie(scheduler, hasard, bureau);
     shell::Jeu& jeu = partie.jeu();
     partie.enregistreur().setDossier(DossierParties(o.configDir));

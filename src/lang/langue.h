@@ -102,6 +102,12 @@ enum EntreeReglage : int {
     RegToucheModificateur,
     RegToucheAide,
     RegTailleTropGrande,
+    // The gamepad's page.
+    RegManette,
+    RegAppuyerBouton,      // shown while a button is awaited
+    RegBoutonDejaPris,     // followed by the action's name
+    RegManettesBranchees,  // followed by the pads' names
+    RegAucuneManette,
     NbEntreesReglage
 };
 

@@ -66,6 +66,23 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesReglage>& LignesRe
          "Diese Größe passt nicht auf den Bildschirm.", "Deze grootte past niet op het scherm.",
          "Este tamaño no cabe en la pantalla.", "Este tamanho não cabe no ecrã.",
          "Questa dimensione non entra nello schermo."},
+        // The gamepad's page.
+        {"Manette", "Gamepad", "Gamepad", "Gamepad", "Mando", "Comando", "Gamepad"},
+        {"Appuyez sur un bouton de la manette (Échap : annuler)",
+         "Press a button on the gamepad (Esc: cancel)", "Knopf am Gamepad drücken (Esc: abbrechen)",
+         "Druk op een knop van de gamepad (Esc: annuleren)",
+         "Pulse un botón del mando (Esc: cancelar)", "Prima um botão do comando (Esc: cancelar)",
+         "Premi un pulsante del gamepad (Esc: annulla)"},
+        {"Ce bouton sert déjà : ", "This button is already used for: ",
+         "Dieser Knopf ist schon belegt: ", "Deze knop is al in gebruik: ",
+         "Este botón ya se usa para: ", "Este botão já é usado para: ",
+         "Questo pulsante è già usato per: "},
+        {"Manettes branchées : ", "Gamepads connected: ", "Angeschlossene Gamepads: ",
+         "Aangesloten gamepads: ", "Mandos conectados: ", "Comandos ligados: ",
+         "Gamepad collegati: "},
+        {"Aucune manette branchée", "No gamepad connected", "Kein Gamepad angeschlossen",
+         "Geen gamepad aangesloten", "Ningún mando conectado", "Nenhum comando ligado",
+         "Nessun gamepad collegato"},
     }};
     return lignes;
 }

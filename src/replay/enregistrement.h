@@ -132,6 +132,10 @@ public:
     bool mailClientWithoutLineBreaks() const override {
         return bureau_.mailClientWithoutLineBreaks();
     }
+    platform::Gamepads* gamepads() override { return bureau_.gamepads(); }
+    KeyRepeat keyRepeat() const override { return bureau_.keyRepeat(); }
+    bool modalOpen() const override { return bureau_.modalOpen(); }
+    bool closeDialog(platform::ModalResult r) override { return bureau_.closeDialog(r); }
 
 private:
     void NoterReponse(platform::ModalResult r);

@@ -43,9 +43,12 @@ Jeu::Jeu(platform::Scheduler& scheduler, platform::Random& hasard,
         e.y = y;
         Noter(std::move(e));
     });
+    BrancherManettes();
 }
 
-Jeu::~Jeu() = default;
+Jeu::~Jeu() {
+    DebrancherManettes();
+}
 
 void Jeu::FormCreate(const std::string& premierArgument) {
     if (enregistreur_)

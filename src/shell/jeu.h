@@ -27,6 +27,7 @@
 #include "shell/commandes.h"
 #include "shell/contexte.h"
 #include "shell/entrees.h"
+#include "shell/manette.h"
 #include "shell/menu.h"
 #include "shell/panic.h"
 #include "shell/panneau_record.h"
@@ -97,6 +98,8 @@ public:
     RouteurSouris& souris() { return souris_; }
     const RouteurSouris& souris() const { return souris_; }
     void TrayClicDroit() { panic_.MenuIcone(); }
+    // A gamepad's event, from the desktop's pads (manette.cpp).
+    void EvenementManette(const platform::PadEvent& ev);
 
     // Menu commands.
     void LienMenuNouveauJeuClick() override;
@@ -189,6 +192,20 @@ private:
     // Puts settings in effect: the window's size, the colour marks.
     void AppliquerReglages(const Reglages& avant);
     void ErreurBdr();
+    // The gamepads (manette.cpp).
+    void BrancherManettes();
+    void DebrancherManettes();
+    bool PrendManette() const;
+    void BoutonManette(int pad, platform::PadButton b);
+    void ActionManette(Action a);
+    void LigneMenuManette(platform::PadButton b);
+    // A letter that no action has: a key that only starts a level from its banner.
+    int ToucheSansAction() const;
+    void DemarrerRepetition(EtatManette::Source s, Action a);
+    void ArreterRepetition();
+    void RepeterManette();
+    // A choice dialog on the desktop, whose main button a pad's A presses.
+    platform::ModalResult Choisir(const platform::ChoiceDialog& d, platform::ModalResult boutonA);
     // The recording of this game ends here for now: written as it stands.
     // `finie`: the game is over now (lost, or left for a new one); once over
     // it stays so in its file.
@@ -235,6 +252,7 @@ private:
     Animations animations_{etat_, tmr_, hasard_, vue_, *this, panneauRecord_};
     Pause pause_{etat_, tmr_, menu_, banniere_, souris_, *this};
     Panic panic_{etat_, tmr_, hasard_, bureau_, *this};
+    EtatManette manette_{scheduler_};
 };
 
 }  // namespace shell

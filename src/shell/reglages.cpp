@@ -19,6 +19,56 @@ constexpr const char* kNoms[NbActions] = {
     "key.sound", "key.records", "key.sendrecord", "key.panic", "key.settings", "key.games",
 };
 
+// The pad's buttons, one or two, as the settings write them ("a,dpup").
+constexpr const char* kNomsManette[NbActionsManette] = {
+    "pad.left", "pad.right", "pad.turn", "pad.drop", "pad.pause", "pad.newgame",
+};
+
+std::optional<int> IndiceManette(const std::string& nom) {
+    for (int i = 0; i < NbActionsManette; ++i)
+        if (nom == kNomsManette[i]) return i;
+    return std::nullopt;
+}
+
+std::optional<Boutons> BoutonsDeListe(const std::string& liste) {
+    Boutons b;
+    std::size_t debut = 0;
+    for (std::size_t n = 0;; ++n) {
+        const std::size_t virgule = liste.find(',', debut);
+        const auto bouton = platform::padButtonFromName(liste.substr(debut, virgule - debut));
+        if (n >= b.size() || !bouton) return std::nullopt;
+        b[n] = bouton;
+        if (virgule == std::string::npos) break;
+        debut = virgule + 1;
+    }
+    if (b[1] == b[0]) b[1].reset();
+    return b;
+}
+
+std::string ListeDeBoutons(const Boutons& b) {
+    std::string liste;
+    for (const auto& bouton : b) {
+        if (!bouton) continue;
+        if (!liste.empty()) liste += ',';
+        liste += platform::padButtonName(*bouton);
+    }
+    return liste;
+}
+
+// Whether pad action `i` can have these buttons beside the others'.
+Verdict VerifierBoutons(const Reglages& r, int i, const Boutons& b) {
+    for (const auto& bouton : b) {
+        if (!bouton) continue;
+        for (int j = 0; j < NbActionsManette; ++j) {
+            if (j == i) continue;
+            for (const auto& autre : r.boutons[static_cast<std::size_t>(j)])
+                if (autre == bouton)
+                    return {Refus::BoutonDejaPris, ActionsManette[static_cast<std::size_t>(j)]};
+        }
+    }
+    return {};
+}
+
 std::size_t Indice(Action a) {
     return static_cast<std::size_t>(a);
 }
@@ -77,6 +127,15 @@ Reglages Reglages::ParDefaut() {
         {vk::F6, 0},
         {vk::F7, 0},
     }};
+    using B = platform::PadButton;
+    r.boutons = {{
+        {B::DpLeft, std::nullopt},
+        {B::DpRight, std::nullopt},
+        {B::A, B::DpUp},
+        {B::DpDown, B::X},
+        {B::Start, std::nullopt},
+        {B::Back, std::nullopt},
+    }};
     return r;
 }
 
@@ -97,6 +156,17 @@ std::optional<Action> Reglages::ActionDeTouche(int touche) const {
     }
 }
 
+std::optional<Action> Reglages::ActionDeBouton(platform::PadButton b) const {
+    for (int i = 0; i < NbActionsManette; ++i)
+        for (const auto& bouton : boutons[static_cast<std::size_t>(i)])
+            if (bouton == b) return ActionsManette[static_cast<std::size_t>(i)];
+    return std::nullopt;
+}
+
+const char* NomReglageManette(int indice) {
+    return kNomsManette[indice];
+}
+
 const char* NomReglage(Action a) {
     return kNoms[Indice(a)];
 }
@@ -107,6 +177,9 @@ std::vector<std::pair<std::string, std::string>> Lignes(const Reglages& r) {
         lignes.emplace_back(kNoms[i], vk::ListeDeCodes(r.touches[static_cast<std::size_t>(i)]));
     lignes.emplace_back(kEchelle, r.echelle == 0 ? "auto" : std::to_string(r.echelle));
     lignes.emplace_back(kMarques, r.marquesCouleurs ? "on" : "off");
+    for (int i = 0; i < NbActionsManette; ++i)
+        lignes.emplace_back(kNomsManette[i],
+                            ListeDeBoutons(r.boutons[static_cast<std::size_t>(i)]));
     return lignes;
 }
 
@@ -122,6 +195,13 @@ Verdict Regler(Reglages& r, const std::string& nom, const std::string& valeur) {
         if (!touches) return {Refus::ValeurInvalide};
         const Verdict v = VerifierTouches(r, *a, *touches);
         if (v) r.touches[Indice(*a)] = *touches;
+        return v;
+    }
+    if (const std::optional<int> i = IndiceManette(nom)) {
+        const auto boutons = BoutonsDeListe(valeur);
+        if (!boutons) return {Refus::ValeurInvalide};
+        const Verdict v = VerifierBoutons(r, *i, *boutons);
+        if (v) r.boutons[static_cast<std::size_t>(*i)] = *boutons;
         return v;
     }
     if (nom == kEchelle) {
@@ -156,6 +236,15 @@ Reglages LireReglages(platform::SettingsStore& store) {
         for (int& code : touches)
             if (!VerifierTouches(r, a, {code, 0})) code = 0;
         r.touches[static_cast<std::size_t>(i)] = touches;
+    }
+    r.boutons = {};
+    for (int i = 0; i < NbActionsManette; ++i) {
+        const std::optional<std::string> texte = store.read(kCle, kNomsManette[i]);
+        if (texte && Regler(r, kNomsManette[i], *texte)) continue;
+        Boutons boutons = defaut.boutons[static_cast<std::size_t>(i)];
+        for (auto& bouton : boutons)
+            if (!VerifierBoutons(r, i, {bouton, std::nullopt})) bouton.reset();
+        r.boutons[static_cast<std::size_t>(i)] = boutons;
     }
     for (const char* nom : {kEchelle, kMarques})
         if (const std::optional<std::string> texte = store.read(kCle, nom))

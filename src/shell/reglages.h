@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/gamepads.h"
+
 namespace platform {
 class SettingsStore;
 }
@@ -35,9 +37,20 @@ inline constexpr int NbActions = 12;
 // Each action has one or two keys, as a key list holds them (platform::vk::CodesDeListe).
 inline constexpr int NbTouchesAction = 2;
 
+// The actions a pad's buttons can be chosen for, in the settings window's
+// order, and one or two buttons for each.
+inline constexpr std::array<Action, 6> ActionsManette = {
+    Action::Gauche,    Action::Droite, Action::Tourner,
+    Action::Descendre, Action::Pause,  Action::NouveauJeu,
+};
+inline constexpr int NbActionsManette = static_cast<int>(ActionsManette.size());
+using Boutons = std::array<std::optional<platform::PadButton>, 2>;
+
 struct Reglages {
     // Key codes of each action (platform::vk), 0 where there is none.
     std::array<std::array<int, NbTouchesAction>, NbActions> touches{};
+    // The pad's buttons of each of ActionsManette.
+    std::array<Boutons, NbActionsManette> boutons{};
     int echelle = 0;  // 0: the desktop's scale; 1 to 3: that whole factor
     bool marquesCouleurs = false;
 
@@ -45,6 +58,8 @@ struct Reglages {
     static Reglages ParDefaut();
     // The action of a key, if it has one.
     std::optional<Action> ActionDeTouche(int touche) const;
+    // The action of a pad's button, if it has one.
+    std::optional<Action> ActionDeBouton(platform::PadButton b) const;
     bool operator==(const Reglages&) const = default;
 };
 
@@ -57,6 +72,7 @@ enum class Refus {
     ToucheModificateur,  // Shift, Ctrl, Alt and the like cannot be bound alone
     ToucheAide,          // F1 always opens the help
     TailleTropGrande,    // checked by the caller, who knows the screen
+    BoutonDejaPris,      // a pad's button bound to another action (given with it)
 };
 
 struct Verdict {
@@ -67,8 +83,10 @@ struct Verdict {
 
 // The setting's name of an action's keys ("key.left").
 const char* NomReglage(Action a);
+// The setting's name of an action's pad buttons ("pad.left").
+const char* NomReglageManette(int indice);
 // Every setting as NAME=VALUE pairs, in a fixed order: the keys, then scale
-// and colour-marks.
+// and colour-marks, then the pad's buttons.
 std::vector<std::pair<std::string, std::string>> Lignes(const Reglages& r);
 // The text of one setting; nullopt for an unknown name.
 std::optional<std::string> Valeur(const Reglages& r, const std::string& nom);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window and how a setting takes effect.
 
+#include "lang/cp1252.h"
 #include "platform/core/touches.h"
 #include "shell/jeu.h"
 
@@ -33,8 +34,26 @@ void Jeu::ReglagesClick() {
         return TexteRefus(ChangerReglage(nom, valeur), etat_.Langue);
     };
     d.restore = [this] { RestaurerReglages(); };
+    d.padHeading = texte(lang::RegManette);
+    for (int i = 0; i < NbActionsManette; ++i)
+        d.padButtons.push_back(
+            {texte(lang::RegAction1 +
+                   static_cast<int>(ActionsManette[static_cast<std::size_t>(i)])),
+             NomReglageManette(i)});
+    d.pressButton = texte(lang::RegAppuyerBouton);
+    d.padsConnected = texte(lang::RegManettesBranchees);
+    d.noPad = texte(lang::RegAucuneManette);
+    d.pads = [this] {
+        std::vector<std::string> noms;
+        if (const platform::Gamepads* pads = bureau_.gamepads())
+            for (const std::string& nom : pads->connected())
+                noms.push_back(lang::Utf8VersCp1252(nom));
+        return noms;
+    };
     reglagesOuverts_ = true;
+    manette_.reglages = d.padHooks;
     bureau_.showSettings(d);
+    manette_.reglages.reset();
     reglagesOuverts_ = false;
 }
 
@@ -100,6 +119,10 @@ std::string Jeu::TexteRefus(const Verdict& v, int l) const {
             return {};
         case Refus::ToucheDejaPrise:
             return texte(lang::RegToucheDejaPrise) +
+                   texte(static_cast<lang::EntreeReglage>(lang::RegAction1 +
+                                                          static_cast<int>(v.autre)));
+        case Refus::BoutonDejaPris:
+            return texte(lang::RegBoutonDejaPris) +
                    texte(static_cast<lang::EntreeReglage>(lang::RegAction1 +
                                                           static_cast<int>(v.autre)));
         case Refus::ToucheModificateur:

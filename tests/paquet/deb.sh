@@ -34,9 +34,10 @@ champ() { dpkg-deb -f "$DEB" "$1"; }
 [ "$(champ Section)" = games ] || fail "Section"
 [ "$(champ Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
 # The dependencies come from the program's libraries: the toolkit, the sound
-# client, the X client library; each names a package that exists.
+# client, the X client library (SDL, loaded once a gamepad is there, is named
+# by hand); each names a package that exists.
 dependances=$(champ Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libxcb1; do
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libxcb1 libsdl2-2.0-0; do
     grep -qx "$p" <<< "$dependances" || fail "no dependency on $p: $(champ Depends)"
 done
 for p in $dependances; do dpkg-query -W "$p" > /dev/null 2>&1 || fail "unknown dependency $p"; done

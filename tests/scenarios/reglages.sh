@@ -12,7 +12,7 @@ DIR="$T"
 joue() { lance --headless --seed 5 --config-dir "$DIR" "$@"; }
 
 defaut=$(printf 'settings\n' | joue)
-[ "$(wc -l <<<"$defaut")" = 14 ] || echoue "settings: $defaut"
+[ "$(wc -l <<<"$defaut")" = 20 ] || echoue "settings: $defaut"
 grep -qx "key.left=Left,Num4" <<<"$defaut" || echoue "defaults: $defaut"
 grep -qx "scale=auto" <<<"$defaut" || echoue "defaults: $defaut"
 
@@ -47,7 +47,7 @@ out=$(printf 'key a\nkey F6\nwait 1000\nevents\nsetting key.left Q\nanswer cance
 grep -qx "dialog Settings" <<<"$out" || echoue "no dialog: $out"
 grep -q "Pause=1 MenuAffiche=1" <<<"$out" || echoue "not paused: $out"
 grep -qx "key.left=Q" <<<"$(printf "settings\n" | joue)" && echoue "not reset"
-[ "$(grep '^key\|^scale\|^colour' <<<"$out")" = "$defaut" ] || echoue "reset: $out"
+[ "$(grep '^key\|^scale\|^colour\|^pad' <<<"$out")" = "$defaut" ] || echoue "reset: $out"
 out=$(printf 'events\nanswer cancel\n' | lance LC_ALL=de_DE.UTF-8 --headless --seed 5 --config-dir "$T/neuf" --settings)
 grep -qx "dialog Einstellungen" <<<"$out" || echoue "--settings: $out"
 echo "1 passed, 0 failed"

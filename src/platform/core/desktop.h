@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+class Gamepads;
 class SettingsStore;
 
 // Results of modal dialogs, with the values the game's dialogs are written with.
@@ -86,6 +88,21 @@ struct SettingsDialog {
     // Sets a setting: "" when done, else why it was refused (Windows-1252).
     std::function<std::string(const std::string& name, const std::string& value)> set;
     std::function<void()> restore;
+
+    // The gamepad's page: the actions a pad's buttons are chosen for
+    // ("pad.left" = "dpleft" or "a,dpup"), and the pads connected now.
+    std::string padHeading;
+    std::vector<Row> padButtons;
+    std::string pressButton;  // shown while a pad's button is awaited
+    std::string padsConnected, noPad;
+    std::function<std::vector<std::string>()> pads;
+    // Set by the window while it is open: told of a button pressed on a pad
+    // (its name, "a"), and that a pad came or went.
+    struct PadHooks {
+        std::function<void(const std::string& button)> pressed;
+        std::function<void()> changed;
+    };
+    std::shared_ptr<PadHooks> padHooks = std::make_shared<PadHooks>();
 };
 
 // The games window: the local hall of fame and the most recent games, texts
@@ -172,6 +189,22 @@ public:
     virtual std::uint16_t systemLanguageId() const = 0;
     // Whether the mail client that cannot take encoded line breaks is installed.
     virtual bool mailClientWithoutLineBreaks() const = 0;
+
+    // Gamepads.
+    // The pads the desktop reads, or nullptr where it reads none.
+    virtual Gamepads* gamepads() { return nullptr; }
+    // The desktop's key auto-repeat, which a held pad button follows: the wait
+    // before the first repeat and between two, in milliseconds.
+    struct KeyRepeat {
+        int delay = 400;
+        int interval = 33;
+    };
+    virtual KeyRepeat keyRepeat() const { return {}; }
+    // Whether a modal dialog or window is open: the game's window takes no input then.
+    virtual bool modalOpen() const { return false; }
+    // Closes the open choice dialog as a click on its button with this result
+    // would; false when there is none.
+    virtual bool closeDialog(ModalResult /*result*/) { return false; }
 };
 
 }  // namespace platform

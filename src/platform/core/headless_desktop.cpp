@@ -157,6 +157,17 @@ void HeadlessDesktop::playSound(int code) {
     record("sound " + std::to_string(code));
 }
 
+int HeadlessDesktop::connectPad(const std::string& name) {
+    record("pad connected " + name);
+    return pads_.connect(name);
+}
+
+bool HeadlessDesktop::disconnectPad(int pad) {
+    if (!pads_.isConnected(pad)) return false;
+    record("pad disconnected");
+    return pads_.disconnect(pad);
+}
+
 std::vector<std::string> HeadlessDesktop::takeEvents() {
     return std::exchange(events_, {});
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/desktop.h"
+#include "platform/core/gamepads.h"
 #include "platform/core/settings_store.h"
 
 namespace platform {
@@ -78,7 +79,16 @@ public:
     int windowLeft() const { return left_; }
     int windowTop() const { return top_; }
     bool handCursor() const { return handCursor_; }
-    bool modalOpen() const { return modalDepth_ > 0; }
+    bool modalOpen() const override { return modalDepth_ > 0; }
+    bool closeDialog(ModalResult result) override { return answer(result); }
+    // The pads: a fake, plugged in and pulled out by the driver and the tests,
+    // each noted as an event ("pad connected NAME", "pad disconnected").
+    Gamepads* gamepads() override { return &pads_; }
+    FakeGamepads& pads() { return pads_; }
+    KeyRepeat keyRepeat() const override { return keyRepeat_; }
+    void setKeyRepeat(KeyRepeat r) { keyRepeat_ = r; }
+    int connectPad(const std::string& name);
+    bool disconnectPad(int pad);
     // Closes the innermost open dialog with this result; false when none is open.
     bool answer(ModalResult result);
     // How a modal dialog waits: runs events until done() is true.
@@ -118,6 +128,8 @@ private:
     const SettingsDialog* settings_ = nullptr;
     const GamesDialog* games_ = nullptr;
     int factor_ = 0;
+    FakeGamepads pads_;
+    KeyRepeat keyRepeat_;
     MemorySettingsStore memoryStore_;
     SettingsStore* store_ = &memoryStore_;
 };

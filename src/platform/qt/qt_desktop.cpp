@@ -2,6 +2,7 @@
 #include "platform/qt/qt_desktop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
@@ -361,10 +363,32 @@ ModalResult QtDesktop::choice(const ChoiceDialog& dialog) {
     if (premier) box.setDefaultButton(premier);
     if (dialog.width > 0) box.setMinimumWidth(dialog.width * dialogScale());
     placeDialog(box);
+    // A gamepad's button presses one of these.
+    auto avant = std::exchange(closeChoice_, [&resultats](ModalResult r) {
+        for (const auto& [bouton, resultat] : resultats) {
+            if (resultat != r || !bouton->isEnabled()) continue;
+            bouton->click();
+            return true;
+        }
+        return false;
+    });
     box.exec();
+    closeChoice_ = std::move(avant);
     if (onModalClosed) onModalClosed();
     const auto it = resultats.find(box.clickedButton());
     return it == resultats.end() ? ModalResult::Cancel : it->second;
+}
+
+DesktopServices::KeyRepeat QtDesktop::keyRepeat() const {
+    // The toolkit gives the desktop's rate, not its delay.
+    KeyRepeat r;
+    const int parSeconde = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+    if (parSeconde > 0) r.interval = std::max(1, 1000 / parSeconde);
+    return r;
+}
+
+bool QtDesktop::modalOpen() const {
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/desktop.h"
@@ -106,6 +107,15 @@ public:
     std::uint16_t systemLanguageId() const override;
     bool mailClientWithoutLineBreaks() const override { return false; }
 
+    // Gamepads: the pads read by `pads` (none by default).
+    void setGamepads(Gamepads* pads) { pads_ = pads; }
+    Gamepads* gamepads() override { return pads_; }
+    KeyRepeat keyRepeat() const override;
+    bool modalOpen() const override;
+    bool closeDialog(ModalResult result) override {
+        return closeChoice_ ? closeChoice_(result) : false;
+    }
+
 private:
     void placeDialog(QWidget& dialog) const;
     // At a fixed size the dialogs are drawn at the window's factor: their
@@ -141,6 +151,8 @@ private:
     QByteArray startupId_;
     bool suiviActivation_ = false;
     bool activeSuivi_ = true;
+    Gamepads* pads_ = nullptr;
+    std::function<bool(ModalResult)> closeChoice_;  // while a choice dialog is open
 };
 
 }  // namespace platform

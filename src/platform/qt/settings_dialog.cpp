@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings window: the keys of each action, the window's size and the
-// colour marks. Every change goes to the game at once, which keeps it or says
-// why not.
+// The settings window: the keys of each action, the window's size, the
+// colour marks and the gamepad's buttons. Every change goes to the game at once, which keeps it or
+// says why not.
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -77,6 +77,15 @@ std::array<int, 2> Touches(const std::string& valeur) {
 
 const char* const kTailles[] = {"auto", "1", "2", "3"};
 
+// The buttons of a setting's value ("a,dpup"), empty where none.
+std::array<std::string, 2> Boutons(const std::string& valeur) {
+    std::array<std::string, 2> b;
+    const std::size_t virgule = valeur.find(',');
+    b[0] = valeur.substr(0, virgule);
+    if (virgule != std::string::npos) b[1] = valeur.substr(virgule + 1);
+    return b;
+}
+
 }  // namespace
 
 void QtDesktop::showSettings(const SettingsDialog& dialog) {
@@ -125,7 +134,58 @@ void QtDesktop::showSettings(const SettingsDialog& dialog) {
         ++rang;
     }
     grille->setColumnStretch(0, 1);
-    colonne->addWidget(touches);
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(touches, 1);
+
+    // The gamepad: each action's buttons, chosen by pressing one on a pad.
+    auto* manette = new QGroupBox(Texte(dialog.padHeading));
+    auto* grilleManette = new QGridLayout(manette);
+    rang = 0;
+    for (const SettingsDialog::Row& ligne : dialog.padButtons) {
+        grilleManette->addWidget(new QLabel(Texte(ligne.label)), rang, 0);
+        for (int i = 0; i < 2; ++i) {
+            auto* bouton = new BoutonTouche([&](bool attend) {
+                refus->setPalette(attend ? d.palette() : rouge);
+                refus->setText(attend ? Texte(dialog.pressButton) : QString());
+            });
+            const std::string nom = ligne.name;
+            // A key pressed meanwhile only cancels; the pad's button is the choice.
+            QObject::connect(bouton, &QPushButton::toggled, &d, [&, bouton, nom, i](bool attend) {
+                if (!attend) return;
+                dialog.padHooks->pressed = [&, bouton, nom, i](const std::string& choisi) {
+                    if (!bouton->isChecked()) return;
+                    bouton->setChecked(false);
+                    std::array<std::string, 2> b = Boutons(dialog.value(nom));
+                    b[static_cast<std::size_t>(i)] = choisi;
+                    if (b[0].empty()) std::swap(b[0], b[1]);
+                    changer(nom, b[1].empty() ? b[0] : b[0] + "," + b[1]);
+                };
+            });
+            relire.push_back([&, bouton, nom, i] {
+                const std::string b = Boutons(dialog.value(nom))[static_cast<std::size_t>(i)];
+                bouton->montrer(b.empty() ? QStringLiteral("\u2014") : QString::fromStdString(b));
+            });
+            grilleManette->addWidget(bouton, rang, 1 + i);
+        }
+        ++rang;
+    }
+    // The pads connected, by name.
+    auto* branchees = new QLabel;
+    branchees->setWordWrap(true);
+    grilleManette->addWidget(branchees, rang, 0, 1, 3);
+    grilleManette->setRowStretch(rang, 1);
+    grilleManette->setColumnStretch(0, 1);
+    const auto relirePads = [&, branchees] {
+        const std::vector<std::string> pads =
+            dialog.pads ? dialog.pads() : std::vector<std::string>{};
+        std::string texte = pads.empty() ? dialog.noPad : dialog.padsConnected;
+        for (std::size_t k = 0; k < pads.size(); ++k) texte += (k ? ", " : "") + pads[k];
+        branchees->setText(Texte(texte));
+    };
+    relire.push_back(relirePads);
+    dialog.padHooks->changed = relirePads;
+    haut->addWidget(manette, 1);
+    colonne->addLayout(haut);
 
     auto* bas = new QHBoxLayout;
     auto* taille = new QGroupBox(Texte(dialog.sizeHeading));
@@ -179,6 +239,7 @@ void QtDesktop::showSettings(const SettingsDialog& dialog) {
     for (auto& f : relire) f();
     placeDialog(d);
     d.exec();
+    *dialog.padHooks = {};
     if (onModalClosed) onModalClosed();
 }
 
