@@ -18,7 +18,7 @@ fini() { ! kill -0 "$GAME" 2> /dev/null; }
 # The window's top left corner on the screen.
 coin() { xwininfo -id "$WIN" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
 # The banner over the message strip, on the screen as shown: its ground
-# along the strip's last row, white text over it.
+# along most of the strip's last row, white text over it.
 banniere() {
     local x y
     read -r x y < <(coin) || return 1
@@ -39,7 +39,7 @@ pixels, largeur = data[pos + 1:], int(champs[1])
 def pixel(x, y):
     i = (y * largeur + x) * 3
     return tuple(pixels[i:i + 3])
-fond = all(pixel(x, 12) == (53, 62, 72) for x in range(110))
+fond = sum(pixel(x, 12) == (53, 62, 72) for x in range(110)) >= 90  # a descender may reach it
 texte = any(pixel(x, y) == (255, 255, 255) for x in range(110) for y in range(13))
 sys.exit(not (fond and texte))
 FIN
