@@ -28,7 +28,8 @@ int RegarderReel(const std::string& fichier, int vitesse, int& argc, char** argv
     platform::ForgetToolkitPlatformChoice();
     lang::EnregistrerPolices();
     shell::Fenetre fenetre;
-    fenetre.setContour(view::ConstruireRegionFenetre(view::ChargerImage(view::ressource::Skin)).region);
+    fenetre.setContour(
+        view::ConstruireRegionFenetre(view::ChargerImage(view::ressource::Skin)).region);
     shell::Regard regard(fenetre);
     fenetre.onCloseRequest = [&regard] { regard.Arreter(); };
     shell::Centrer(fenetre);
@@ -36,11 +37,11 @@ int RegarderReel(const std::string& fichier, int vitesse, int& argc, char** argv
     fenetre.activateWindow();
     QApplication::setWindowIcon(view::IconeApplication());
     std::string ligne;
-    const shell::Regard::Issue issue = regard.Regarder(
-        std::get<replay::Fichier>(lu), vitesse,
-        [&ligne](const shell::Jeu& jeu, const platform::HeadlessDesktop& bureau) {
-            ligne = LigneStatut(jeu, bureau, true);
-        });
+    const shell::Regard::Issue issue =
+        regard.Regarder(std::get<replay::Fichier>(lu), vitesse,
+                        [&ligne](const shell::Jeu& jeu, const platform::HeadlessDesktop& bureau) {
+                            ligne = LigneStatut(jeu, bureau, true);
+                        });
     fenetre.hide();
     if (!issue.erreur.empty()) {
         std::fprintf(stderr, "error: %s: %s\n", fichier.c_str(), issue.erreur.c_str());

@@ -63,7 +63,7 @@ void Jeu::TerminerEnregistrement() {
 class SourceRejeu : public platform::InputSource {
 public:
     SourceRejeu(const replay::Fichier& f, Jeu& jeu, platform::HeadlessDesktop& bureau,
-           platform::VirtualLoop& loop, std::string& erreur)
+                platform::VirtualLoop& loop, std::string& erreur)
         : f_(f), jeu_(jeu), bureau_(bureau), loop_(loop), erreur_(erreur) {}
     bool epuisee() const { return suivante_ >= f_.entrees.size(); }
     platform::Ms nextInputTime() const override {
@@ -120,7 +120,6 @@ private:
     std::string& erreur_;
     std::size_t suivante_ = 0;
 };
-
 
 Rejeu::Rejeu(replay::Fichier f, const Fabrique& fabrique)
     : f_(std::move(f)), loop_(scheduler_, f_.tick), hasard_(f_.seed) {

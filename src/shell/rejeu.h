@@ -28,8 +28,8 @@ class SourceRejeu;
 class Rejeu {
 public:
     // Builds the game and its services; none: a game without a view.
-    using Fabrique = std::function<std::shared_ptr<Partie>(
-        platform::Scheduler&, platform::Random&, platform::DesktopServices&)>;
+    using Fabrique = std::function<std::shared_ptr<Partie>(platform::Scheduler&, platform::Random&,
+                                                           platform::DesktopServices&)>;
     explicit Rejeu(replay::Fichier f, const Fabrique& fabrique = {});
     ~Rejeu();
     Rejeu(const Rejeu&) = delete;

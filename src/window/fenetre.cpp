@@ -399,8 +399,7 @@ void Fenetre::keyPressEvent(QKeyEvent* event) {
         interception_->Touche(vk);
         return;
     }
-    if (jeu_)
-        jeu_->ToucheFenetre(vk, m, lang::Utf8VersCp1252(event->text().toStdString()));
+    if (jeu_) jeu_->ToucheFenetre(vk, m, lang::Utf8VersCp1252(event->text().toStdString()));
 }
 
 void Fenetre::souris(EvenementSouris ev, QMouseEvent* event) {

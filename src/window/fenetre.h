@@ -46,6 +46,7 @@ public:
 
     // What the window shows, owned by the view; null shows the background.
     void setEcran(const Ecran* ecran) { ecran_ = ecran; }
+    const Ecran* ecran() const { return ecran_; }
     // The outline, in face pixels.
     void setContour(const QRegion& contour);
     // Marks a rectangle of the face for the next paint.

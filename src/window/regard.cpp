@@ -36,7 +36,8 @@ public:
             boucle.quit();
         });
         if (jusqua != platform::kNever)
-            reveil.start(static_cast<int>(std::clamp<platform::Ms>(jusqua - Maintenant(), 0, 1 << 30)));
+            reveil.start(
+                static_cast<int>(std::clamp<platform::Ms>(jusqua - Maintenant(), 0, 1 << 30)));
         QEventLoop* avant = boucle_;
         boucle_ = &boucle;
         reveille_ = false;
@@ -152,14 +153,19 @@ Regard::Issue Regard::Regarder(const replay::Fichier& f, int vitesse, const FinR
     ancreReel_ = temps_.Maintenant();
     rejeu.boucle().setPace([this](platform::Ms cible) { Cadencer(cible); });
     Issue issue;
-    issue.erreur = rejeu.Jouer(fin ? fin : FinRejeu([](const Jeu&, const platform::HeadlessDesktop&) {}));
+    fini_ = false;
+    issue.erreur = rejeu.Jouer([this, &fin](const Jeu& jeu, const platform::HeadlessDesktop& b) {
+        fini_ = true;  // what waits still runs out at once, not in real time
+        if (fin) fin(jeu, b);
+    });
     issue.arrete = rejeu.arrete();
     rejeu_ = nullptr;
 
     // The running game as it was, shown again.
     fenetre_.setInterception(nullptr);
     fenetre_.setEcran(vueCourante_);
-    if (vueCourante_) vueCourante_->setRafraichir([this](const QRect& r) { fenetre_.Rafraichir(r); });
+    if (vueCourante_)
+        vueCourante_->setRafraichir([this](const QRect& r) { fenetre_.Rafraichir(r); });
     fenetre_.Rafraichir(face);
     return issue;
 }
@@ -168,7 +174,8 @@ std::string Regard::TexteBanniere() const {
     if (!rejeu_) return {};
     Jeu& jeu = rejeu_->jeu();
     const int langue = jeu.etat().Langue;
-    const std::string apres = pause_ ? jeu.Txt(lang::TxtPause) : view::TexteMessage(jeu.etat(), jeu.langue());
+    const std::string apres =
+        pause_ ? jeu.Txt(lang::TxtPause) : view::TexteMessage(jeu.etat(), jeu.langue());
     // "×" and "·" in Windows-1252.
     return lang::TexteRejeu(langue) + " \xD7" + std::to_string(vitesse_) + " \xB7 " + apres;
 }
@@ -176,7 +183,7 @@ std::string Regard::TexteBanniere() const {
 void Regard::Cadencer(platform::Ms cible) {
     cible_ = cible;
     for (;;) {
-        if (!rejeu_ || rejeu_->arrete()) return;
+        if (!rejeu_ || rejeu_->arrete() || fini_) return;
         if (pause_) {
             if (!temps_.Attendre(platform::kNever)) Arreter();
             continue;
@@ -198,7 +205,8 @@ void Regard::Reancrer() {
     if (!rejeu_) return;
     const platform::Ms maintenant = temps_.Maintenant();
     const platform::Ms vu = ancreVirtuel_ + (maintenant - ancreReel_) * vitesse_;
-    ancreVirtuel_ = std::clamp(vu, rejeu_->boucle().now(), std::max(cible_, rejeu_->boucle().now()));
+    ancreVirtuel_ =
+        std::clamp(vu, rejeu_->boucle().now(), std::max(cible_, rejeu_->boucle().now()));
     ancreReel_ = maintenant;
 }
 

@@ -56,8 +56,8 @@ public:
     std::string Regarder(const std::string& chemin);
 
     struct Issue {
-        std::string erreur;    // the replay went astray: why
-        bool arrete = false;   // the player ended it before its end
+        std::string erreur;   // the replay went astray: why
+        bool arrete = false;  // the player ended it before its end
     };
     // Watches `f` from its start at `vitesse` (1, 2, 4 or 8); returns at its
     // end, `fin` called there, or when the player ends it.
@@ -92,6 +92,7 @@ private:
     std::optional<replay::Fichier> aRegarder_;  // read, waiting for the event loop
     int vitesse_ = 1;
     bool pause_ = false;
+    bool fini_ = false;  // the recorded end is met
     // Real time ancreReel_ shows the replay's time ancreVirtuel_.
     platform::Ms ancreReel_ = 0, ancreVirtuel_ = 0;
     platform::Ms cible_ = 0;
