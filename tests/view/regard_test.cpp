@@ -222,4 +222,29 @@ TEST(Regard, TheRunningGameIsKeptAsideUntouched) {
     EXPECT_EQ(fenetre.ecran(), &vue);
 }
 
+// What the game's Regarder asks: a refusal at once, else the watch from the
+// event loop, one at a time.
+TEST(Regard, AskedByTheGameItRefusesBadFilesAndWatchesFromTheEventLoop) {
+    if (!ApplicationWidgets()) GTEST_SKIP() << "needs a widget application";
+    TempsFactice temps;
+    shell::Fenetre fenetre;
+    shell::Regard regard(fenetre, nullptr, nullptr, &temps);
+    EXPECT_NE(regard.Regarder((Rejeu("..") / "absent.replay").string()), "");
+    EXPECT_EQ(regard.Regarder(Rejeu("perdue.replay").string()), "");
+    EXPECT_FALSE(regard.enCours());  // not before the event loop
+    EXPECT_NE(regard.Regarder(Rejeu("melange.replay").string()), "");
+    bool vu = false;
+    temps.actions.emplace(1500, [&] {
+        vu = regard.enCours();
+        regard.Arreter();
+    });
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vu);
+    EXPECT_FALSE(regard.enCours());
+    EXPECT_EQ(regard.Regarder(Rejeu("melange.replay").string()), "");  // free again
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(regard.enCours());
+}
+
 }  // namespace
