@@ -66,7 +66,9 @@ GAME=""
 [ "$(cat "$T/out")" = "$(cat "${regarde%.replay}.attendu")" ] || fail "final line: $(cat "$T/out")"
 echo "watched at 8x to the recorded end"
 
-# Esc ends the watch at once: status 0, no status line.
+# Esc ends the watch at once: status 0, no status line. The first window
+# is gone first, so that its id is not taken for the second's.
+attendre titre_absent '^Bouncelot3$' || fail "the first replay's window stayed"
 "$BIN" --replay "$regarde" > "$T/out" 2> "$T/err" & GAME=$!
 attendre fenetre_jeu > /dev/null || fail "no window for the second replay"
 WIN=$(fenetre_jeu)

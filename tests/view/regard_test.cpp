@@ -38,7 +38,7 @@ bool ApplicationWidgets() {
 }
 
 fs::path Rejeu(const char* nom) {
-    return fs::path(__FILE__).parent_path() / ".." / "rejeux" / nom;
+    return fs::path(BL_REJEUX) / nom;
 }
 
 replay::Fichier Lire(const fs::path& chemin) {
