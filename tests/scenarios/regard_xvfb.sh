@@ -15,6 +15,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 visible() { xwininfo -id "$WIN" 2> /dev/null | grep -q "Map State: IsViewable"; }
 fini() { ! kill -0 "$GAME" 2> /dev/null; }
+premier_plan() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$((WIN))" ]; }
 # The window's top left corner on the screen.
 coin() { xwininfo -id "$WIN" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
 # The banner over the message strip, on the screen as shown: its ground
@@ -67,15 +68,16 @@ GAME=""
 echo "watched at 8x to the recorded end"
 
 # Esc ends the watch at once: status 0, no status line. The first window
-# is gone first, so that its id is not taken for the second's.
+# is gone first: the second is then the only window of that name.
 attendre titre_absent '^Bouncelot3$' || fail "the first replay's window stayed"
 "$BIN" --replay "$regarde" > "$T/out" 2> "$T/err" & GAME=$!
 attendre fenetre_jeu > /dev/null || fail "no window for the second replay"
 WIN=$(fenetre_jeu)
 attendre visible || fail "the second replay's window is not viewable"
 attendre banniere || fail "no banner in the second replay"
-xdotool windowactivate --sync "$WIN" 2> /dev/null || true
-xdotool key --window "$WIN" Escape
+xdotool windowactivate "$WIN" 2> /dev/null || true
+attendre premier_plan || fail "the replay's window is not the active one"
+xdotool key Escape
 attendre fini || fail "Esc did not end the watch"
 statut=0
 wait "$GAME" || statut=$?
