@@ -20,6 +20,7 @@
 #include "app/parties.h"
 #include "debug/trace.h"
 #include "lang/reglages.h"
+#include "lang/rejeu.h"
 #include "platform/core/headless_desktop.h"
 #include "platform/core/touches.h"
 #include "view/assemblage.h"
@@ -172,6 +173,32 @@ TEST(Regard, EscOrTheCloseButtonEndTheWatch) {
         EXPECT_EQ(w.ligne, "");      // the end was never reached
         EXPECT_EQ(w.temps.t, 3000);  // stopped at once, no more sleeping
     }
+}
+
+// The banner's word in every language, each one encoded whole (an accent
+// outside Windows-1252 would come out as '?'); out of range, English.
+TEST(Regard, TheBannerSpeaksEveryLanguage) {
+    const std::vector<std::string> attendus = {"Revoir",    "Replay",        "Wiedergabe",
+                                               "Herhaling", "Repetici\xF3n", "Repeti\xE7\xE3o",
+                                               "Replica"};
+    for (int langue = 1; langue <= 7; ++langue)
+        EXPECT_EQ(lang::TexteRejeu(langue), attendus[static_cast<std::size_t>(langue - 1)]);
+    EXPECT_EQ(lang::TexteRejeu(0), "Replay");
+    EXPECT_EQ(lang::TexteRejeu(8), "Replay");
+}
+
+// A file whose end the game does not meet: said, and the window given back.
+TEST(Regard, AReplayGoneAstraySaysSo) {
+    if (!ApplicationWidgets()) GTEST_SKIP() << "needs a widget application";
+    replay::Fichier f = Lire(Rejeu("perdue.replay"));
+    f.evenements -= 10;  // the recorded end comes before the game gets there
+    Watch w;
+    const shell::Regard::Issue issue = w.Regarder(f, 8);
+    EXPECT_NE(issue.erreur.find("went astray"), std::string::npos) << issue.erreur;
+    EXPECT_FALSE(issue.arrete);
+    EXPECT_EQ(w.ligne, "");
+    EXPECT_EQ(w.fenetre.interception(), nullptr);
+    EXPECT_EQ(w.fenetre.ecran(), nullptr);
 }
 
 TEST(Regard, TheRunningGameIsKeptAsideUntouched) {
