@@ -118,6 +118,7 @@ public:
             bureau_.setActive(true);
             jeu_->FormPaint();  // the window's first paint
             if (options_.reglages && suite_ == Suite::Continuer) jeu_->ReglagesClick();
+            if (options_.parties && suite_ == Suite::Continuer) jeu_->PartiesClick();
             loop_.run(platform::kNever);
             if (suite_ == Suite::Continuer) suite_ = Suite::Quitter;  // end of input
             if (suite_ != Suite::RedemarrerSansEcrire) jeu_->FormDestroy();
@@ -384,7 +385,8 @@ void Session::Clic(const std::string& ligne, const std::string& nom) {
         {Controle::TrayDroit, icone},       {Controle::PopPanicRestaurer, icone},
         {Controle::PopQuitter, icone},      {Controle::RecordOK, panneau},
         {Controle::RecordEnvoyer, panneau}, {Controle::DebugTriche, true},
-        {Controle::DebugTrace, true},
+        {Controle::DebugTrace, true},       {Controle::Reglages, true},
+        {Controle::Parties, true},
     };
     for (const auto& [c, prend] : kControles) {
         if (nom != replay::NomControle(c)) continue;

@@ -24,6 +24,7 @@ struct OptionsHeadless {
     std::string argument;    // the first argument of the game
     bool mailProbe = false;  // answer yes to the mail-client probe
     bool reglages = false;   // open the settings window once the game is up
+    bool parties = false;    // open the games window once the game is up
 };
 
 // The exit status of a run, in a debug build, during which the game's

@@ -36,6 +36,8 @@ Options:
   --mail-probe      with --headless: a mail client is found when asked for
   --settings        open the settings window (keys, size, colour marks) with
                     the game
+  --games           open the games window (your best and recent games) with
+                    the game
   --replay FILE     watch the recorded game FILE in the game's window (keys 1
                     to 4: speed, Space: pause, Esc: stop), print its final
                     status line and exit; without a display, or with
@@ -58,6 +60,7 @@ Keys (the defaults; the settings window, F6, changes them):
   F4                the records web page
   F5                send your record
   F6                the settings: keys, window size, colour marks
+  F7                your games: the ten best and the ten most recent
   Alt+F4            close (the game is saved)
 
 Mouse: drag the window by its face; the buttons on the face open the menu,
@@ -72,7 +75,8 @@ Exit status:
                     during the script (builds with debugging checks only)
 
 Every game is recorded in $XDG_DATA_HOME/Bouncelot3/games (DIR/games with
---config-dir DIR); the 100 most recent are kept.
+--config-dir DIR); the 100 most recent are kept, and the ten best finished
+games (lost, or left for a new game) make your local hall of fame.
 )";
 }
 
@@ -103,7 +107,8 @@ LigneCommande LireLigneCommande(int argc, const char* const* argv) {
         const std::string_view nom = aEgal ? a.substr(0, egal) : a;
         const std::string_view collee = aEgal ? a.substr(egal + 1) : std::string_view();
         const bool drapeau = nom == "-h" || nom == "--help" || nom == "--version" ||
-                             nom == "--headless" || nom == "--mail-probe" || nom == "--settings";
+                             nom == "--headless" || nom == "--mail-probe" || nom == "--settings" ||
+                             nom == "--games";
         if (drapeau && aEgal) return erreur("option '" + std::string(nom) + "' takes no value");
         if (nom == "-h" || nom == "--help") {
             l.action = LigneCommande::Action::Aide;
@@ -119,6 +124,8 @@ LigneCommande LireLigneCommande(int argc, const char* const* argv) {
             l.options.mailProbe = true;
         } else if (nom == "--settings") {
             l.options.reglages = true;
+        } else if (nom == "--games") {
+            l.options.parties = true;
         } else if (nom == "--seed") {
             const auto v = Valeur(collee, aEgal, i, argc, argv);
             const char* fin = v ? v->data() + v->size() : nullptr;

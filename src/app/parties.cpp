@@ -14,6 +14,7 @@
 #include "lang/reglages.h"
 #include "replay/enregistrement.h"
 #include "replay/fichier.h"
+#include "replay/palmares.h"
 #include "shell/rejeu.h"
 
 namespace app {
@@ -33,30 +34,19 @@ std::string DateLocale() {
 }
 
 std::vector<std::string> ListerParties(const std::string& dossier) {
-    std::vector<std::pair<std::string, replay::Fichier>> parties;
-    std::error_code ec;
-    for (const auto& f : fs::directory_iterator(fs::u8path(dossier), ec)) {
-        if (!f.is_regular_file(ec) || f.path().extension() != replay::Extension) continue;
-        auto lu = replay::LireFichier(f.path().string(), lang::Version);
-        if (auto* p = std::get_if<replay::Fichier>(&lu))
-            parties.emplace_back(f.path().filename().string(), std::move(*p));
-    }
-    // Newest first: by date, then by the start on the run's clock (two games
-    // in the same second), then by name.
-    std::sort(parties.begin(), parties.end(), [](const auto& a, const auto& b) {
-        if (a.second.date != b.second.date) return a.second.date > b.second.date;
-        if (a.second.debutPartie != b.second.debutPartie)
-            return a.second.debutPartie > b.second.debutPartie;
-        return a.first > b.first;
-    });
+    const auto parties = replay::LireDossier(dossier, lang::Version);
     std::vector<std::string> lignes;
-    for (const auto& [nom, p] : parties) {
+    const auto ligne = [&](const std::string& rang, const replay::PartieJouee& p) {
         std::ostringstream s;
-        s << "- " << p.resultat.score << ' ' << p.resultat.niveau << ' ' << p.resultat.chrono << ' '
-          << (p.date.empty() ? "-" : p.date) << ' ' << replay::Echapper(p.resultat.nom) << ' '
-          << (fs::u8path(dossier) / nom).string();
+        s << rang << ' ' << p.resultat.score << ' ' << p.resultat.niveau << ' ' << p.resultat.chrono
+          << ' ' << (p.date.empty() ? "-" : p.date) << ' '
+          << replay::Echapper(replay::NomAffiche(p)) << ' '
+          << (fs::u8path(dossier) / p.fichier).string();
         lignes.push_back(s.str());
-    }
+    };
+    int rang = 0;
+    for (const replay::PartieJouee& p : replay::Palmares(parties)) ligne(std::to_string(++rang), p);
+    for (const replay::PartieJouee& p : replay::Recentes(parties)) ligne("-", p);
     return lignes;
 }
 

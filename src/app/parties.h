@@ -14,8 +14,9 @@ namespace app {
 std::string DossierParties(const std::string& configDir);
 // The local date and time now, "YYYY-MM-DDTHH:MM:SS".
 std::string DateLocale();
-// The recent games, newest first, one a line: `rank points level chrono date
-// name file`, rank "-" when not ranked. Files that cannot be read are left out.
+// The hall of fame (ranks 1 to 10), then the ten most recent games, newest
+// first (rank "-"), one a line: `rank points level chrono date name file`.
+// Files that cannot be read are left out.
 std::vector<std::string> ListerParties(const std::string& dossier);
 
 // Watches the recorded game in `fichier` and prints the status line where it

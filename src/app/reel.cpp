@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSessionManager>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <future>
 
+#include "app/parties.h"
 #include "engine/sons.h"
 #include "platform/core/memoire.h"
 #include "platform/core/random.h"
@@ -61,6 +63,30 @@ bool SplashParX11() {
     return qgetenv("XDG_SESSION_TYPE") != "wayland";
 }
 
+// The window's activation, each change told once: the game's recording keeps it.
+class SuiviActivation : public QObject {
+public:
+    SuiviActivation(QWidget& fenetre, std::function<void(bool)> changer)
+        : fenetre_(fenetre), changer_(std::move(changer)) {
+        fenetre_.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (objet == &fenetre_ && e->type() == QEvent::ActivationChange &&
+            fenetre_.isActiveWindow() != active_) {
+            active_ = !active_;
+            changer_(active_);
+        }
+        return false;
+    }
+
+private:
+    QWidget& fenetre_;
+    std::function<void(bool)> changer_;
+    bool active_ = true;  // as a game starts
+};
+
 }  // namespace
 
 int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
@@ -73,6 +99,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     if (!instance.Acquerir()) {
         shell::JetonActivation jeton = shell::JetonActivation::DuLancement();
         jeton.reglages = o.reglages;
+        jeton.parties = o.parties;
         instance.AppelerPremiere(jeton);
         return 0;
     }
@@ -130,6 +157,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     platform::QtDesktop bureau(bdr, son);
     view::Assemblage partie(scheduler, hasard, bureau);
     shell::Jeu& jeu = partie.jeu();
+    partie.enregistreur().setDossier(DossierParties(o.configDir));
+    partie.enregistreur().setHorloge(DateLocale);
     shell::Fenetre fenetre(jeu);
     bureau.setWindow(&fenetre);
     bureau.setWindowScale(fenetre.facteur(), fenetre.facteurEcran());
@@ -184,14 +213,21 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     fenetre.onCloseRequest = demanderFermeture;
     horloge.setOnOutermostReturn(tenterFermer);
     bureau.onModalClosed = [&] { QTimer::singleShot(0, &fenetre, tenterFermer); };
-    bureau.onTrayLeft = [&] { jeu.TrayClicGauche(); };
-    bureau.onTrayRestore = [&] { jeu.LienMenuPanicEnleverClick(); };
-    bureau.onTrayQuit = [&] { jeu.LienMenuQuitterClick(); };
-    // From the tray the game comes back first: the settings are shown over it.
+    // What reaches the game from outside its window goes through its recorded entry points.
+    using replay::Controle;
+    bureau.onTrayLeft = [&] { jeu.Cliquer(Controle::TrayGauche); };
+    bureau.onTrayRestore = [&] { jeu.Cliquer(Controle::PopPanicRestaurer); };
+    bureau.onTrayQuit = [&] { jeu.Cliquer(Controle::PopQuitter); };
+    // From the tray the game comes back first: the window is shown over it.
     bureau.onTraySettings = [&] {
-        jeu.TrayClicGauche();
-        jeu.ReglagesClick();
+        jeu.Cliquer(Controle::TrayGauche);
+        jeu.Cliquer(Controle::Reglages);
     };
+    bureau.onTrayGames = [&] {
+        jeu.Cliquer(Controle::TrayGauche);
+        jeu.Cliquer(Controle::Parties);
+    };
+    SuiviActivation activation(fenetre, [&jeu](bool active) { jeu.NoterActivation(active); });
     shell::SignauxFermeture signaux([&] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         demanderFermeture();
@@ -218,12 +254,16 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     instance.EcouterAppels([&](const shell::JetonActivation& jeton) {
         bureau.setActivationToken(jeton.wayland, jeton.x11);
         if (!bureau.windowVisible())
-            jeu.TrayClicGauche();
+            jeu.Cliquer(Controle::TrayGauche);
         else
             bureau.restoreWindow();
-        if (jeton.reglages) QTimer::singleShot(0, &fenetre, [&jeu] { jeu.ReglagesClick(); });
+        if (jeton.reglages)
+            QTimer::singleShot(0, &fenetre, [&jeu] { jeu.Cliquer(Controle::Reglages); });
+        if (jeton.parties)
+            QTimer::singleShot(0, &fenetre, [&jeu] { jeu.Cliquer(Controle::Parties); });
     });
-    if (o.reglages) QTimer::singleShot(0, &fenetre, [&jeu] { jeu.ReglagesClick(); });
+    if (o.reglages) QTimer::singleShot(0, &fenetre, [&jeu] { jeu.Cliquer(Controle::Reglages); });
+    if (o.parties) QTimer::singleShot(0, &fenetre, [&jeu] { jeu.Cliquer(Controle::Parties); });
     if (!fermer) QApplication::exec();
     // The window goes first, as when it is destroyed: no key reaches the game
     // while the shut-down waits for a settle to end. Its place is kept.

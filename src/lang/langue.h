@@ -92,7 +92,7 @@ enum EntreeReglage : int {
     RegTaille,
     RegMarques,
     RegAction1,  // the actions, in the order of shell::Action
-    RegAppuyer = RegAction1 + 11,
+    RegAppuyer = RegAction1 + 12,
     RegTailleAuto,
     RegNon,
     RegOui,

@@ -36,6 +36,8 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesReglage>& LignesRe
         {"Panique", "Panic", "Panik", "Paniek", "Pánico", "Pânico", "Panico"},
         {"Réglages", "Settings", "Einstellungen", "Instellingen", "Ajustes", "Definições",
          "Impostazioni"},
+        {"Mes parties", "My games", "Meine Spiele", "Mijn spellen", "Mis partidas", "Os meus jogos",
+         "Le mie partite"},
         {"Appuyez sur une touche (Échap : annuler)", "Press a key (Esc: cancel)",
          "Taste drücken (Esc: abbrechen)", "Druk op een toets (Esc: annuleren)",
          "Pulse una tecla (Esc: cancelar)", "Prima uma tecla (Esc: cancelar)",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lang/reglages.h"
+#include "replay/palmares.h"
 
 namespace replay {
 
@@ -51,7 +52,7 @@ void Enregistreur::Terminer(std::uint64_t evenements, const Resultat& r) {
     if (!actif_ || !demarre_) return;
     fichier_.fin = scheduler_.now();
     fichier_.evenements = evenements;
-    fichier_.resultat = r;
+    fichier_.resultat = {r.score, r.niveau, r.chrono, r.nom, r.finie || fichier_.resultat.finie};
     // A run that got no input since its game began (a look at the game, a
     // script that only asks) leaves no file.
     if (fichier_.entrees.empty() || fichier_.entrees.back().tick < fichier_.debutPartie) return;
@@ -61,6 +62,7 @@ void Enregistreur::Terminer(std::uint64_t evenements, const Resultat& r) {
 void Enregistreur::NouvellePartie() {
     if (!actif_ || !demarre_) return;
     fichier_.debutPartie = scheduler_.now();
+    fichier_.resultat.finie = false;
     if (horloge_) fichier_.date = horloge_();
     nomFichier_.clear();
 }
@@ -118,9 +120,14 @@ void Enregistreur::Elaguer() {
     std::sort(fichiers.begin(), fichiers.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second > b.second;
     });
+    std::set<std::string> palmares;
+    for (const PartieJouee& p : Palmares(LireDossier(dossier_, fichier_.version)))
+        palmares.insert(p.fichier);
     for (std::size_t i = NbPartiesGardees; i < fichiers.size(); ++i) {
         const fs::path& p = fichiers[i].second;
-        if (p.string() == dernierEcrit_ || (aGarder_ && aGarder_(p.filename().string()))) continue;
+        const std::string nom = p.filename().string();
+        if (p.string() == dernierEcrit_ || palmares.contains(nom) || (aGarder_ && aGarder_(nom)))
+            continue;
         fs::remove(p, ec);
     }
 }
@@ -166,6 +173,11 @@ void BureauEnregistre::showHelp(const platform::HelpPage& page) {
 
 void BureauEnregistre::showSettings(const platform::SettingsDialog& dialog) {
     bureau_.showSettings(dialog);
+    NoterReponse(platform::ModalResult::None);
+}
+
+void BureauEnregistre::showGames(const platform::GamesDialog& dialog) {
+    bureau_.showGames(dialog);
     NoterReponse(platform::ModalResult::None);
 }
 

@@ -19,7 +19,8 @@
 
 namespace replay {
 
-// How many recorded games a folder keeps (plus those `aGarder` keeps).
+// How many recorded games a folder keeps, plus those of the hall of fame and
+// those `aGarder` keeps.
 inline constexpr std::size_t NbPartiesGardees = 100;
 // The files' extension.
 inline constexpr std::string_view Extension = ".replay";
@@ -37,7 +38,7 @@ public:
     const std::string& dossier() const { return dossier_; }
     // The local date and time now, "YYYY-MM-DDTHH:MM:SS"; none: no date.
     void setHorloge(std::function<std::string()> h) { horloge_ = std::move(h); }
-    // A file of the folder that must stay whatever its age (the hall of fame).
+    // A file of the folder that must stay whatever its age (beside the hall of fame's).
     void setAGarder(std::function<bool(const std::string& fichier)> f) { aGarder_ = std::move(f); }
 
     // The program's start: its argument and the desktop's facts.
@@ -48,7 +49,8 @@ public:
                       const std::optional<std::string>& valeur);
     void NoterEcriture(const std::string& cle, const std::string& nom);
     // The game ends here for now: the file is written (again). `evenements`
-    // counts the timer events since the start.
+    // counts the timer events since the start. A game once over (`r.finie`)
+    // stays over until the next begins.
     void Terminer(std::uint64_t evenements, const Resultat& r);
     // A new game begins now: the next file keeps it.
     void NouvellePartie();
@@ -109,14 +111,15 @@ public:
     void trayDelete() override { bureau_.trayDelete(); }
     void trayPopup() override { bureau_.trayPopup(); }
     void setTrayMenu(const std::string& restore, const std::string& settings,
-                     const std::string& quit) override {
-        bureau_.setTrayMenu(restore, settings, quit);
+                     const std::string& games, const std::string& quit) override {
+        bureau_.setTrayMenu(restore, settings, games, quit);
     }
     void setLanguage(const std::string& code) override { bureau_.setLanguage(code); }
     platform::ModalResult messageBox(const std::string& text) override;
     platform::ModalResult choice(const platform::ChoiceDialog& dialog) override;
     void showHelp(const platform::HelpPage& page) override;
     void showSettings(const platform::SettingsDialog& dialog) override;
+    void showGames(const platform::GamesDialog& dialog) override;
     void setWindowSize(int factor) override { bureau_.setWindowSize(factor); }
     int windowFactor() const override { return bureau_.windowFactor(); }
     bool windowSizeFits(int factor) const override { return bureau_.windowSizeFits(factor); }

@@ -14,9 +14,9 @@ namespace replay {
 namespace {
 
 constexpr std::array<const char*, NbControles> kControles{
-    "PbxIconMenu",       "PbxIconPanic",      "PbxIconQuit",  "tray-left",
-    "tray-right",        "PopPanicRestaurer", "PopQuitter",   "LienRecordOK",
-    "LienRecordEnvoyer", "SpbDebugTriche",    "SpbDebugTrace"};
+    "PbxIconMenu",       "PbxIconPanic", "PbxIconQuit",  "tray-left",         "tray-right",
+    "PopPanicRestaurer", "PopQuitter",   "LienRecordOK", "LienRecordEnvoyer", "SpbDebugTriche",
+    "SpbDebugTrace",     "settings",     "games"};
 constexpr std::array<const char*, 3> kSouris{"down", "move", "up"};
 constexpr std::array<const char*, 3> kBoutons{"left", "right", "middle"};
 // The modal results by their number (platform::ModalResult), 1..7.
@@ -225,7 +225,7 @@ std::string Ecrire(const Fichier& f) {
     for (const Entree& e : f.entrees) s << LigneEntree(e) << '\n';
     s << "end " << f.fin << ' ' << f.evenements << " score " << f.resultat.score << " level "
       << f.resultat.niveau << " chrono " << f.resultat.chrono << " name "
-      << Echapper(f.resultat.nom) << '\n';
+      << Echapper(f.resultat.nom) << " finished " << (f.resultat.finie ? 1 : 0) << '\n';
     return s.str();
 }
 
@@ -324,7 +324,7 @@ Lecture Lire(std::string_view texte, std::string_view version) {
             partie = true;
         } else if (partie && m[0] == "end") {
             Resultat& r = f.resultat;
-            if (m.size() != 11 || !Nombre(m[1], f.fin) || f.fin < dernier ||
+            if ((m.size() != 11 && m.size() != 13) || !Nombre(m[1], f.fin) || f.fin < dernier ||
                 f.fin < f.debutPartie || !Nombre(m[2], f.evenements) || m[3] != "score" ||
                 !Nombre(m[4], r.score) || m[5] != "level" || !Nombre(m[6], r.niveau) ||
                 m[7] != "chrono" || !Nombre(m[8], r.chrono) || m[9] != "name")
@@ -332,6 +332,11 @@ Lecture Lire(std::string_view texte, std::string_view version) {
             auto nom = Desechapper(m[10]);
             if (!nom) return Refus(numero, "bad name");
             r.nom = std::move(*nom);
+            if (m.size() == 13) {
+                if (m[11] != "finished" || (m[12] != "0" && m[12] != "1"))
+                    return Refus(numero, "bad end");
+                r.finie = m[12] == "1";
+            }
             if (pos != texte.size()) return Refus(numero + 1, "nothing may follow the end");
             return f;
         } else if (partie) {

@@ -26,14 +26,15 @@
 //   268441000 activate off
 //   268442000 answer ok
 //   268443000 setting key.left Left
-//   end 268450000 412 score 1230 level 3 chrono 95 name Ann
+//   end 268450000 412 score 1230 level 3 chrono 95 name Ann finished 1
 //
 // Words are separated by one space; a text word escapes a backslash, a
 // space and every byte outside 0x21..0x7e as \xHH, and the empty text is
 // \e. `game` is the tick where the game this file keeps begins: the inputs
 // before it (an earlier game of the same run) are replayed unseen. `end` has
 // the tick and the count of timer events at which the recording ended, then
-// the game's result there.
+// the game's result there; `finished 1` when the game was over then (lost,
+// or left for a new one), which files of older builds leave out.
 
 #include <cstdint>
 #include <optional>
@@ -85,8 +86,10 @@ enum class Controle {
     RecordEnvoyer,
     DebugTriche,
     DebugTrace,
+    Reglages,  // the settings window, from the tray's menu or a later copy
+    Parties,   // the games window, likewise
 };
-inline constexpr int NbControles = 11;
+inline constexpr int NbControles = 13;
 const char* NomControle(Controle c);
 
 // A value the game read from the settings store before writing it.
@@ -103,6 +106,7 @@ struct Resultat {
     long long niveau = 0;
     long long chrono = 0;
     std::string nom;  // the record name given then (Windows-1252)
+    bool finie = false;  // lost, or left for a new game: it counts in the hall of fame
     bool operator==(const Resultat&) const = default;
 };
 

@@ -73,6 +73,9 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
             case Action::Reglages:
                 ReglagesClick();
                 return;
+            case Action::Parties:
+                PartiesClick();
+                return;
             case Action::Pause:
                 if (e.Pause && e.MenuAffiche)
                     PauseDesactivation();

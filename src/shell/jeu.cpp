@@ -5,6 +5,7 @@
 
 #include "debug/trace.h"
 #include "lang/reglages.h"
+#include "lang/textes_parties.h"
 
 namespace shell {
 
@@ -69,7 +70,7 @@ void Jeu::FormCreate(const std::string& premierArgument) {
 }
 
 void Jeu::FormDestroy() {
-    TerminerEnregistrement();
+    TerminerEnregistrement(false);
     // A settle in progress finishes first, so the saved game is a settled board.
     while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled()) Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.
@@ -114,6 +115,7 @@ void Jeu::ConstruireImagesMenu() {
     bureau_.setLanguage(lang::CodeLangue(etat_.Langue));
     bureau_.setTrayMenu(tabLangue_.TexteControle(lang::PopPanicRestaurer, etat_.Langue),
                         tabLangue_.TexteReglage(lang::RegMenuIcone, etat_.Langue),
+                        lang::TextePartie(lang::PartMenuIcone, etat_.Langue),
                         tabLangue_.TexteControle(lang::PopQuitter, etat_.Langue));
 }
 

@@ -117,6 +117,8 @@ public:
     void AideClick();
     // The settings window (reglages_jeu.cpp): F6, the tray's menu, --settings.
     void ReglagesClick();
+    // The games window (parties_jeu.cpp): F7, the tray's menu, --games.
+    void PartiesClick();
     // Changes one setting as the settings window does: takes effect at once
     // and is saved at once. On refusal nothing changes.
     Verdict ChangerReglage(const std::string& nom, const std::string& valeur);
@@ -162,7 +164,7 @@ public:
     void AfficherBanniereNiveau(int niveau) override;
     void OuvrirPanneauRecord() override { panneauRecord_.Ouvrir(); }
     void ClignoterIconeNotification() override { panic_.ClignoterIcone(); }
-    void PartiePerdue() override { TerminerEnregistrement(); }
+    void PartiePerdue() override { TerminerEnregistrement(true); }
 
     // State, for the view, the store, the driver and the tests.
     engine::EtatJeu& etat() { return etat_; }
@@ -188,7 +190,9 @@ private:
     void AppliquerReglages(const Reglages& avant);
     void ErreurBdr();
     // The recording of this game ends here for now: written as it stands.
-    void TerminerEnregistrement();
+    // `finie`: the game is over now (lost, or left for a new one); once over
+    // it stays so in its file.
+    void TerminerEnregistrement(bool finie);
     void Noter(replay::Entree e) {
         if (enregistreur_) enregistreur_->Noter(std::move(e));
     }
@@ -221,6 +225,7 @@ private:
     replay::Enregistreur* enregistreur_ = nullptr;
     Reglages reglages_ = Reglages::ParDefaut();
     bool reglagesOuverts_ = false;
+    bool partiesOuvertes_ = false;
 
     // The parts, each after what it refers to.
     Banniere banniere_{vue_};

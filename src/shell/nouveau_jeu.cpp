@@ -60,7 +60,8 @@ void Jeu::LienMenuNouveauJeuClick() {
         if (choix == ModalResult::Cancel) return;
     }
     // The game left ends here; its recording is written and the next begins.
-    TerminerEnregistrement();
+    // A lost game was over already, when it was lost (maybe in an earlier run).
+    TerminerEnregistrement(!e.Perdu);
     if (enregistreur_) enregistreur_->NouvellePartie();
     // The menu covers the well: emptied without drawing. The old game's settle
     // is abandoned here rather than left to tick on the empty well, and the

@@ -16,7 +16,7 @@ constexpr char kMarques[] = "colour-marks";
 
 constexpr const char* kNoms[NbActions] = {
     "key.left",  "key.right",   "key.turn",       "key.drop",  "key.pause",    "key.newgame",
-    "key.sound", "key.records", "key.sendrecord", "key.panic", "key.settings",
+    "key.sound", "key.records", "key.sendrecord", "key.panic", "key.settings", "key.games",
 };
 
 std::size_t Indice(Action a) {
@@ -75,6 +75,7 @@ Reglages Reglages::ParDefaut() {
         {vk::F5, 0},
         {vk::Escape, 0},
         {vk::F6, 0},
+        {vk::F7, 0},
     }};
     return r;
 }

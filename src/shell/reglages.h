@@ -29,8 +29,9 @@ enum class Action : int {
     EnvoyerRecord,
     Panic,
     Reglages,
+    Parties,  // the games window: the hall of fame and the recent games
 };
-inline constexpr int NbActions = 11;
+inline constexpr int NbActions = 12;
 // Each action has one or two keys, as a key list holds them (platform::vk::CodesDeListe).
 inline constexpr int NbTouchesAction = 2;
 

@@ -38,6 +38,10 @@ void Jeu::Cliquer(replay::Controle c) {
             return SpbDebugTricheClick();
         case replay::Controle::DebugTrace:
             return SpbDebugTraceClick();
+        case replay::Controle::Reglages:
+            return ReglagesClick();
+        case replay::Controle::Parties:
+            return PartiesClick();
     }
 }
 
@@ -51,12 +55,13 @@ std::uint64_t Jeu::Evenements() const {
            tmr_.TmrYoupiMdr.fires();
 }
 
-void Jeu::TerminerEnregistrement() {
+void Jeu::TerminerEnregistrement(bool finie) {
     if (!enregistreur_) return;
     enregistreur_->Terminer(Evenements(), {.score = etat_.Score,
                                            .niveau = etat_.Niveau,
                                            .chrono = etat_.Chrono,
-                                           .nom = etat_.RecordNom});
+                                           .nom = etat_.RecordNom,
+                                           .finie = finie});
 }
 
 // The recorded inputs, each given when the replay's clock reaches its tick.

@@ -30,6 +30,7 @@ constexpr char kCommandeMontrer[] = "montrer";
 constexpr char kNomWayland[] = "XDG_ACTIVATION_TOKEN";
 constexpr char kNomX11[] = "DESKTOP_STARTUP_ID";
 constexpr char kNomReglages[] = "settings";
+constexpr char kNomParties[] = "games";
 // Calls read at once at most: more would be another copy's doing gone wrong.
 constexpr std::size_t kAppelsMax = 8;
 
@@ -189,6 +190,7 @@ QByteArray InstanceUnique::MessageAppel(const JetonActivation& jeton) {
     if (!jeton.x11.isEmpty() && TextePropre(jeton.x11))
         m += QByteArray(kNomX11) + '=' + jeton.x11 + '\n';
     if (jeton.reglages) m += QByteArray(kNomReglages) + "=1\n";
+    if (jeton.parties) m += QByteArray(kNomParties) + "=1\n";
     return m.size() <= kTailleAppelMax ? m : QByteArray(kCommandeMontrer) + '\n';
 }
 
@@ -205,6 +207,7 @@ bool InstanceUnique::LireAppel(const QByteArray& message, JetonActivation& jeton
         if (nom == kNomWayland) jeton.wayland = valeur;
         if (nom == kNomX11) jeton.x11 = valeur;
         if (nom == kNomReglages) jeton.reglages = valeur == "1";
+        if (nom == kNomParties) jeton.parties = valeur == "1";
         // Other names: a later version's, left alone.
     }
     return true;

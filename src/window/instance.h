@@ -24,6 +24,8 @@ struct JetonActivation {
     QByteArray x11;
     // The later copy was started with --settings: the settings window opens.
     bool reglages = false;
+    // Likewise with --games: the games window opens.
+    bool parties = false;
     // The launch's own, read from its environment.
     static JetonActivation DuLancement();
 };

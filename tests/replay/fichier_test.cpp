@@ -59,7 +59,7 @@ Fichier Exemple() {
                  E(268436100, S::Reglage, 0)};
     f.fin = 268440000;
     f.evenements = 123;
-    f.resultat = {1230, 3, 95, "Ann Lee"};
+    f.resultat = {1230, 3, 95, "Ann Lee", true};
     return f;
 }
 
@@ -71,6 +71,12 @@ TEST(FichierRejeu, ReadsBackWhatItWrites) {
     EXPECT_EQ(std::get<Fichier>(lu), f);
     // One line a field or input, each printable.
     for (const char c : texte) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
+    // An end line of an earlier build, without the flag, reads as a game not over.
+    std::string ancien = texte;
+    ancien.erase(ancien.find(" finished 1"), 11);
+    const Lecture lu2 = Lire(ancien, kVersion);
+    ASSERT_TRUE(std::holds_alternative<Fichier>(lu2)) << std::get<std::string>(lu2);
+    EXPECT_FALSE(std::get<Fichier>(lu2).resultat.finie);
 }
 
 // A line of the example replaced (or the text changed) and the reason expected.
@@ -103,13 +109,15 @@ TEST(FichierRejeu, RefusesABadFileWithOneReason) {
         {remplacer("268435600 type Ann", "268435480 type Ann"), "the tick goes back"},
         {remplacer("268435456 key Left", "1 key Left"), "before the start"},
         {remplacer("key A", "key NoSuchKey"), "unknown key"},
-        {remplacer("click SpbDebugTrace", "click Nowhere"), "unknown control"},
+        {remplacer("click games", "click Nowhere"), "unknown control"},
         {remplacer("answer no", "answer maybe"), "unknown dialog answer"},
         {remplacer("activate off", "jump high"), "unknown input"},
         {remplacer("type Ann", "type A\\x4en"), "bad text"},
         {remplacer("type Ann", "type A\\x"), "bad text"},
         {remplacer("draws 42", "draws 99999999999"), "bad draws"},
         {remplacer("chrono 95", "chrono x"), "bad end"},
+        {remplacer("finished 1", "finished 2"), "bad end"},
+        {remplacer("finished 1", "finished"), "bad end"},
         {bon + "268440000 key A\n", "nothing may follow the end"},
         {std::string(TailleMax + 1, 'b'), "larger than 1 MB"},
     };

@@ -16,12 +16,12 @@ source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
 aide() {
     xdotool key F1
     attendre titre_present "$1" || fail "no help window titled '$1'"
-    local d x y
+    local d
     d=$(fenetre_titree "$1")
-    read -r x y < <(xwininfo -id "$d" | awk '/Absolute upper-left X/ { x = $NF }
-        /Absolute upper-left Y/ { print x, $NF }')
+    # Drawn once two reads agree; then the screen as the player sees it.
     capturer_fenetre "$d" "$T/$2-aide.pnm"
-    xwd -silent -root | xwdtopnm 2> /dev/null | pnmpaste "$T/$2-aide.pnm" "$x" "$y" | pnmtopng > "$T/$2.png"
+    capturer_ecran "$T/ecran.pnm"
+    pnmtopng < "$T/ecran.pnm" > "$T/$2.png"
     if [ -n "${BL_CAPTURES:-}" ]; then
         cp "$T/$2.png" "$BL_CAPTURES/aide-$2.png"
         # And its last page, the options with their icons.

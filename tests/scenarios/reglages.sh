@@ -12,7 +12,7 @@ DIR="$T"
 joue() { lance --headless --seed 5 --config-dir "$DIR" "$@"; }
 
 defaut=$(printf 'settings\n' | joue)
-[ "$(wc -l <<<"$defaut")" = 13 ] || echoue "settings: $defaut"
+[ "$(wc -l <<<"$defaut")" = 14 ] || echoue "settings: $defaut"
 grep -qx "key.left=Left,Num4" <<<"$defaut" || echoue "defaults: $defaut"
 grep -qx "scale=auto" <<<"$defaut" || echoue "defaults: $defaut"
 

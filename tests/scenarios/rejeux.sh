@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Replays: every game of a table (the golden games: options forced, a restore
 # from a saved game, a restart, a loss and the record panel; and a game of
-# every sort of input) is played headless and recorded; its newest recording,
+# every sort of input) is played headless and recorded; its newest recording
+# (the first of the recent games `games` lists),
 # watched at every speed, ends with the same status line as the game it
 # recorded (Replay=1 aside). The golden replays in tests/rejeux/ end with
 # their expected line. Bad files are refused with one line and status 1.
@@ -17,7 +18,7 @@ for script in "$HERE"/../dorees/*.script "$HERE"/../rejeux/*.script; do
     dossier="$T/$partie"
     attendu=$( (cat "$script"; echo status) | lance --headless --seed "$graine" --config-dir "$dossier" |
         grep '^Niveau=' | tail -1)
-    fichier=$(echo games | lance --headless --config-dir "$dossier" | head -1 | awk '{print $NF}')
+    fichier=$(echo games | lance --headless --config-dir "$dossier" | grep -m1 '^- ' | awk '{print $NF}')
     [ -f "$fichier" ] || echoue "$partie: no recording found"
     for vitesse in 1 2 4 8; do
         obtenu=$(lance --replay "$fichier" --speed "$vitesse")

@@ -19,16 +19,14 @@ source "$(dirname "$(realpath "$0")")/../support/xvfb.sh" "$@"
 dialogue() {
     xdotool key F2
     attendre titre_present "^$1" || fail "no dialog titled '$1'"
-    local d x y l h
+    local d l h
     d=$(fenetre_titree "^$1")
-    read -r x y l h < <(xwininfo -id "$d" | awk '/Absolute upper-left X/ { x = $NF }
-        /Absolute upper-left Y/ { y = $NF } /Width:/ { l = $NF } /Height:/ { print x, y, l, $NF }')
+    read -r l h < <(xwininfo -id "$d" | awk '/Width:/ { l = $NF } /Height:/ { print l, $NF }')
     # Drawn once shown: read until two reads agree.
     capturer_fenetre "$d" "$T/$2-dialogue.pnm"
     pamcut -left $((l - 100)) -top $((h - 38)) -width 90 -height 30 "$T/$2-dialogue.pnm" > "$T/$2-annuler.pnm"
-    # The dialog has a window of its own depth, which the screen's image does
-    # not hold: it is laid over it where it shows.
-    xwd -silent -root | xwdtopnm 2> /dev/null | pnmpaste "$T/$2-dialogue.pnm" "$x" "$y" | pnmtopng > "$T/$2.png"
+    capturer_ecran "$T/ecran.pnm"
+    pnmtopng < "$T/ecran.pnm" > "$T/$2.png"
     if [ -n "${BL_CAPTURES:-}" ]; then cp "$T/$2.png" "$BL_CAPTURES/traductions-$2.png"; fi
     xdotool key Escape
     attendre titre_absent "^$1" || fail "Esc did not close the dialog '$1'"

@@ -180,7 +180,7 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
     const EtatTempete etats[] = {
         {.nom = "playing",
          .preparer = Demarrer,
-         .sorties = {vk::Escape, vk::F1, vk::F2, vk::F6, vk::Enter},
+         .sorties = {vk::Escape, vk::F1, vk::F2, vk::F6, vk::F7, vk::Enter},
          .pause = 0,
          .menu = 0,
          .perdu = 0,

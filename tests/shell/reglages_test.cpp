@@ -157,7 +157,7 @@ TEST(Reglages, F6OpensTheSettingsOverAPausedGameAndItsChangesGoThrough) {
     b.bureau.setModalWait([&](const std::function<bool()>&) {
         const platform::SettingsDialog* d = b.bureau.settings();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->keys.size(), 11u);
+        EXPECT_EQ(d->keys.size(), static_cast<std::size_t>(shell::NbActions));
         EXPECT_EQ(d->value("key.turn"), "Up,Num8");
         refus = d->set("key.turn", "Left");
         EXPECT_EQ(d->set("colour-marks", "on"), "");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jeu_banc.h"
+#include "lang/textes_parties.h"
 #include "platform/core/touches.h"
 
 namespace {
@@ -120,6 +121,7 @@ TEST_F(Souris, TheCurrentFlagOnlyDragsAnotherSwitchesTheLanguage) {
     EXPECT_EQ(b.bureau.trayMenu(),
               b.jeu.langue().TexteControle(lang::PopPanicRestaurer, lang::LangueAllemand) + " / " +
                   b.jeu.langue().TexteReglage(lang::RegMenuIcone, lang::LangueAllemand) + " / " +
+                  lang::TextePartie(lang::PartMenuIcone, lang::LangueAllemand) + " / " +
                   b.jeu.langue().TexteControle(lang::PopQuitter, lang::LangueAllemand));
 }
 

@@ -88,6 +88,26 @@ struct SettingsDialog {
     std::function<void()> restore;
 };
 
+// The games window: the local hall of fame and the most recent games, texts
+// in the game's language (Windows-1252), each row's values as shown.
+struct GamesDialog {
+    struct Row {
+        std::string rank;  // "1".."10" in the hall of fame, "" among the recent games
+        std::string points, level, time, date, name;
+        std::string file;  // the game's recording
+    };
+    std::string caption;
+    std::string fameHeading, recentHeading;
+    // The column titles: rank, points, level, time, date, name.
+    std::vector<std::string> columns;
+    std::vector<Row> fame, recent;
+    std::string none;  // in place of an empty list
+    std::string watch, close;
+    // Watches a row's game in the game's window: "" once it plays (the window
+    // then closes), else why it cannot, shown to the player in a message box.
+    std::function<std::string(const std::string& file)> watchGame;
+};
+
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
@@ -118,7 +138,7 @@ public:
     virtual void trayPopup() = 0;
     // The captions of the icon's menu (Windows-1252), in the game's language.
     virtual void setTrayMenu(const std::string& restore, const std::string& settings,
-                             const std::string& quit) = 0;
+                             const std::string& games, const std::string& quit) = 0;
 
     // The game's language as an ISO 639-1 code ("fr", "de"...): the desktop's
     // own standard texts (dialog buttons) follow it.
@@ -131,6 +151,8 @@ public:
     virtual void showHelp(const HelpPage& page) = 0;
     // The settings window, modal like the dialogs; it returns once closed.
     virtual void showSettings(const SettingsDialog& dialog) = 0;
+    // The games window, modal like the dialogs; it returns once closed.
+    virtual void showGames(const GamesDialog& dialog) = 0;
 
     // The window's size: 0 follows the desktop's scale, 1 to 3 draw the face
     // at that whole factor. The window keeps its centre.

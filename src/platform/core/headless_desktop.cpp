@@ -109,6 +109,26 @@ void HeadlessDesktop::showSettings(const SettingsDialog& dialog) {
     settings_ = avant;
 }
 
+void HeadlessDesktop::showGames(const GamesDialog& dialog) {
+    record("dialog " + dialog.caption);
+    const GamesDialog* avant = games_;
+    games_ = &dialog;
+    runModal();
+    games_ = avant;
+}
+
+std::string HeadlessDesktop::watchGame(const std::string& file) {
+    if (!games_ || !games_->watchGame) return "no games window is open";
+    const GamesDialog* fenetre = games_;
+    std::string pourquoi = fenetre->watchGame(file);
+    if (pourquoi.empty()) {
+        if (games_ == fenetre) answer(ModalResult::Ok);
+    } else {
+        messageBox(pourquoi);
+    }
+    return pourquoi;
+}
+
 void HeadlessDesktop::setWindowSize(int factor) {
     const int avant = windowFactor();
     factor_ = factor;

@@ -29,8 +29,8 @@ public:
     void trayDelete() override;
     void trayPopup() override;
     void setTrayMenu(const std::string& restore, const std::string& settings,
-                     const std::string& quit) override {
-        trayMenu_ = restore + " / " + settings + " / " + quit;
+                     const std::string& games, const std::string& quit) override {
+        trayMenu_ = restore + " / " + settings + " / " + games + " / " + quit;
     }
     const std::string& trayMenu() const { return trayMenu_; }
     void setLanguage(const std::string& code) override { language_ = code; }
@@ -42,6 +42,13 @@ public:
     void showSettings(const SettingsDialog& dialog) override;
     // The settings window open now, or nullptr.
     const SettingsDialog* settings() const { return settings_; }
+    void showGames(const GamesDialog& dialog) override;
+    // The games window open now, or nullptr.
+    const GamesDialog* games() const { return games_; }
+    // "Watch" pressed on the open games window's row of this file: the
+    // window closes when the game plays, else the reason is shown in a
+    // message box. Returns the reason, "" when it plays.
+    std::string watchGame(const std::string& file);
     void setWindowSize(int factor) override;
     int windowFactor() const override { return factor_ == 0 ? 1 : factor_; }
     bool windowSizeFits(int factor) const override;
@@ -109,6 +116,7 @@ private:
     std::string language_;
     HelpPage help_;
     const SettingsDialog* settings_ = nullptr;
+    const GamesDialog* games_ = nullptr;
     int factor_ = 0;
     MemorySettingsStore memoryStore_;
     SettingsStore* store_ = &memoryStore_;

@@ -90,14 +90,16 @@ void QtDesktop::setSound(int code, Ressource wave) {
 }
 
 void QtDesktop::setTrayMenu(const std::string& restore, const std::string& settings,
-                            const std::string& quit) {
+                            const std::string& games, const std::string& quit) {
     restoreCaption_ = Texte(restore);
     settingsCaption_ = Texte(settings);
+    gamesCaption_ = Texte(games);
     quitCaption_ = Texte(quit);
     if (trayMenu_) {
         trayMenu_->actions().at(0)->setText(restoreCaption_);
         trayMenu_->actions().at(1)->setText(settingsCaption_);
-        trayMenu_->actions().at(3)->setText(quitCaption_);
+        trayMenu_->actions().at(2)->setText(gamesCaption_);
+        trayMenu_->actions().at(4)->setText(quitCaption_);
     }
 }
 
@@ -262,6 +264,7 @@ void QtDesktop::trayAdd(const std::string& tip, int picture) {
         gras.setBold(true);
         restaurer->setFont(gras);  // the default item
         QAction* reglages = trayMenu_->addAction(settingsCaption_);
+        QAction* parties = trayMenu_->addAction(gamesCaption_);
         trayMenu_->addSeparator();
         QAction* quitter = trayMenu_->addAction(quitCaption_);
         connect(restaurer, &QAction::triggered, this, [this] {
@@ -269,6 +272,9 @@ void QtDesktop::trayAdd(const std::string& tip, int picture) {
         });
         connect(reglages, &QAction::triggered, this, [this] {
             if (onTraySettings) onTraySettings();
+        });
+        connect(parties, &QAction::triggered, this, [this] {
+            if (onTrayGames) onTrayGames();
         });
         connect(quitter, &QAction::triggered, this, [this] {
             if (onTrayQuit) onTrayQuit();

@@ -52,7 +52,7 @@ public:
     void setSound(int code, Ressource wave);
     // The notification-area menu: its two captions (Windows-1252) and what they do.
     void setTrayMenu(const std::string& restore, const std::string& settings,
-                     const std::string& quit) override;
+                     const std::string& games, const std::string& quit) override;
     // The toolkit's translations (its standard buttons' texts) follow the game's
     // language: loaded from `folder` (the toolkit's own by default) when it has
     // them; English stays when it does not.
@@ -66,7 +66,7 @@ public:
     void setActivationToken(const QByteArray& wayland, const QByteArray& startupId);
     // Brings the window back from the task bar, raised and given the focus.
     void restoreWindow();
-    std::function<void()> onTrayLeft, onTrayRestore, onTraySettings, onTrayQuit;
+    std::function<void()> onTrayLeft, onTrayRestore, onTraySettings, onTrayGames, onTrayQuit;
     // Called when the window is shown again (it is then repainted whole).
     std::function<void()> onShown;
     // Called after a modal dialog has closed (a close asked meanwhile goes on from there).
@@ -90,6 +90,7 @@ public:
     ModalResult choice(const ChoiceDialog& dialog) override;
     void showHelp(const HelpPage& page) override;
     void showSettings(const SettingsDialog& dialog) override;
+    void showGames(const GamesDialog& dialog) override;  // games_dialog.cpp
     void setWindowSize(int factor) override;
     int windowFactor() const override { return factor_; }
     bool windowSizeFits(int factor) const override;
@@ -125,6 +126,7 @@ private:
     QString restoreCaption_ = QStringLiteral("Retour au jeu");
     QString quitCaption_ = QStringLiteral("Quitter");
     QString settingsCaption_ = QStringLiteral("Réglages…");
+    QString gamesCaption_ = QStringLiteral("Mes parties…");
     std::string language_;
     QString translationsFolder_;
     std::unique_ptr<QTranslator> translator_;

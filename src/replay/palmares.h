@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The games a folder of recordings holds, as the player sees them: the local
+// hall of fame (the best finished games) and the most recent games.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "replay/fichier.h"
+
+namespace replay {
+
+inline constexpr std::size_t NbPalmares = 10;
+inline constexpr std::size_t NbRecentes = 10;
+
+// One recorded game: its file's name in the folder, when it began, how it ended.
+struct PartieJouee {
+    std::string fichier;
+    std::string date;        // local time of its start, "YYYY-MM-DDTHH:MM:SS"
+    std::int64_t debut = 0;  // its start on its run's clock
+    std::int64_t ecrit = 0;  // when its file was last written, in the file system's units
+    Resultat resultat;
+};
+
+// The games of the folder that read as recordings of this version; others are left out.
+std::vector<PartieJouee> LireDossier(const std::string& dossier, std::string_view version);
+// The best `n` finished games, best first: by points, then level, then the
+// earlier one (who got there first keeps the place).
+std::vector<PartieJouee> Palmares(std::vector<PartieJouee> parties, std::size_t n = NbPalmares);
+// The `n` most recent games, newest first: by date, then (two games of the
+// same second) by the last write of their files.
+std::vector<PartieJouee> Recentes(std::vector<PartieJouee> parties, std::size_t n = NbRecentes);
+
+// The name a game shows: the record name given then, or the system user's.
+std::string NomAffiche(const PartieJouee& p);
+
+}  // namespace replay

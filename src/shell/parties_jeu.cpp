@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The games window: the local hall of fame and the most recent games, each
+// with a way to watch it again.
+
+#include "lang/reglages.h"
+#include "lang/textes_parties.h"
+#include "replay/palmares.h"
+#include "shell/jeu.h"
+
+namespace shell {
+namespace {
+
+// A play time as the message strip shows it: mm:ss, h:mm:ss past an hour.
+std::string Duree(long long secondes) {
+    const long long h = secondes / 3600, m = secondes / 60 % 60, s = secondes % 60;
+    auto deux = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return (h > 0 ? std::to_string(h) + ":" : std::string()) + deux(m) + ":" + deux(s);
+}
+
+// "2024-05-01T15:30:12" as "2024-05-01 15:30".
+std::string Date(const std::string& date) {
+    if (date.empty()) return "-";
+    std::string d = date.substr(0, 16);
+    if (d.size() > 10 && d[10] == 'T') d[10] = ' ';
+    return d;
+}
+
+platform::GamesDialog::Row Ligne(const replay::PartieJouee& p, std::string rang,
+                                 const std::string& dossier) {
+    return {std::move(rang),
+            std::to_string(p.resultat.score),
+            std::to_string(p.resultat.niveau),
+            Duree(p.resultat.chrono),
+            Date(p.date),
+            replay::NomAffiche(p),
+            dossier + "/" + p.fichier};
+}
+
+}  // namespace
+
+void Jeu::PartiesClick() {
+    engine::EtatJeu& e = etat_;
+    if (e.InitEnCours || partiesOuvertes_) return;
+    // The game pauses under the games window as under the settings.
+    if (!e.Pause && !e.Perdu) PauseActivation(true);
+    const int l = e.Langue;
+    const auto texte = [l](lang::EntreePartie entree) { return lang::TextePartie(entree, l); };
+    platform::GamesDialog d;
+    d.caption = texte(lang::PartTitre);
+    d.fameHeading = texte(lang::PartPalmares);
+    d.recentHeading = texte(lang::PartRecentes);
+    for (auto c : {lang::PartRang, lang::PartPoints, lang::PartNiveau, lang::PartChrono,
+                   lang::PartDate, lang::PartNom})
+        d.columns.push_back(texte(c));
+    d.none = texte(lang::PartAucune);
+    d.watch = texte(lang::PartRegarder);
+    d.close = texte(lang::PartFermer);
+    // The folder is read now, the game paused: a replay plays its own game
+    // and records none, so it lists none.
+    const std::string dossier = enregistreur_ ? enregistreur_->dossier() : std::string();
+    if (!dossier.empty()) {
+        const auto parties = replay::LireDossier(dossier, lang::Version);
+        int rang = 0;
+        for (const replay::PartieJouee& p : replay::Palmares(parties))
+            d.fame.push_back(Ligne(p, std::to_string(++rang), dossier));
+        for (const replay::PartieJouee& p : replay::Recentes(parties))
+            d.recent.push_back(Ligne(p, {}, dossier));
+    }
+    d.watchGame = [this](const std::string& fichier) { return Regarder(fichier); };
+    partiesOuvertes_ = true;
+    bureau_.showGames(d);
+    partiesOuvertes_ = false;
+}
+
+}  // namespace shell
