@@ -3,8 +3,10 @@
 # A recorded game watched in the game's window: `--replay FILE --speed 8`
 # opens the window, shows the replay with its banner over the message strip,
 # and ends at the recording's end with status 0 and the recorded final status
-# line. Esc ends a watch early, status 0 and no line. With BL_CAPTURES set to
-# a folder, the screen of a replay in play is left there (replay-8x.png).
+# line. Esc ends a watch early, status 0 and no line. From the games window
+# (F7) of a game in play, "Watch" plays the game in the same window, with
+# its banner, until Esc brings the game back, paused. With BL_CAPTURES set
+# to a folder, the screen of a replay in play is left there (replay-8x.png).
 set -euo pipefail
 set -E
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
@@ -85,3 +87,35 @@ GAME=""
 [ "$statut" = 0 ] || fail "after Esc, exit status $statut: $(cat "$T/err")"
 [ ! -s "$T/out" ] || fail "after Esc, a status line: $(cat "$T/out")"
 echo "Esc ends the watch"
+
+# From the games window of a game in play: the replay takes the window, Esc
+# gives it back to the game, paused with the menu, still running.
+attendre titre_absent '^Bouncelot3$' || fail "the second replay's window stayed"
+DIR="$T/jeu"
+mkdir -p "$DIR/games"
+cp "$regarde" "$DIR/games/"
+"$BIN" --config-dir "$DIR" > "$T/out" 2>&1 & GAME=$!
+attendre fenetre_jeu > /dev/null || fail "no window for the game"
+WIN=$(fenetre_jeu)
+attendre visible || fail "the game's window is not viewable"
+xdotool windowactivate "$WIN" 2> /dev/null || true
+attendre premier_plan || fail "the game's window is not the active one"
+xdotool key a  # the level starts
+sans_banniere() { ! banniere; }
+attendre sans_banniere || fail "a banner over the game's own strip"
+xdotool key F7
+TITRE='^Bouncelot3 .* My games$'
+attendre titre_present "$TITRE" || fail "F7 opened no games window"
+xdotool windowactivate "$(fenetre_titree "$TITRE")" 2> /dev/null || true
+# The close button has the focus; the first "Watch" comes next.
+xdotool key Tab space
+attendre titre_absent "$TITRE" || fail "Watch did not close the games window"
+attendre banniere || fail "no banner while watching from the game"
+xdotool windowactivate "$WIN" 2> /dev/null || true
+attendre premier_plan || fail "the game's window is not active for Esc"
+xdotool key Escape
+attendre sans_banniere || fail "Esc did not give the window back to the game"
+kill -0 "$GAME" || fail "the game ended with the watch"
+[ -z "${BL_CAPTURES:-}" ] || pnmtopng < "$T/ecran.pnm" > "$BL_CAPTURES/replay-ended.png"
+arreter_jeu "$DIR" TERM "$T/out"
+echo "watched from the games window, the game given back"
