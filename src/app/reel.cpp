@@ -191,6 +191,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
     // Recorded games are watched in this window, the game kept aside meanwhile.
     shell::Regard regard(fenetre, &jeu, &vue);
+    regard.onMessage = [&bureau](const std::string& m) { (void)bureau.messageBox(m); };
     jeu.setRegarder([&regard](const std::string& fichier) { return regard.Regarder(fichier); });
     bureau.setDialogPicture(view::Transparente(partie.atlas().ImgDialogue));
     bureau.setOptionIcons(

@@ -116,7 +116,7 @@ std::string Regard::Regarder(const std::string& chemin) {
         const replay::Fichier f = std::move(*aRegarder_);
         aRegarder_.reset();
         const Issue issue = Regarder(f, 1);
-        if (!issue.erreur.empty() && courant_) courant_->bureau().messageBox(issue.erreur);
+        if (!issue.erreur.empty() && onMessage) onMessage(issue.erreur);
     });
     return {};
 }

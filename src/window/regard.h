@@ -8,6 +8,7 @@
 // the end. Keys 1 to 4 set the speed (1x, 2x, 4x, 8x), Space pauses, Esc or
 // the face's close button ends the watch; nothing reaches either game.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,10 @@ public:
     // What the game's Regarder asks: the file read, then watched at 1x from
     // the event loop; "" once it is on its way, else why not (for the player).
     std::string Regarder(const std::string& chemin);
+    // Tells the player why such a watch stopped short (a replay gone astray).
+    // Not through the game's desktop, which would note it in the game's own
+    // recording.
+    std::function<void(const std::string&)> onMessage;
 
     struct Issue {
         std::string erreur;   // the replay went astray: why

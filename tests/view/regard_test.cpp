@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -272,6 +273,24 @@ TEST(Regard, AskedByTheGameItRefusesBadFilesAndWatchesFromTheEventLoop) {
     EXPECT_EQ(regard.Regarder(Rejeu("melange.replay").string()), "");  // free again
     QCoreApplication::processEvents();
     EXPECT_FALSE(regard.enCours());
+
+    // Gone astray on the way: the player is told through the window's own
+    // messages, never through the game's desktop.
+    std::ifstream lu(Rejeu("perdue.replay"));
+    std::string texte((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+    const std::size_t fin = texte.find("\nend ");
+    ASSERT_NE(fin, std::string::npos);
+    const std::size_t evenements = texte.find(' ', fin + 5) + 1;
+    texte.replace(evenements, texte.find(' ', evenements) - evenements, "100");
+    const fs::path egare = fs::temp_directory_path() / "bl-regard-egare.replay";
+    std::ofstream(egare) << texte;
+    std::vector<std::string> messages;
+    regard.onMessage = [&](const std::string& m) { messages.push_back(m); };
+    EXPECT_EQ(regard.Regarder(egare.string()), "");
+    QCoreApplication::processEvents();
+    fs::remove(egare);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("went astray"), std::string::npos) << messages[0];
 }
 
 }  // namespace
