@@ -123,6 +123,8 @@ std::string Regard::Regarder(const std::string& chemin) {
 
 Regard::Issue Regard::Regarder(const replay::Fichier& f, int vitesse, const FinRejeu& fin) {
     if (courant_) {
+        // Asked from the games window, the game is paused already, by an
+        // input its own recording holds; these only cover other ways in.
         // Back from the notification area first, as the settings come.
         if (!courant_->bureau().windowVisible()) courant_->TrayClicGauche();
         const engine::EtatJeu& e = courant_->etat();
