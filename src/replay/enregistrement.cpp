@@ -21,6 +21,19 @@ Enregistreur::Enregistreur(platform::Scheduler& scheduler, const platform::Rando
     fichier_.draws = hasard.draws();
     fichier_.tick = scheduler.now();
     fichier_.debutPartie = fichier_.tick;
+    // A hold-up the real clock could not make good moves the game's time on
+    // as an input does: the replay makes the same jump.
+    scheduler_.setJumpListener([this](platform::Ms vers) {
+        const platform::Ms maintenant = scheduler_.now();
+        Entree e;
+        e.sorte = Entree::Sorte::Saut;
+        e.a = static_cast<int>(std::min<platform::Ms>(vers - maintenant, INT32_MAX));
+        Noter(std::move(e));
+    });
+}
+
+Enregistreur::~Enregistreur() {
+    scheduler_.setJumpListener({});
 }
 
 void Enregistreur::Demarrer(const std::string& argument, int langId, bool mailProbe) {
@@ -34,7 +47,7 @@ void Enregistreur::Demarrer(const std::string& argument, int langId, bool mailPr
 
 void Enregistreur::Noter(Entree e) {
     if (!actif_ || !demarre_) return;
-    e.tick = scheduler_.now();
+    e.tick = e.sorte == Entree::Sorte::Saut ? scheduler_.now() : scheduler_.arrival();
     fichier_.entrees.push_back(std::move(e));
 }
 

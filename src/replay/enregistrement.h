@@ -29,6 +29,9 @@ class Enregistreur {
 public:
     // The generator's state and the clock are taken now: the game is built next.
     Enregistreur(platform::Scheduler& scheduler, const platform::Random& hasard);
+    ~Enregistreur();
+    Enregistreur(const Enregistreur&) = delete;
+    Enregistreur& operator=(const Enregistreur&) = delete;
 
     // Off, nothing is noted (a replay is not recorded).
     void setActif(bool actif) { actif_ = actif; }

@@ -91,6 +91,9 @@ std::string LigneEntree(const Entree& e) {
             else
                 s << "setting " << Echapper(e.texte) << ' ' << Echapper(e.valeur);
             break;
+        case Entree::Sorte::Saut:
+            s << "jump " << e.a;
+            break;
     }
     return s.str();
 }
@@ -151,6 +154,9 @@ std::optional<std::string> LireEntree(const std::vector<std::string_view>& m, En
         if (!nom || nom->empty() || !valeur) return "bad setting";
         e.texte = std::move(*nom);
         e.valeur = std::move(*valeur);
+    } else if (c == "jump") {
+        e.sorte = Entree::Sorte::Saut;
+        if (n != 3 || !Nombre(m[2], e.a) || e.a <= 0) return "jump needs a time ahead";
     } else {
         return "unknown input";
     }

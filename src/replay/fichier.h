@@ -60,6 +60,7 @@ struct Entree {
         Activation,  // a = 1 on, 0 off
         Reponse,     // a = the modal result that closed a dialog (platform::ModalResult)
         Reglage,     // texte = name, valeur = value; an empty name restores the defaults
+        Saut,        // a = how far time jumped ahead, held up (the timers it missed fire once)
     };
     std::int64_t tick = 0;
     Sorte sorte = Sorte::Touche;
@@ -105,7 +106,7 @@ struct Resultat {
     long long score = 0;
     long long niveau = 0;
     long long chrono = 0;
-    std::string nom;  // the record name given then (Windows-1252)
+    std::string nom;     // the record name given then (Windows-1252)
     bool finie = false;  // lost, or left for a new game: it counts in the hall of fame
     bool operator==(const Resultat&) const = default;
 };

@@ -109,6 +109,8 @@ private:
                 else
                     (void)jeu_.ChangerReglage(e.texte, e.valeur);
                 return;
+            case S::Saut:
+                return jeu_.scheduler().jump(loop_.now() + e.a);
         }
     }
     void Egare(const std::string& pourquoi) {

@@ -56,7 +56,8 @@ Fichier Exemple() {
                  E(268435900, S::Activation, 0),
                  E(268436000, S::Reponse, 7),
                  E(268436100, S::Reglage, 0, 0, "key.left", "Left,Num4"),
-                 E(268436100, S::Reglage, 0)};
+                 E(268436100, S::Reglage, 0),
+                 E(268436100, S::Saut, 3600000)};
     f.fin = 268440000;
     f.evenements = 123;
     f.resultat = {1230, 3, 95, "Ann Lee", true};
@@ -111,7 +112,9 @@ TEST(FichierRejeu, RefusesABadFileWithOneReason) {
         {remplacer("key A", "key NoSuchKey"), "unknown key"},
         {remplacer("click games", "click Nowhere"), "unknown control"},
         {remplacer("answer no", "answer maybe"), "unknown dialog answer"},
-        {remplacer("activate off", "jump high"), "unknown input"},
+        {remplacer("activate off", "fly high"), "unknown input"},
+        {remplacer("activate off", "jump 0"), "jump needs a time ahead"},
+        {remplacer("activate off", "jump -5"), "jump needs a time ahead"},
         {remplacer("type Ann", "type A\\x4en"), "bad text"},
         {remplacer("type Ann", "type A\\x"), "bad text"},
         {remplacer("draws 42", "draws 99999999999"), "bad draws"},

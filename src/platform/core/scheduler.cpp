@@ -53,6 +53,13 @@ Ms Scheduler::nextDue() const {
     return best;
 }
 
+void Scheduler::jump(Ms to) {
+    if (jumped_) jumped_(to);
+    for (Timer* t : timers_)
+        if (t->due_ != kNever && t->due_ < to) t->due_ = to;
+    notifyChange();
+}
+
 bool Scheduler::fireOneDue() {
     Timer* first = nullptr;
     for (Timer* t : timers_)

@@ -69,6 +69,14 @@ public:
 
     // Waits at least ms milliseconds while events keep being dispatched.
     void delay(int ms);
+    // The time an input that comes now takes its place at: on the real clock,
+    // before the timers it has not fired yet (see Timeline).
+    Ms arrival() const { return arrivalSource_ ? arrivalSource_() : now(); }
+    void setArrivalSource(std::function<Ms()> source) { arrivalSource_ = std::move(source); }
+    // Time jumps ahead to `to`: each timer due before it fires once at `to`,
+    // then keeps its rhythm from there. The jump listener hears of it first.
+    void jump(Ms to);
+    void setJumpListener(std::function<void(Ms to)> listener) { jumped_ = std::move(listener); }
 
     void setTimeSource(std::function<Ms()> source) { timeSource_ = std::move(source); }
     void setDelayHandler(std::function<void(int)> handler) { delayHandler_ = std::move(handler); }
@@ -87,6 +95,8 @@ private:
 
     std::vector<Timer*> timers_;
     std::function<Ms()> timeSource_;
+    std::function<Ms()> arrivalSource_;
+    std::function<void(Ms)> jumped_;
     std::function<void(int)> delayHandler_;
     std::function<void()> changed_;
 };

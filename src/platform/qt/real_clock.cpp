@@ -6,12 +6,18 @@
 
 namespace platform {
 
-RealClock::RealClock(Scheduler& scheduler) : scheduler_(scheduler) {
-    clock_.start();
-    // Milliseconds of the monotonic clock since its reference (boot): a tick
-    // count well above zero, like the system's.
-    const Ms depart = clock_.msecsSinceReference();
-    scheduler_.setTimeSource([this, depart] { return depart + clock_.elapsed(); });
+namespace {
+
+Ms Demarrer(QElapsedTimer& clock) {
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+}  // namespace
+
+RealClock::RealClock(Scheduler& scheduler)
+    : scheduler_(scheduler), depart_(Demarrer(clock_)), timeline_(scheduler, depart_) {
+    scheduler_.setArrivalSource([this] { return timeline_.arrive(real()); });
     scheduler_.setDelayHandler([this](int ms) { delay(ms); });
     scheduler_.setChangeListener([this] {
         // Coalesce the many changes one handler makes into one re-arm; a timer's
@@ -29,17 +35,20 @@ RealClock::RealClock(Scheduler& scheduler) : scheduler_(scheduler) {
 
 RealClock::~RealClock() {
     scheduler_.setChangeListener({});
+    scheduler_.setArrivalSource({});
     scheduler_.setDelayHandler({});
 }
 
 void RealClock::rearm() {
     rearmPosted_ = false;
     const Ms due = scheduler_.nextDue();
-    if (due == kNever) {
-        timer_.stop();  // nothing runs: no wake-ups at all
+    // Nothing runs: no wake-ups at all. A timer due after the running wait's
+    // end fires after it, which re-arms.
+    if (due == kNever || due > timeline_.waitEnd()) {
+        timer_.stop();
         return;
     }
-    const Ms wait = std::max<Ms>(0, due - scheduler_.now());
+    const Ms wait = std::max<Ms>(0, due - real());
     timer_.start(static_cast<int>(std::min<Ms>(wait, 1 << 30)));
 }
 
@@ -48,14 +57,13 @@ void RealClock::fireDue() {
     // keeps this clock running through the re-arm it posts.
     const int avant = firingAt_;
     firingAt_ = depth_;
-    while (scheduler_.fireOneDue()) {
-    }
+    timeline_.fireDue(real());
     firingAt_ = avant;
     rearm();
 }
 
 void RealClock::delay(int ms) {
-    const Ms deadline = scheduler_.now() + ms;
+    const Ms deadline = timeline_.beginWait(ms);
     rearm();  // timers the waiting handler changed run during the wait
     QEventLoop loop;
     QTimer wake;
@@ -63,10 +71,14 @@ void RealClock::delay(int ms) {
     wake.setTimerType(Qt::PreciseTimer);
     QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
     ++depth_;
-    for (Ms left = ms; left > 0; left = deadline - scheduler_.now()) {
+    for (Ms left = deadline - real(); left > 0; left = deadline - real()) {
         wake.start(static_cast<int>(left));
         loop.exec();
     }
+    // What fell due by the wait's end runs before the handler goes on, as on
+    // the virtual clock.
+    timeline_.endWait();
+    rearm();
     if (--depth_ == 0 && onOutermostReturn_) onOutermostReturn_();
 }
 

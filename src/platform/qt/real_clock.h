@@ -2,6 +2,7 @@
 #pragma once
 // The real clock: the scheduler's timers on one Qt timer armed for the next
 // due time, and Delay as a nested event loop that sleeps until its deadline.
+// The game's time is a timeline paced by it (see platform::Timeline).
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "platform/core/scheduler.h"
+#include "platform/core/timeline.h"
 
 namespace platform {
 
@@ -27,9 +29,14 @@ public:
 private:
     void rearm();
     void fireDue();
+    // Milliseconds of the monotonic clock since its reference (boot): a tick
+    // count well above zero, like the system's.
+    Ms real() const { return depart_ + clock_.elapsed(); }
 
     Scheduler& scheduler_;
     QElapsedTimer clock_;
+    Ms depart_;
+    Timeline timeline_;
     QTimer timer_;
     bool rearmPosted_ = false;
     int depth_ = 0;
