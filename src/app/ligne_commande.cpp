@@ -38,8 +38,10 @@ Options:
                     the game
   --games           open the games window (your best and recent games) with
                     the game
-  --replay FILE     watch the recorded game FILE to its end, print its final
-                    status line and exit (for now without a window)
+  --replay FILE     watch the recorded game FILE in the game's window (keys 1
+                    to 4: speed, Space: pause, Esc: stop), print its final
+                    status line and exit; without a display, or with
+                    --headless, straight through on the virtual clock
   --speed N         with --replay: 1, 2, 4 or 8 times as fast
   -h, --help        print this help and exit
   --version         print the name and version and exit

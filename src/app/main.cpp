@@ -13,6 +13,7 @@
 #include "app/ligne_commande.h"
 #include "app/parties.h"
 #include "app/reel.h"
+#include "app/regard.h"
 #include "platform/qt/session.h"
 
 namespace {
@@ -77,7 +78,17 @@ int main(int argc, char** argv) {
     int argcQt = 1;
     platform::EnsureRuntimeDir();
     if (!l.replay.empty()) {
-        // Watched on the virtual clock, without a window for now.
+        // Watched in the game's window where there is a display to show it;
+        // else (or with --headless) straight through on the virtual clock.
+        if (!l.headless) {
+            platform::ChooseToolkitPlatform();
+            if (platform::MissingDisplay().isEmpty() &&
+                !qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) {
+                QGuiApplication::setDesktopFileName(
+                    QStringLiteral("io.github.bouncelot3.Bouncelot3"));
+                return app::RegarderReel(l.replay, l.vitesse, argcQt, argvQt);
+            }
+        }
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication application(argcQt, argvQt);
         TamponC sortie(stdout), erreurs(stderr);

@@ -33,6 +33,7 @@
 #include "view/vue_qt.h"
 #include "window/fenetre.h"
 #include "window/instance.h"
+#include "window/regard.h"
 #include "window/splash.h"
 
 namespace app {
@@ -191,6 +192,10 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     Mesure("vue");
     fenetre.setEcran(&vue);
     vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
+    // Recorded games are watched in this window, the game kept aside meanwhile.
+    shell::Regard regard(fenetre, &jeu, &vue);
+    regard.onMessage = [&bureau](const std::string& m) { (void)bureau.messageBox(m); };
+    jeu.setRegarder([&regard](const std::string& fichier) { return regard.Regarder(fichier); });
     bureau.setDialogPicture(view::Transparente(partie.atlas().ImgDialogue));
     bureau.setOptionIcons(
         {partie.atlas().TabIconesOptions.begin(), partie.atlas().TabIconesOptions.end()});

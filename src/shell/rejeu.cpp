@@ -64,13 +64,11 @@ void Jeu::TerminerEnregistrement(bool finie) {
                                            .finie = finie});
 }
 
-namespace {
-
 // The recorded inputs, each given when the replay's clock reaches its tick.
-class Source : public platform::InputSource {
+class SourceRejeu : public platform::InputSource {
 public:
-    Source(const replay::Fichier& f, Jeu& jeu, platform::HeadlessDesktop& bureau,
-           platform::VirtualLoop& loop, std::string& erreur)
+    SourceRejeu(const replay::Fichier& f, Jeu& jeu, platform::HeadlessDesktop& bureau,
+                platform::VirtualLoop& loop, std::string& erreur)
         : f_(f), jeu_(jeu), bureau_(bureau), loop_(loop), erreur_(erreur) {}
     bool epuisee() const { return suivante_ >= f_.entrees.size(); }
     platform::Ms nextInputTime() const override {
@@ -130,54 +128,74 @@ private:
     std::size_t suivante_ = 0;
 };
 
-}  // namespace
+Rejeu::Rejeu(replay::Fichier f, const Fabrique& fabrique)
+    : f_(std::move(f)), loop_(scheduler_, f_.tick), hasard_(f_.seed) {
+    hasard_.skip(f_.draws);
+    bureau_.setSystemLanguageId(static_cast<std::uint16_t>(f_.langId));
+    bureau_.setMailClientWithoutLineBreaks(f_.mailProbe);
+    for (const replay::ValeurStockee& v : f_.stockees)
+        bureau_.settingsStore().write(v.cle, v.nom, v.valeur);
+    bureau_.setModalWait(
+        [this](const std::function<bool()>& done) { loop_.run(platform::kNever, done); });
+    partie_ = fabrique ? fabrique(scheduler_, hasard_, bureau_)
+                       : std::make_shared<Partie>(scheduler_, hasard_, bureau_);
+    partie_->enregistreur().setActif(false);
+    Jeu& j = partie_->jeu();
+    j.setDemandeFermeture([] {});  // the end is the recording's, not the game's
+    bureau_.setOnShown([&j] { j.FormPaint(); });
+    source_ = std::make_unique<SourceRejeu>(f_, j, bureau_, loop_, erreur_);
+    loop_.setInput(source_.get());
+}
 
-std::string Rejouer(const replay::Fichier& f, const FinRejeu& fin) {
-    platform::Scheduler scheduler;
-    platform::VirtualLoop loop(scheduler, f.tick);
-    platform::Random hasard(f.seed);
-    hasard.skip(f.draws);
-    platform::HeadlessDesktop bureau;
-    bureau.setSystemLanguageId(static_cast<std::uint16_t>(f.langId));
-    bureau.setMailClientWithoutLineBreaks(f.mailProbe);
-    for (const replay::ValeurStockee& v : f.stockees)
-        bureau.settingsStore().write(v.cle, v.nom, v.valeur);
-    bureau.setModalWait(
-        [&loop](const std::function<bool()>& done) { loop.run(platform::kNever, done); });
+Rejeu::~Rejeu() {
+    loop_.setInput(nullptr);
+    loop_.setAfterEvent({});
+    loop_.setPace({});
+}
 
-    Partie partie(scheduler, hasard, bureau);
-    partie.enregistreur().setActif(false);
-    Jeu& jeu = partie.jeu();
-    jeu.setDemandeFermeture([] {});  // the end is the recording's, not the game's
-    bureau.setOnShown([&jeu] { jeu.FormPaint(); });
-    std::string erreur;
-    Source source(f, jeu, bureau, loop, erreur);
-    loop.setInput(&source);
+Jeu& Rejeu::jeu() {
+    return partie_->jeu();
+}
+
+void Rejeu::Arreter() {
+    arrete_ = true;
+    loop_.requestQuit();
+}
+
+std::string Rejeu::Jouer(const FinRejeu& fin) {
+    Jeu& jeu = partie_->jeu();
     bool finie = false;
     // After every event: the end met (every input given, as many timer
     // events as recorded), or passed (the game went another way).
     auto verifier = [&] {
-        if (finie || !erreur.empty()) return;
-        if (source.epuisee() && jeu.Evenements() >= f.evenements) {
+        if (finie || arrete_ || !erreur_.empty()) return;
+        if (source_->epuisee() && jeu.Evenements() >= f_.evenements) {
             finie = true;
-            fin(jeu, bureau);
-            loop.requestQuit();
-        } else if (loop.now() > f.fin || jeu.Evenements() > f.evenements) {
-            erreur = "the replay went astray: it passed the recorded end without meeting it";
-            loop.requestQuit();
+            fin(jeu, bureau_);
+            loop_.requestQuit();
+        } else if (loop_.now() > f_.fin || jeu.Evenements() > f_.evenements) {
+            erreur_ = "the replay went astray: it passed the recorded end without meeting it";
+            loop_.requestQuit();
         }
     };
-    loop.setAfterEvent(verifier);
+    loop_.setAfterEvent(verifier);
     // Started as the headless program starts its game.
-    bureau.setVisible(false);
-    jeu.FormCreate(f.argument);
-    bureau.setVisible(true);
-    bureau.setActive(true);
+    bureau_.setVisible(false);
+    jeu.FormCreate(f_.argument);
+    bureau_.setVisible(true);
+    bureau_.setActive(true);
     jeu.FormPaint();
     verifier();
-    if (!finie && erreur.empty()) loop.run(platform::kNever);
-    if (!finie && erreur.empty()) erreur = "the replay ended before the recorded end";
-    return finie ? std::string() : erreur;
+    if (!finie && !arrete_ && erreur_.empty()) loop_.run(platform::kNever);
+    loop_.setAfterEvent({});
+    if (arrete_ || finie) return {};
+    if (erreur_.empty()) erreur_ = "the replay ended before the recorded end";
+    return erreur_;
+}
+
+std::string Rejouer(const replay::Fichier& f, const FinRejeu& fin) {
+    Rejeu rejeu(f);
+    return rejeu.Jouer(fin);
 }
 
 }  // namespace shell

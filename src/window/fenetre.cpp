@@ -104,7 +104,11 @@ bool TailleTient(int facteur, double dpr, QSize disponible) {
     return taille.width() <= disponible.width() && taille.height() <= disponible.height();
 }
 
-Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
+Fenetre::Fenetre(Jeu& jeu) : Fenetre() {
+    jeu_ = &jeu;
+}
+
+Fenetre::Fenetre() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Bouncelot3"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -137,6 +141,12 @@ Fenetre::Fenetre(Jeu& jeu) : jeu_(jeu) {
 }
 
 Fenetre::~Fenetre() = default;
+
+void Fenetre::setInterception(Interception* i) {
+    interception_ = i;
+    appuiDeplacement_.reset();
+    QToolTip::hideText();
+}
 
 QPaintEngine* Fenetre::paintEngine() const {
     return direct_ ? nullptr : QWidget::paintEngine();
@@ -355,13 +365,13 @@ bool Fenetre::event(QEvent* event) {
     // over an option's icon, its name and effect.
     const auto* aide = static_cast<QHelpEvent*>(event);
     const QPoint face = echelle_.PointFace(QPointF(aide->pos()) * ratio_);
-    const int k = jeu_.OptionSous(face.x(), face.y());
+    const int k = jeu_ && !interception_ ? jeu_->OptionSous(face.x(), face.y()) : 0;
     if (k == 0) {
         QToolTip::hideText();
         event->ignore();
         return true;
     }
-    const std::string& ligne = jeu_.langue().TexteOption(k, jeu_.etat().Langue);
+    const std::string& ligne = jeu_->langue().TexteOption(k, jeu_->etat().Langue);
     const QString texte =
         QStringLiteral("<b>%1</b><br>%2")
             .arg(QString::fromStdString(lang::Cp1252VersUtf8(lang::Colonne(ligne, 0)))
@@ -385,7 +395,11 @@ void Fenetre::keyPressEvent(QKeyEvent* event) {
         close();  // Alt+F4, which the game leaves to the system
         return;
     }
-    jeu_.ToucheFenetre(vk, m, lang::Utf8VersCp1252(event->text().toStdString()));
+    if (interception_) {
+        interception_->Touche(vk);
+        return;
+    }
+    if (jeu_) jeu_->ToucheFenetre(vk, m, lang::Utf8VersCp1252(event->text().toStdString()));
 }
 
 void Fenetre::souris(EvenementSouris ev, QMouseEvent* event) {
@@ -393,17 +407,23 @@ void Fenetre::souris(EvenementSouris ev, QMouseEvent* event) {
     if (event->button() == Qt::RightButton) bouton = BoutonSouris::Droit;
     if (event->button() == Qt::MiddleButton) bouton = BoutonSouris::Milieu;
     const QPoint face = echelle_.PointFace(event->position() * ratio_);
-    jeu_.souris().Evenement(ev, bouton, face.x(), face.y());
+    if (jeu_ && !interception_) jeu_->souris().Evenement(ev, bouton, face.x(), face.y());
 }
 
 void Fenetre::mousePressEvent(QMouseEvent* event) {
+    if (interception_ || !jeu_) {
+        const QPoint face = echelle_.PointFace(event->position() * ratio_);
+        if (interception_ && event->button() == Qt::LeftButton)
+            interception_->Clic(face.x(), face.y());
+        return;
+    }
     souris(EvenementSouris::Appui, event);
     // A press that may drag the window: the drag starts once the pointer has
     // moved far enough with the button held. Started at the press, the
     // desktop's move would outlive a tap whose release came before the
     // desktop took the pointer, and the window would follow it unpressed.
     appuiDeplacement_.reset();
-    if (jeu_.souris().DeplacementFenetre())
+    if (jeu_->souris().DeplacementFenetre())
         appuiDeplacement_ = {event->globalPosition(), event->button()};
 }
 
@@ -419,7 +439,8 @@ void Fenetre::mouseReleaseEvent(QMouseEvent* event) {
 bool Fenetre::DebutDeplacement(QMouseEvent* event) {
     if (!appuiDeplacement_) return false;
     const auto [appui, bouton] = *appuiDeplacement_;
-    if (!(event->buttons() & bouton) || !jeu_.souris().DeplacementFenetre()) {
+    if (!(event->buttons() & bouton) || !jeu_ || interception_ ||
+        !jeu_->souris().DeplacementFenetre()) {
         appuiDeplacement_.reset();
         return false;
     }

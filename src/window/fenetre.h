@@ -26,17 +26,34 @@ class SettingsStore;
 
 namespace shell {
 
+// What takes the window's keys and clicks in the game's place (a recorded
+// game being watched): nothing reaches the game meanwhile.
+class Interception {
+public:
+    virtual ~Interception() = default;
+    // A key press, as a virtual key code.
+    virtual void Touche(int vk) = 0;
+    // A press of the left button, at face coordinates.
+    virtual void Clic(int x, int y) = 0;
+};
+
 class Fenetre : public QWidget {
 public:
     explicit Fenetre(Jeu& jeu);
+    // A window without a game of its own: it only shows what it is given.
+    Fenetre();
     ~Fenetre() override;
 
     // What the window shows, owned by the view; null shows the background.
     void setEcran(const Ecran* ecran) { ecran_ = ecran; }
+    const Ecran* ecran() const { return ecran_; }
     // The outline, in face pixels.
     void setContour(const QRegion& contour);
     // Marks a rectangle of the face for the next paint.
     void Rafraichir(const QRect& rect);
+    // While set, the keys and clicks go there instead of to the game.
+    void setInterception(Interception* i);
+    Interception* interception() const { return interception_; }
     // Asked to close: the program closes once no handler is waiting any more.
     std::function<void()> onCloseRequest;
     // Whole factor between face pixels and the window's own (unscaled) units.
@@ -80,7 +97,8 @@ private:
     // The factor the controls over the face are composed at.
     int FacteurControles() const;
 
-    Jeu& jeu_;
+    Jeu* jeu_ = nullptr;
+    Interception* interception_ = nullptr;
     const Ecran* ecran_ = nullptr;
     QRegion contour_;
     int facteur_ = 1;

@@ -100,6 +100,12 @@ void VirtualLoop::run(Ms deadline, const std::function<bool()>& done) {
         const Ms timerAt = scheduler_.nextDue();
         const Ms inputAt = (input_ && !quit_) ? input_->nextInputTime() : kNever;
         const Ms at = std::min(timerAt, inputAt);
+        const Ms step = std::min(at, deadline);
+        if (pace_ && step > now_ && step != kNever) {
+            const bool quitBefore = quit_;
+            pace_(step);
+            if (quit_ != quitBefore) continue;  // asked to stop meanwhile: look again
+        }
         if (at > deadline) {
             if (deadline != kNever) now_ = std::max(now_, deadline);
             return;

@@ -128,6 +128,9 @@ public:
 
     // Called after every timer fired and every input handled, at any depth.
     void setAfterEvent(std::function<void()> f) { afterEvent_ = std::move(f); }
+    // Called before time moves forward to `at`, at any depth: a replay shown
+    // in a window waits there until the real time has caught up.
+    void setPace(std::function<void(Ms at)> f) { pace_ = std::move(f); }
 
     // How many run() calls are active: 1 at the top level, more inside waits.
     int depth() const { return depth_; }
@@ -140,6 +143,7 @@ private:
     Scheduler& scheduler_;
     InputSource* input_ = nullptr;
     std::function<void()> afterEvent_;
+    std::function<void(Ms)> pace_;
     Ms now_;
     bool quit_ = false;
     int depth_ = 0;

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts of a recorded game watched in the window, in seven languages.
+
+#include <array>
+
+#include "lang/cp1252.h"
+#include "lang/langue.h"
+#include "lang/rejeu.h"
+
+namespace lang {
+
+const std::string& TexteRejeu(int langue) {
+    // fr, en, de, nl, es, pt, it
+    static const std::array<std::string, NbLangues> textes = [] {
+        const std::array<const char*, NbLangues> ecrits{
+            "Revoir", "Replay", "Wiedergabe", "Herhaling", "Repetición", "Repetição", "Replica"};
+        std::array<std::string, NbLangues> t;
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = Utf8VersCp1252(ecrits[i]);
+        return t;
+    }();
+    const int i = langue >= 1 && langue <= NbLangues ? langue - 1 : 1;
+    return textes[static_cast<std::size_t>(i)];
+}
+
+}  // namespace lang
