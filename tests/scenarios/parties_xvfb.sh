@@ -72,9 +72,9 @@ premiere=$(grep -m1 '^- ' <<<"$liste")
 fichier=$(awk '{print $NF}' <<<"$premiere")
 grep -q '^end .* finished 1$' "$fichier" || fail "the window's game is not over in its file: $(tail -1 "$fichier")"
 grep -q "^[0-9].*$fichier\$" <<<"$liste" || fail "the window's game is not in the hall of fame: $liste"
-# Watched again (without a window), it ends as it ended in the window,
+# Watched again in a window at 8x, it ends as it ended in the window,
 # however late the window's timers came.
-QT_QPA_PLATFORM=offscreen "$BIN" --headless --config-dir "$T/vue" <<<"replay $fichier 8" > "$T/rejeu" 2>&1 ||
+"$BIN" --replay "$fichier" --speed 8 > "$T/rejeu" 2>&1 ||
     fail "the window's game did not replay: $(cat "$T/rejeu")"
 read -r score niveau < <(awk '/^end / { for (i = 1; i < NF; i++) { if ($i == "score") s = $(i + 1); if ($i == "level") n = $(i + 1) } print s, n }' "$fichier")
 grep -q "Score=$score\b" "$T/rejeu" && grep -q "Niveau=$niveau\b" "$T/rejeu" ||
