@@ -100,6 +100,9 @@ public:
     void TrayClicDroit() { panic_.MenuIcone(); }
     // A gamepad's event, from the desktop's pads (manette.cpp).
     void EvenementManette(const platform::PadEvent& ev);
+    // While something else has the window (a replay watched), the pads'
+    // presses go there and nothing of the pads reaches the game; none: the game.
+    void setInterceptionManette(std::function<void(platform::PadButton)> f);
 
     // Menu commands.
     void LienMenuNouveauJeuClick() override;
@@ -238,6 +241,7 @@ private:
     store::Stockage stockageNeutre_;
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
+    std::function<void(platform::PadButton)> interceptionManette_;
     Regard regarder_;
     replay::Enregistreur* enregistreur_ = nullptr;
     Reglages reglages_ = Reglages::ParDefaut();

@@ -27,8 +27,19 @@ void Jeu::DebrancherManettes() {
     if (platform::Gamepads* pads = bureau_.gamepads()) pads->setListener({});
 }
 
+void Jeu::setInterceptionManette(std::function<void(platform::PadButton)> f) {
+    interceptionManette_ = std::move(f);
+    if (interceptionManette_) ArreterRepetition();  // a held direction stops here
+}
+
 void Jeu::EvenementManette(const PadEvent& ev) {
     EtatManette& m = manette_;
+    const bool branchement =
+        ev.kind == PadEvent::Kind::Connected || ev.kind == PadEvent::Kind::Disconnected;
+    if (interceptionManette_ && !branchement) {
+        if (ev.kind == PadEvent::Kind::Press) interceptionManette_(static_cast<PadButton>(ev.code));
+        return;
+    }
     switch (ev.kind) {
         case PadEvent::Kind::Connected:
             if (m.reglages && m.reglages->changed) m.reglages->changed();

@@ -146,6 +146,15 @@ Regard::Issue Regard::Regarder(const replay::Fichier& f, int vitesse, const FinR
     vue.setRafraichir([this](const QRect& r) { fenetre_.Rafraichir(r); });
     fenetre_.setEcran(&ecran);
     fenetre_.setInterception(this);
+    // The pad's shoulders set the pace, slower and faster; the rest of the
+    // pad reaches neither game.
+    if (courant_)
+        courant_->setInterceptionManette([this](platform::PadButton b) {
+            if (b == platform::PadButton::LeftShoulder && vitesse_ > 1)
+                ChangerVitesse(vitesse_ / 2);
+            if (b == platform::PadButton::RightShoulder && vitesse_ < 8)
+                ChangerVitesse(vitesse_ * 2);
+        });
     fenetre_.Rafraichir(face);
 
     rejeu_ = &rejeu;
@@ -165,6 +174,7 @@ Regard::Issue Regard::Regarder(const replay::Fichier& f, int vitesse, const FinR
 
     // The running game as it was, shown again.
     fenetre_.setInterception(nullptr);
+    if (courant_) courant_->setInterceptionManette({});
     fenetre_.setEcran(vueCourante_);
     if (vueCourante_)
         vueCourante_->setRafraichir([this](const QRect& r) { fenetre_.Rafraichir(r); });

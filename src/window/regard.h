@@ -5,7 +5,8 @@
 // drawn by a view of its own into the same window, its virtual clock kept in
 // step with real time times the speed. The running game, if there is one, is
 // paused with the menu and kept aside untouched; the window shows it again at
-// the end. Keys 1 to 4 set the speed (1x, 2x, 4x, 8x), Space pauses, Esc or
+// the end. Keys 1 to 4 (or a pad's shoulders, slower and faster) set the
+// speed (1x, 2x, 4x, 8x), Space pauses, Esc or
 // the face's close button ends the watch; nothing reaches either game.
 
 #include <functional>

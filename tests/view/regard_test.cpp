@@ -202,7 +202,7 @@ TEST(Regard, AReplayGoneAstraySaysSo) {
     EXPECT_EQ(w.fenetre.ecran(), nullptr);
 }
 
-TEST(Regard, TheRunningGameIsKeptAsideUntouched) {
+TEST(Regard, TheRunningGameIsKeptAsideUntouchedAndThePadSetsThePace) {
     if (!ApplicationWidgets()) GTEST_SKIP() << "needs a widget application";
     platform::Scheduler scheduler;
     platform::VirtualLoop loop(scheduler);
@@ -222,6 +222,7 @@ TEST(Regard, TheRunningGameIsKeptAsideUntouched) {
     loop.run(loop.now() + 5000);
     ASSERT_FALSE(jeu.etat().Pause);
 
+    const int pad = bureau.pads().connect("Pad");
     TempsFactice temps;
     shell::Regard regard(fenetre, &jeu, &vue, &temps);
     std::string pendant;
@@ -238,6 +239,15 @@ TEST(Regard, TheRunningGameIsKeptAsideUntouched) {
         QMouseEvent clic(QEvent::MouseButtonPress, QPointF(200, 200), QPointF(200, 200),
                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&fenetre, &clic);
+        // The pad's shoulders set the pace (4x, then 8x, then 2x); its other
+        // buttons and its stick reach neither game (Start would resume, A act
+        // on a menu line).
+        using B = platform::PadButton;
+        for (B b : {B::Start, B::A, B::DpDown, B::RightShoulder}) bureau.pads().press(pad, b);
+        EXPECT_EQ(regard.vitesse(), 8);
+        bureau.pads().axis(pad, platform::PadAxis::LeftX, -32768);
+        for (B b : {B::LeftShoulder, B::LeftShoulder}) bureau.pads().press(pad, b);
+        EXPECT_EQ(regard.vitesse(), 2);
     });
     temps.actions.emplace(4000, [&] { regard.Arreter(); });
     const shell::Regard::Issue issue = regard.Regarder(Lire(Rejeu("melange.replay")), 4);
