@@ -25,21 +25,11 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/sound/sound_output.h"
 #include "shell/partie.h"
+#include "support/application_qt.h"
 
 namespace {
 
 using platform::ModalResult;
-
-// Dialogs are widgets: they need a widget application. Under ctest each test
-// runs in a process of its own; run together after a suite that made a plain
-// application first, these are skipped.
-bool ApplicationWidgets() {
-    static int argc = 1;
-    static char nom[] = "bouncelot3_tests";
-    static char* argv[] = {nom, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 QString Std(const char* texte) {
     return QCoreApplication::translate("QPlatformTheme", texte);

@@ -24,20 +24,13 @@
 #include "lang/rejeu.h"
 #include "platform/core/headless_desktop.h"
 #include "platform/core/touches.h"
+#include "support/application_qt.h"
 #include "view/assemblage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::Ms;
-
-bool ApplicationWidgets() {
-    static int argc = 1;
-    static char nom[] = "bouncelot3_tests";
-    static char* argv[] = {nom, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 fs::path Rejeu(const char* nom) {
     return fs::path(BL_REJEUX) / nom;
