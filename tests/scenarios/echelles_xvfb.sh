@@ -159,19 +159,21 @@ for s in 1.25 1.5 1.75 2; do
     done
     info=$(xwininfo -name Bouncelot3) || fail "no window at scale $s"
     id=$(awk '/Window id:/ { print $4 }' <<< "$info")
-    # The first paint follows the mapping: the quick checks are tried again
-    # until they pass, or for a generous while; then every pixel, once.
+    # The first paint follows the mapping, in bands at a fractional scale: a
+    # capture is checked, quick points then every pixel, until one passes
+    # both, or for a generous while (a slow build paints its bands over
+    # several frames).
     ok=0
     for _ in $(seq 60); do
         xwd -silent -id "$id" > "$T/fenetre.xwd"
-        if python3 "$T/verifier.py" "$PIXEL" "$SKIN" "$T/fenetre.xwd" "$id" "$s" points > "$T/verdict" 2>&1; then
+        if python3 "$T/verifier.py" "$PIXEL" "$SKIN" "$T/fenetre.xwd" "$id" "$s" points > "$T/verdict" 2>&1 &&
+            python3 "$T/verifier.py" "$PIXEL" "$SKIN" "$T/fenetre.xwd" "$id" "$s" tout > "$T/verdict" 2>&1; then
             ok=1
             break
         fi
         sleep 0.25
     done
     [ $ok = 1 ] || { cat "$T/verdict"; fail "scale $s"; }
-    python3 "$T/verifier.py" "$PIXEL" "$SKIN" "$T/fenetre.xwd" "$id" "$s" tout || fail "scale $s"
     if [ -n "${ECHELLES_CAPTURES:-}" ]; then
         mkdir -p "$ECHELLES_CAPTURES"
         xwdtopnm < "$T/fenetre.xwd" 2> /dev/null | pnmtopng > "$ECHELLES_CAPTURES/echelle-$s.png"
