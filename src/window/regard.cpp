@@ -170,6 +170,15 @@ Regard::Issue Regard::Regarder(const replay::Fichier& f, int vitesse, const FinR
         if (fin) fin(jeu, b);
     });
     issue.arrete = rejeu.arrete();
+    // Watched from the game, its last board stays on screen until the
+    // player ends the watch; a program that only watches exits at the end.
+    if (courant_ && issue.erreur.empty() && !issue.arrete) {
+        tenue_ = true;
+        fenetre_.Rafraichir(view::PbxMessage);
+        while (tenue_ && temps_.Attendre(platform::kNever)) {
+        }
+        tenue_ = false;
+    }
     rejeu_ = nullptr;
 
     // The running game as it was, shown again.
@@ -231,12 +240,17 @@ void Regard::ChangerVitesse(int vitesse) {
 
 void Regard::Arreter() {
     if (rejeu_) rejeu_->Arreter();
+    tenue_ = false;
     temps_.Reveiller();
 }
 
 void Regard::Touche(int vk) {
     if (!rejeu_) return;
     namespace vk_ = platform::vk;
+    if (tenue_) {  // the end shows: nothing left to pace
+        if (vk == vk_::Escape) Arreter();
+        return;
+    }
     if (vk >= '1' && vk <= '4') return ChangerVitesse(1 << (vk - '1'));
     if (vk >= vk_::Num1 && vk <= vk_::Num1 + 3) return ChangerVitesse(1 << (vk - vk_::Num1));
     if (vk == vk_::Space) {

@@ -7,7 +7,8 @@
 // paused with the menu and kept aside untouched; the window shows it again at
 // the end. Keys 1 to 4 (or a pad's shoulders, slower and faster) set the
 // speed (1x, 2x, 4x, 8x), Space pauses, Esc or
-// the face's close button ends the watch; nothing reaches either game.
+// the face's close button ends the watch; nothing reaches either game. A watch
+// from the game keeps the replay's last board on screen until it is ended.
 
 #include <functional>
 #include <memory>
@@ -72,6 +73,8 @@ public:
     bool enCours() const { return rejeu_ != nullptr; }
     int vitesse() const { return vitesse_; }
     bool enPause() const { return pause_; }
+    // The replay is over and its last board shows until Esc or the close button.
+    bool enFin() const { return tenue_; }
     // While watching: the replay, for the banner and the tests.
     Rejeu* rejeu() { return rejeu_; }
     // The banner over the message strip (Windows-1252): "Replay ×2 · 01:23".
@@ -98,7 +101,8 @@ private:
     std::optional<replay::Fichier> aRegarder_;  // read, waiting for the event loop
     int vitesse_ = 1;
     bool pause_ = false;
-    bool fini_ = false;  // the recorded end is met
+    bool fini_ = false;   // the recorded end is met
+    bool tenue_ = false;  // the end stays on screen until the player ends the watch
     // Real time ancreReel_ shows the replay's time ancreVirtuel_.
     platform::Ms ancreReel_ = 0, ancreVirtuel_ = 0;
     platform::Ms cible_ = 0;

@@ -74,9 +74,11 @@ grep -q '^end .* finished 1$' "$fichier" || fail "the window's game is not over 
 grep -q "^[0-9].*$fichier\$" <<<"$liste" || fail "the window's game is not in the hall of fame: $liste"
 # Watched again in a window at 8x, it ends as it ended in the window,
 # however late the window's timers came.
+# A replay that goes astray leaves its file in the log, to be traced.
+garder() { echo "--- $fichier"; cat "$fichier"; echo "---"; }
 "$BIN" --replay "$fichier" --speed 8 > "$T/rejeu" 2>&1 ||
-    fail "the window's game did not replay: $(cat "$T/rejeu")"
+    { garder; fail "the window's game did not replay: $(cat "$T/rejeu")"; }
 read -r score niveau < <(awk '/^end / { for (i = 1; i < NF; i++) { if ($i == "score") s = $(i + 1); if ($i == "level") n = $(i + 1) } print s, n }' "$fichier")
 grep -q "Score=$score\b" "$T/rejeu" && grep -q "Niveau=$niveau\b" "$T/rejeu" ||
-    fail "the replay of the window's game ended elsewhere: $(cat "$T/rejeu"), recorded $(tail -1 "$fichier")"
+    { garder; fail "the replay of the window's game ended elsewhere: $(cat "$T/rejeu"), recorded $(tail -1 "$fichier")"; }
 echo OK

@@ -195,29 +195,47 @@ TEST(Regard, AReplayGoneAstraySaysSo) {
     EXPECT_EQ(w.fenetre.ecran(), nullptr);
 }
 
+// A game in play in its window, its first level started, and a watch from it.
+struct EnJeu {
+    EnJeu()
+        : partie(scheduler, hasard, bureau),
+          jeu(partie.jeu()),
+          vue(partie.Afficher(view::AtlasDecoupe())),
+          fenetre(jeu),
+          regard(fenetre, &jeu, &vue, &temps) {
+        fenetre.setEcran(&vue);
+        bureau.setVisible(false);
+        jeu.FormCreate("");
+        bureau.setVisible(true);
+        bureau.setActive(true);
+        jeu.FormPaint();
+        jeu.ToucheFenetre('A', {});
+        loop.run(loop.now() + 5000);
+    }
+    platform::Scheduler scheduler;
+    platform::VirtualLoop loop{scheduler};
+    platform::Random hasard{11};
+    platform::HeadlessDesktop bureau;
+    view::Assemblage partie;
+    shell::Jeu& jeu;
+    view::VueQt& vue;
+    shell::Fenetre fenetre;
+    TempsFactice temps;
+    shell::Regard regard;
+};
+
 TEST(Regard, TheRunningGameIsKeptAsideUntouchedAndThePadSetsThePace) {
     if (!ApplicationWidgets()) GTEST_SKIP() << "needs a widget application";
-    platform::Scheduler scheduler;
-    platform::VirtualLoop loop(scheduler);
-    platform::Random hasard(11);
-    platform::HeadlessDesktop bureau;
-    view::Assemblage partie(scheduler, hasard, bureau);
-    shell::Jeu& jeu = partie.jeu();
-    view::VueQt& vue = partie.Afficher(view::AtlasDecoupe());
-    shell::Fenetre fenetre(jeu);
-    fenetre.setEcran(&vue);
-    bureau.setVisible(false);
-    jeu.FormCreate("");
-    bureau.setVisible(true);
-    bureau.setActive(true);
-    jeu.FormPaint();
-    jeu.ToucheFenetre('A', {});  // the first level starts
-    loop.run(loop.now() + 5000);
+    EnJeu g;
+    shell::Jeu& jeu = g.jeu;
+    shell::Regard& regard = g.regard;
+    TempsFactice& temps = g.temps;
+    platform::HeadlessDesktop& bureau = g.bureau;
+    view::VueQt& vue = g.vue;
+    shell::Fenetre& fenetre = g.fenetre;
     ASSERT_FALSE(jeu.etat().Pause);
 
     const int pad = bureau.pads().connect("Pad");
-    TempsFactice temps;
-    shell::Regard regard(fenetre, &jeu, &vue, &temps);
     std::string pendant;
     temps.actions.emplace(2000, [&] {
         pendant = debug::TexteTrace(jeu.etat(), jeu.minuteries());
@@ -251,6 +269,29 @@ TEST(Regard, TheRunningGameIsKeptAsideUntouchedAndThePadSetsThePace) {
     EXPECT_EQ(debug::TexteTrace(jeu.etat(), jeu.minuteries()), pendant);
     EXPECT_EQ(fenetre.interception(), nullptr);
     EXPECT_EQ(fenetre.ecran(), &vue);
+}
+
+// Watched from the game to its end, the last board stays until Esc; keys
+// that pace a replay do nothing then.
+TEST(Regard, FromTheGameTheEndStaysOnScreenUntilEsc) {
+    if (!ApplicationWidgets()) GTEST_SKIP() << "needs a widget application";
+    EnJeu g;
+    const replay::Fichier f = Lire(Rejeu("perdue.replay"));
+    const Ms apres = g.temps.t + f.fin - f.tick;  // past the end at 8x
+    bool tenue = false;
+    g.temps.actions.emplace(apres, [&] {
+        tenue = g.regard.enFin() && g.fenetre.ecran() != &g.vue;
+        for (int vk : {int('1'), int(platform::vk::Space)}) g.regard.Touche(vk);
+        EXPECT_EQ(g.regard.vitesse(), 8);
+        EXPECT_FALSE(g.regard.enPause());
+        g.regard.Touche(platform::vk::Escape);
+    });
+    const shell::Regard::Issue issue = g.regard.Regarder(f, 8);
+    EXPECT_TRUE(tenue);
+    EXPECT_EQ(issue.erreur, "");
+    EXPECT_FALSE(issue.arrete);  // it met its end
+    EXPECT_FALSE(g.regard.enFin());
+    EXPECT_EQ(g.fenetre.ecran(), &g.vue);
 }
 
 // What the game's Regarder asks: a refusal at once, else the watch from the
