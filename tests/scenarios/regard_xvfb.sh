@@ -27,21 +27,12 @@ banniere() {
     read -r x y < <(coin) || return 1
     capturer_ecran "$T/ecran.pnm"
     pnmcut -left $((x + 193)) -top $((y + 6)) -width 110 -height 13 "$T/ecran.pnm" > "$T/bande.pnm"
-    python3 - "$T/bande.pnm" << 'FIN'
+    PYTHONPATH="$SUPPORT" python3 - "$T/bande.pnm" << 'FIN'
 import sys
-data = open(sys.argv[1], "rb").read()
-champs, pos = [], 0
-while len(champs) < 4:  # P6, width, height, maximum
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    debut = pos
-    while not data[pos:pos + 1].isspace():
-        pos += 1
-    champs.append(data[debut:pos])
-pixels, largeur = data[pos + 1:], int(champs[1])
+from pixel import lire
+image = lire(sys.argv[1])
 def pixel(x, y):
-    i = (y * largeur + x) * 3
-    return tuple(pixels[i:i + 3])
+    return image.pixel(x, y)[:3]
 fond = sum(pixel(x, 12) == (53, 62, 72) for x in range(110)) >= 90  # a descender may reach it
 texte = any(pixel(x, y) == (255, 255, 255) for x in range(110) for y in range(13))
 sys.exit(not (fond and texte))

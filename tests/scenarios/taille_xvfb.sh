@@ -88,21 +88,11 @@ cat > "$T/noir.py" << 'PY'
 import sys
 
 fichier, forme, gx, gy, fx, fy, fw, fh, cx, cy, cw, ch = sys.argv[1:2] + sys.argv[2:3] + [int(a) for a in sys.argv[3:]]
-data = open(fichier, "rb").read()
-champs, pos = [], 0
-while len(champs) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    debut = pos
-    while not data[pos:pos + 1].isspace():
-        pos += 1
-    champs.append(data[debut:pos])
-largeur, octets = int(champs[1]), 2 if int(champs[3]) > 255 else 1
-pixels = data[pos + 1:]
+from pixel import lire
+image = lire(fichier)
 
 def noir(x, y):
-    i = (y * largeur + x) * 3 * octets
-    return not any(pixels[i:i + 3 * octets])
+    return image.pixel(x, y)[:3] == (0, 0, 0)
 
 def part(points):
     points = list(points)
@@ -132,7 +122,7 @@ place() {
 }
 noirs_sous() {
     capturer_ecran "$T/ecran.pnm"
-    python3 "$T/noir.py" "$T/ecran.pnm" "$T/forme2" "$x2" "$y2" $(place "$1" cadre) $(place "$1")
+    PYTHONPATH="$SUPPORT" python3 "$T/noir.py" "$T/ecran.pnm" "$T/forme2" "$x2" "$y2" $(place "$1" cadre) $(place "$1")
 }
 dessines() { read -r jeu fenetre < <(noirs_sous "$1") && [ "$jeu" -le 5 ] && [ "$fenetre" -le 5 ]; }
 dessus() {

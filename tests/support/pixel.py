@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints the colour of one pixel as RRGGBB, read from a PNG the game wrote
-(8-bit RGB or RGBA, not interlaced) or from an X window dump (xwd, 24/32 bits).
+(8-bit RGB or RGBA, not interlaced), from an X window dump (xwd, 24/32 bits)
+or from a binary portable pixmap (P6, what the screen captures give).
 
 usage: pixel.py FILE X Y
 
@@ -94,6 +95,25 @@ def bmp(data):
     return Image(w, abs(h), pixel)
 
 
+def pnm(data):
+    champs, pos = [], 0
+    while len(champs) < 4:  # P6, width, height, maximum
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        debut = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        champs.append(data[debut:pos])
+    w, h, octets = int(champs[1]), int(champs[2]), 2 if int(champs[3]) > 255 else 1
+    pixels = data[pos + 1:]
+
+    def pixel(x, y):
+        i = (y * w + x) * 3 * octets
+        return pixels[i], pixels[i + octets], pixels[i + 2 * octets], 255
+
+    return Image(w, h, pixel)
+
+
 def lire(chemin, jusqu_a=None):
     with open(chemin, "rb") as f:
         data = f.read()
@@ -101,6 +121,8 @@ def lire(chemin, jusqu_a=None):
         return png(data, jusqu_a)
     if data[:2] == b"BM":
         return bmp(data)
+    if data[:2] == b"P6":
+        return pnm(data)
     return xwd(data)
 
 
