@@ -199,4 +199,15 @@ TEST(SdlGamepads, APlayersMappingsInTheEnvironmentAreHonoured) {
     unsetenv("SDL_GAMECONTROLLERCONFIG");
 }
 
+// The benchmarks' hook: the variable alone starts SDL and plugs in a
+// virtual pad of its name.
+TEST(SdlGamepads, TheVirtualPadHookPlugsInAPad) {
+    AssurerApplicationQt();
+    setenv("BOUNCELOT3_VIRTUAL_PAD", "Bench pad", 1);
+    platform::SdlGamepads pads;
+    unsetenv("BOUNCELOT3_VIRTUAL_PAD");
+    ASSERT_TRUE(pads.ok());
+    EXPECT_EQ(pads.connected(), std::vector<std::string>{"Bench pad"});
+}
+
 }  // namespace

@@ -31,6 +31,7 @@ struct SdlLibrary {
     decltype(&SDL_JoystickInstanceID) JoystickInstanceID;
     decltype(&SDL_GameControllerName) GameControllerName;
     decltype(&SDL_GameControllerPath) GameControllerPath;
+    decltype(&SDL_JoystickAttachVirtualEx) JoystickAttachVirtualEx;  // may be missing
 };
 
 namespace {
@@ -60,6 +61,8 @@ const SdlLibrary* ChargerSdl() {
         prendre(f.JoystickInstanceID, "SDL_JoystickInstanceID");
         prendre(f.GameControllerName, "SDL_GameControllerName");
         prendre(f.GameControllerPath, "SDL_GameControllerPath");
+        f.JoystickAttachVirtualEx = reinterpret_cast<decltype(&SDL_JoystickAttachVirtualEx)>(
+            dlsym(lib, "SDL_JoystickAttachVirtualEx"));
         return tout ? &f : nullptr;
     }();
     return sdl;
@@ -131,7 +134,19 @@ SdlGamepads::SdlGamepads(bool now) {
         retries_ = 3;
         devicesChanged();
     });
-    if (now || JoystickBranche()) start();
+    // For benchmarks and tests: one of SDL's virtual pads, of the variable's
+    // name, plugged in at once (it needs no kernel device).
+    const QByteArray virtuelle = qgetenv("BOUNCELOT3_VIRTUAL_PAD");
+    if (now || !virtuelle.isEmpty() || JoystickBranche()) start();
+    if (ok_ && !virtuelle.isEmpty() && sdl_->JoystickAttachVirtualEx) {
+        SDL_VirtualJoystickDesc d{};
+        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        d.naxes = SDL_CONTROLLER_AXIS_MAX;
+        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        d.name = virtuelle.constData();
+        if (sdl_->JoystickAttachVirtualEx(&d) >= 0) update();
+    }
 }
 
 SdlGamepads::~SdlGamepads() {
