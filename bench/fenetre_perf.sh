@@ -8,7 +8,11 @@
 # measured the same way on their first screen, installed from Debian when
 # missing and allowed (root or password-less sudo; BENCH_PEERS=0 leaves them
 # out). BENCH_STARTS=0 leaves out the start-up times and BENCH_NO_SERVER=0 the
-# states without a sound server (for quick repeated runs).
+# states without a sound server (for quick repeated runs). When SDL2 is
+# installed each state is measured again with a gamepad connected and
+# untouched (one of SDL's virtual pads, through the game's
+# BOUNCELOT3_VIRTUAL_PAD hook), its row under the row without; BENCH_PAD=0
+# leaves these out.
 #
 #   bench/fenetre_perf.sh BUILD_DIR
 set -euo pipefail
@@ -57,7 +61,7 @@ sample() {
     local b x; b=$(cpu_ns "$pid"); x=$(switches "$pid")
     awk -v l="$label" -v a="$a" -v b="$b" -v w="$w" -v x="$x" -v s="$secs" \
         -v anon="$(status_kb "$pid" RssAnon)" -v rss="$(status_kb "$pid" VmRSS)" -v hwm="$(status_kb "$pid" VmHWM)" \
-        'BEGIN { printf "%-44s %7.3f %%  %6.1f /s   private %5.1f MB   VmRSS %5.1f MB   peak %5.1f MB\n",
+        'BEGIN { printf "%-56s %7.3f %%  %6.1f /s   private %5.1f MB   VmRSS %5.1f MB   peak %5.1f MB\n",
                  l, (b - a) / (s * 1e7), (x - w) / s, anon / 1024, rss / 1024, hwm / 1024 }'
 }
 
@@ -104,16 +108,29 @@ fi
 echo "(aims: private memory <= 5 MB and resident peak <= 32 MB in each state with a sound server; with"
 echo " the menu open only the game's own timers wake it, the one-second clock and the 450 ms blink: about"
 echo " 3.2 a second.)"
-echo "state                                        CPU        wake-ups   private memory        resident          resident peak"
-# states SUFFIX: the game in each state, from fresh settings.
+echo "state                                                    CPU        wake-ups   private memory        resident          resident peak"
+# state LABEL SETTLE SECONDS LEVEL KEYS...: one state from fresh settings
+# (a game set up at LEVEL unless 0), then again with a pad connected.
+if [ -z "${BENCH_PAD:-}" ]; then
+    BENCH_PAD=0; /sbin/ldconfig -p | grep -q 'libSDL2-2\.0\.so\.0' && BENCH_PAD=1
+fi
+state() {
+    local label=$1 settle=$2 secs=$3 level=$4 pad c; shift 4
+    local pads=("")
+    [ "$BENCH_PAD" = 0 ] || pads+=("Bench pad")
+    for pad in "${pads[@]}"; do
+        c=$(mktemp -d -p "$T")
+        [ "$level" = 0 ] || "$BUILD/bench/preparer_partie" "$c" "$level"
+        BOUNCELOT3_VIRTUAL_PAD="$pad" measure "$label${pad:+, with a pad}" "$settle" "$secs" "$c" "$@"
+    done
+}
+# states SUFFIX: the game in each state.
 states() {
-    measure "paused at the level banner$1" 1 10 "$(mktemp -d -p "$T")"
-    measure "paused with the menu open$1" 1 10 "$(mktemp -d -p "$T")" Return
-    measure "playing level 1$1" 1 10 "$(mktemp -d -p "$T")" a
+    state "paused at the level banner$1" 1 10 0
+    state "paused with the menu open$1" 1 10 0 Return
+    state "playing level 1$1" 1 10 0 a
     # Level 45 is lost within a second or two: measured from the first tick.
-    local c; c=$(mktemp -d -p "$T")
-    "$BUILD/bench/preparer_partie" "$c" 45
-    measure "playing level 45 (1 ms tick)$1" 0 0.5 "$c" Return
+    state "playing level 45 (1 ms tick)$1" 0 0.5 45 Return
 }
 
 # With a sound server (a PulseAudio null sink, when installed): the sound

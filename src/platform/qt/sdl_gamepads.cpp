@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -17,6 +19,7 @@ namespace platform {
 // the library and of the libraries it brings along.
 struct SdlLibrary {
     decltype(&SDL_SetHint) SetHint;
+    decltype(&SDL_SetHintWithPriority) SetHintWithPriority;
     decltype(&SDL_InitSubSystem) InitSubSystem;
     decltype(&SDL_QuitSubSystem) QuitSubSystem;
     decltype(&SDL_GameControllerUpdate) GameControllerUpdate;
@@ -28,6 +31,7 @@ struct SdlLibrary {
     decltype(&SDL_JoystickInstanceID) JoystickInstanceID;
     decltype(&SDL_GameControllerName) GameControllerName;
     decltype(&SDL_GameControllerPath) GameControllerPath;
+    decltype(&SDL_JoystickAttachVirtualEx) JoystickAttachVirtualEx;  // may be missing
 };
 
 namespace {
@@ -45,6 +49,7 @@ const SdlLibrary* ChargerSdl() {
             tout = tout && fonction;
         };
         prendre(f.SetHint, "SDL_SetHint");
+        prendre(f.SetHintWithPriority, "SDL_SetHintWithPriority");
         prendre(f.InitSubSystem, "SDL_InitSubSystem");
         prendre(f.QuitSubSystem, "SDL_QuitSubSystem");
         prendre(f.GameControllerUpdate, "SDL_GameControllerUpdate");
@@ -56,6 +61,8 @@ const SdlLibrary* ChargerSdl() {
         prendre(f.JoystickInstanceID, "SDL_JoystickInstanceID");
         prendre(f.GameControllerName, "SDL_GameControllerName");
         prendre(f.GameControllerPath, "SDL_GameControllerPath");
+        f.JoystickAttachVirtualEx = reinterpret_cast<decltype(&SDL_JoystickAttachVirtualEx)>(
+            dlsym(lib, "SDL_JoystickAttachVirtualEx"));
         return tout ? &f : nullptr;
     }();
     return sdl;
@@ -71,6 +78,38 @@ bool JoystickBranche() {
     return !QDir(QStringLiteral("/dev/input/by-id"))
                 .entryList({QStringLiteral("*-event-joystick")}, QDir::System)
                 .isEmpty();
+}
+
+// The player's mappings (SDL_GAMECONTROLLERCONFIG, one a line), each line for
+// a pad without USB ids given again with its GUID's name checksum cleared.
+// SDL 2.26 prints such a pad's GUID with the checksum of its name (bytes 2-3,
+// the name's first bytes from byte 4 on) but looks it up with the checksum
+// cleared, so the line as the player copied it would never match; the copy
+// does (and later SDLs, which match both, are not harmed by it).
+std::string MappingsJoueur(const char* texte) {
+    std::string tout = texte ? texte : "";
+    std::string copies;
+    std::size_t debut = 0;
+    while (debut < tout.size()) {
+        std::size_t fin = tout.find('\n', debut);
+        if (fin == std::string::npos) fin = tout.size();
+        const std::string ligne = tout.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (ligne.size() < 33 || ligne[32] != ',') continue;
+        unsigned char g[16];
+        bool hex = true;
+        for (int i = 0; i < 16 && hex; ++i) {
+            unsigned v = 0;
+            hex = std::sscanf(ligne.c_str() + 2 * i, "%2x", &v) == 1;
+            g[i] = static_cast<unsigned char>(v);
+        }
+        if (!hex) continue;
+        const unsigned bus = g[0] | g[1] << 8, crc = g[2] | g[3] << 8;
+        const bool ids = g[6] == 0 && g[7] == 0 && g[10] == 0 && g[11] == 0;
+        if ((bus < 0x20 || bus == 0xff) && !ids && crc != 0)
+            copies += "\n" + ligne.substr(0, 4) + "0000" + ligne.substr(8);
+    }
+    return tout + copies;
 }
 
 }  // namespace
@@ -95,7 +134,19 @@ SdlGamepads::SdlGamepads(bool now) {
         retries_ = 3;
         devicesChanged();
     });
-    if (now || JoystickBranche()) start();
+    // For benchmarks and tests: one of SDL's virtual pads, of the variable's
+    // name, plugged in at once (it needs no kernel device).
+    const QByteArray virtuelle = qgetenv("BOUNCELOT3_VIRTUAL_PAD");
+    if (now || !virtuelle.isEmpty() || JoystickBranche()) start();
+    if (ok_ && !virtuelle.isEmpty() && sdl_->JoystickAttachVirtualEx) {
+        SDL_VirtualJoystickDesc d{};
+        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        d.naxes = SDL_CONTROLLER_AXIS_MAX;
+        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        d.name = virtuelle.constData();
+        if (sdl_->JoystickAttachVirtualEx(&d) >= 0) update();
+    }
 }
 
 SdlGamepads::~SdlGamepads() {
@@ -112,6 +163,10 @@ bool SdlGamepads::start() {
     // (the game itself ignores them while hidden).
     sdl_->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Read again at each start, the variable as it is now.
+    sdl_->SetHintWithPriority(SDL_HINT_GAMECONTROLLERCONFIG,
+                              MappingsJoueur(std::getenv("SDL_GAMECONTROLLERCONFIG")).c_str(),
+                              SDL_HINT_OVERRIDE);
     ok_ = sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (ok_) update();  // the pads already there
     return ok_;
