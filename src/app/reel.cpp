@@ -64,7 +64,7 @@ bool SplashParX11() {
     return qgetenv("XDG_SESSION_TYPE") != "wayland";
 }
 
-// The window's activation, each change told once: the game's recording keeps it.
+// The window's activation as the toolkit tells it, to the game and its recording.
 class SuiviActivation : public QObject {
 public:
     SuiviActivation(QWidget& fenetre, std::function<void(bool)> changer)
@@ -74,18 +74,14 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override {
-        if (objet == &fenetre_ && e->type() == QEvent::ActivationChange &&
-            fenetre_.isActiveWindow() != active_) {
-            active_ = !active_;
-            changer_(active_);
-        }
+        if (objet == &fenetre_ && e->type() == QEvent::ActivationChange)
+            changer_(fenetre_.isActiveWindow());
         return false;
     }
 
 private:
     QWidget& fenetre_;
     std::function<void(bool)> changer_;
-    bool active_ = true;  // as a game starts
 };
 
 }  // namespace
@@ -234,6 +230,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // The game sees the window's activation exactly when its recording notes it.
     bureau.setWindowActive(true);
     SuiviActivation activation(fenetre, [&](bool active) {
+        if (active == bureau.windowActive()) return;
         bureau.setWindowActive(active);
         jeu.NoterActivation(active);
     });

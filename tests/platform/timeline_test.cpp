@@ -100,7 +100,9 @@ std::vector<Entree> JouerEnTempsReel(unsigned graine, Ms duree, Ms retardMax, Ms
             const Ms entree = suivante < arrivees.size() ? arrivees[suivante] : platform::kNever;
             const Ms prochain = std::min({reveil, entree, jusqua});
             reel = std::max(reel, prochain);
-            if (prochain == entree && (entree < jusqua || reel > jusqua)) {
+            // A wake-up and an input in the same millisecond come in either order.
+            const bool reveilDabord = reveil == entree && hasard() % 2 == 0;
+            if (prochain == entree && !reveilDabord && (entree < jusqua || reel > jusqua)) {
                 ++suivante;
                 const Ms tick = s.arrival();
                 enregistrees.push_back({tick, numero});
@@ -158,7 +160,7 @@ struct Cas {
 
 TEST(Timeline, ARealRunPlaysTheSameOnTheVirtualClock) {
     for (const Cas c : {Cas{1, 0, 0}, Cas{2, 3, 0}, Cas{3, 25, 0}, Cas{4, 60, 0}, Cas{5, 10, 5000},
-                        Cas{6, 40, 1200}, Cas{7, 2, 900}}) {
+                        Cas{6, 40, 1200}, Cas{7, 2, 900}, Cas{5, 5, 1500}}) {
         SCOPED_TRACE("seed " + std::to_string(c.graine) + ", late by up to " +
                      std::to_string(c.retardMax) + " ms, held up " + std::to_string(c.arret) +
                      " ms");
@@ -189,6 +191,10 @@ TEST(Timeline, AnInputTakesItsPlaceBeforeTheTimersNotFiredYet) {
     EXPECT_EQ(temps.arrive(kDebut + 36), kDebut + 36);
     // Time never goes back.
     EXPECT_EQ(temps.arrive(kDebut + 2), kDebut + 36);
+    // In the very millisecond a timer fired, an input comes after it: on the
+    // virtual clock one at the same time would come first.
+    temps.fireDue(kDebut + 40);
+    EXPECT_EQ(temps.arrive(kDebut + 40), kDebut + 41);
 }
 
 }  // namespace

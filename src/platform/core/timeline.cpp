@@ -16,9 +16,10 @@ Timeline::~Timeline() {
 Ms Timeline::arrive(Ms real) {
     const Ms prochain = scheduler_.nextDue();
     Ms t = std::max(now_, std::min(limit(real), prochain));
-    // Once a wait is over, an input comes after its end, as on the virtual
-    // clock, where one at its very end is taken inside it.
-    if (t < apresAttente_) t = std::min({apresAttente_, waitEnd(), prochain});
+    // An input comes after the timer that fired before it and after the end
+    // of a wait that is over: on the virtual clock, one at the same time
+    // would be taken before that timer, or inside that wait.
+    if (t < plancher_) t = std::min({plancher_, waitEnd(), prochain});
     now_ = std::max(now_, t);
     return now_;
 }
@@ -28,13 +29,17 @@ void Timeline::fireDue(Ms real) {
         const Ms fin = limit(real);
         const Ms due = scheduler_.nextDue();
         if (due == kNever || due > fin) break;
-        if (fin - due > kMaxHoldUp) {
+        if (fin - due > kMaxHoldUp && due >= plancher_) {
             // Held up too long to make good: the timers that fell due fire
-            // once, at its end, and keep their rhythm from there.
+            // once, at its end, and keep their rhythm from there. The jump
+            // takes its place as an input would (a recording notes it), once
+            // the timers of the last event's time have all fired.
+            now_ = std::max(now_, plancher_);
             scheduler_.jump(fin);
             continue;
         }
         now_ = std::max(now_, due);
+        plancher_ = std::max(plancher_, now_ + 1);
         scheduler_.fireOneDue();
     }
 }
@@ -50,7 +55,7 @@ void Timeline::endWait() {
     fireDue(fin);
     waits_.pop_back();
     now_ = std::max(now_, fin);
-    apresAttente_ = fin + 1;
+    plancher_ = std::max(plancher_, fin + 1);
 }
 
 }  // namespace platform

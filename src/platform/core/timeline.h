@@ -48,7 +48,7 @@ private:
     Scheduler& scheduler_;
     Ms now_;
     std::vector<Ms> waits_;  // the ends of the waits running inside one another
-    Ms apresAttente_ = 0;    // just after the last wait that ended
+    Ms plancher_ = 0;  // the earliest time for an input: after the last timer fired or wait ended
 };
 
 }  // namespace platform
