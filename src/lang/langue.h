@@ -77,7 +77,7 @@ enum EntreeAide : int {
     AideTitreOptions,
     AideIntroOptions,
     AideTouche1,
-    AideSouris1 = AideTouche1 + 12,
+    AideSouris1 = AideTouche1 + 14,
     AideOption1 = AideSouris1 + 5,
     NbEntreesAide = AideOption1 + 15
 };

@@ -39,7 +39,7 @@ TEST(Aide, F1PausesWithTheMenuAndShowsTheHelpInTheGamesLanguage) {
         EXPECT_TRUE(std::any_of(touches.begin(), touches.end(),
                                 [&](const auto& l) { return l.term == "F1" && l.text == c.f1; }));
         // Every binding of the keyboard handler is told.
-        for (const char* touche : {"F2", "F3", "F4", "F5", "Esc", "Alt+F4"})
+        for (const char* touche : {"F2", "F3", "F4", "F5", "F6", "F7", "Esc", "Alt+F4"})
             EXPECT_TRUE(std::any_of(touches.begin(), touches.end(), [&](const auto& l) {
                 return l.term == touche ||
                        (c.langue == 1 && std::string(touche) == "Esc" && l.term == "Echap");
@@ -54,6 +54,27 @@ TEST(Aide, F1PausesWithTheMenuAndShowsTheHelpInTheGamesLanguage) {
         b.Touche(13);
         EXPECT_EQ(b.e().Pause, 0);
     }
+}
+
+// Keys the player set are the ones the help names; the others keep their
+// words in the game's language.
+TEST(Aide, TheHelpNamesTheKeysThePlayerChose) {
+    JeuBanc b;
+    b.e().Langue = 1;
+    ASSERT_TRUE(b.jeu.ChangerReglage("key.left", "J"));
+    ASSERT_TRUE(b.jeu.ChangerReglage("key.games", "G"));
+    b.reponses = {ModalResult::Cancel};
+    b.Touche(112);
+    const auto& touches = b.bureau.help().sections[0].lines;
+    const auto terme = [&](const std::string& texte) {
+        for (const auto& l : touches)
+            if (l.text == lang::Utf8VersCp1252(texte)) return l.term;
+        return std::string("?");
+    };
+    EXPECT_EQ(terme("déplacer la paire"), "J, Right, Num6");
+    EXPECT_EQ(terme("vos parties"), "G");
+    EXPECT_EQ(terme("les réglages"), "F6");
+    EXPECT_EQ(terme("tourner la paire"), lang::Utf8VersCp1252("Haut (pavé 5, 8)"));
 }
 
 TEST(Aide, F1AfterALostGameShowsTheHelpWithoutTheMenu) {
