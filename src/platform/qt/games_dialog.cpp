@@ -15,15 +15,11 @@
 namespace platform {
 namespace {
 
+// A table's cell: one line, aligned as its column.
 QLabel* Cellule(const QString& texte, Qt::Alignment alignement, bool gras = false) {
-    auto* l = new QLabel(texte);
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = Etiquette(texte, gras);
+    l->setWordWrap(false);
     l->setAlignment(alignement | Qt::AlignVCenter);
-    if (gras) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
     return l;
 }
 

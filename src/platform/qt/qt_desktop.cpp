@@ -391,9 +391,7 @@ bool QtDesktop::modalOpen() const {
     return QApplication::activeModalWidget() != nullptr;
 }
 
-namespace {
-
-QLabel* Etiquette(const QString& texte, bool gras = false) {
+QLabel* Etiquette(const QString& texte, bool gras) {
     auto* l = new QLabel(texte);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
@@ -405,8 +403,6 @@ QLabel* Etiquette(const QString& texte, bool gras = false) {
     }
     return l;
 }
-
-}  // namespace
 
 void QtDesktop::showHelp(const HelpPage& page) {
     QDialog d(window_);

@@ -22,12 +22,16 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class QLabel;
 class QTranslator;
 
 namespace platform {
 
 // A text of the game (Windows-1252) as the toolkit shows it.
 QString Texte(const std::string& cp1252);
+// A label of the game's dialogs: plain text, wrapped; bold by its weight
+// alone, so that it keeps the dialog's size (see QtDesktop::scaleDialog).
+QLabel* Etiquette(const QString& texte, bool gras = false);
 
 class QtDesktop : public QObject, public DesktopServices {
 public:
