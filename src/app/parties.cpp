@@ -34,19 +34,24 @@ std::string DateLocale() {
 }
 
 std::vector<std::string> ListerParties(const std::string& dossier) {
-    const auto parties = replay::LireDossier(dossier, lang::Version);
+    const replay::Liste liste = replay::ListerDossier(dossier, lang::Version, shell::Verifier);
     std::vector<std::string> lignes;
     const auto ligne = [&](const std::string& rang, const replay::PartieJouee& p) {
         std::ostringstream s;
-        s << rang << ' ' << p.resultat.score << ' ' << p.resultat.niveau << ' ' << p.resultat.chrono
-          << ' ' << (p.date.empty() ? "-" : p.date) << ' '
+        s << rang << ' ';
+        if (p.verification == replay::Verification::Abimee)
+            s << "damaged - -";
+        else
+            s << engine::PointsAffiches(p.resultat.score) << ' '
+              << engine::NiveauAffiche(p.resultat.niveau) << ' ' << p.resultat.chrono;
+        s << ' ' << (p.date.empty() ? "-" : p.date) << ' '
           << replay::Echapper(replay::NomAffiche(p)) << ' '
           << (fs::u8path(dossier) / p.fichier).string();
         lignes.push_back(s.str());
     };
     int rang = 0;
-    for (const replay::PartieJouee& p : replay::Palmares(parties)) ligne(std::to_string(++rang), p);
-    for (const replay::PartieJouee& p : replay::Recentes(parties)) ligne("-", p);
+    for (const replay::PartieJouee& p : liste.palmares) ligne(std::to_string(++rang), p);
+    for (const replay::PartieJouee& p : liste.recentes) ligne("-", p);
     return lignes;
 }
 

@@ -234,8 +234,14 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
         bureau.setWindowActive(active);
         jeu.NoterActivation(active);
     });
+    // A signal ends the program whatever stands open: a watch, and every
+    // dialog from the top one down (a message box over the games window).
     shell::SignauxFermeture signaux([&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        regard.Arreter();
+        for (int n = 0; n < 16; ++n) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->close()) break;
+        }
         demanderFermeture();
     });
 

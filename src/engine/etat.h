@@ -80,8 +80,8 @@ struct EtatJeu {
 
     std::int32_t NbCouleurs = 3;
     std::int32_t LgAlignement = 4;
-    std::int32_t Niveau = 0;  // three times the level number
-    std::int32_t Score = 0;   // five times the points
+    std::int32_t Niveau = 0;  // three times the level number (NiveauAffiche)
+    std::int32_t Score = 0;   // five times the points (PointsAffiches)
     std::int32_t NbSmilies = 0;
     std::int32_t CptEnchainement = 0;
     std::int32_t Chrono = 0;
@@ -141,5 +141,14 @@ struct EtatJeu {
     std::int32_t& Case(int x, int y) { return Grille[x][y]; }
     std::int32_t Case(int x, int y) const { return Grille[x][y]; }
 };
+
+// The level and the points as the face shows them: the state keeps them
+// multiplied, as saved games and recordings store them.
+constexpr long long NiveauAffiche(long long niveau) {
+    return niveau / 3;
+}
+constexpr long long PointsAffiches(long long score) {
+    return score / 5;
+}
 
 }  // namespace engine

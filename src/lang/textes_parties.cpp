@@ -32,6 +32,7 @@ std::string TextePartie(EntreePartie e, int langue) {
         {"Aucune partie pour l'instant.", "No games yet.", "Noch keine Spiele.",
          "Nog geen spellen.", "Aún no hay partidas.", "Ainda não há jogos.",
          "Nessuna partita finora."},
+        {"abîmée", "damaged", "beschädigt", "beschadigd", "dañada", "danificado", "danneggiata"},
     }};
     if (langue < LangueFrancais || langue > NbLangues) langue = LangueAnglais;
     if (e < 0 || e >= NbEntreesPartie) e = PartTitre;

@@ -20,6 +20,7 @@ enum EntreePartie : int {
     PartRegarder,
     PartFermer,
     PartAucune,
+    PartAbimee,  // in the points' column of a file whose watch went another way
     NbEntreesPartie
 };
 

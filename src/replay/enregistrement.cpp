@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lang/reglages.h"
+#include "replay/index.h"
 #include "replay/palmares.h"
 
 namespace replay {
@@ -104,9 +105,10 @@ void Enregistreur::EcrireFichier() {
     }
     const fs::path chemin = dossier / nomFichier_;
     const fs::path provisoire = dossier / (nomFichier_ + ".tmp");
+    const std::string texte = Ecrire(fichier_);
     {
         std::ofstream out(provisoire, std::ios::binary | std::ios::trunc);
-        out << Ecrire(fichier_);
+        out << texte;
         out.flush();
         if (!out) {
             fs::remove(provisoire, ec);
@@ -120,6 +122,15 @@ void Enregistreur::EcrireFichier() {
     }
     dernierEcrit_ = chemin.string();
     Elaguer();
+    // The game that wrote it knows how it ended: it need not be watched.
+    Index index = Index::Lire(dossier_);
+    index.Noter(nomFichier_, texte, {true, fichier_.resultat, {}});
+    std::set<std::string> presents;
+    for (const auto& f : fs::directory_iterator(dossier, ec))
+        if (f.is_regular_file(ec) && f.path().extension() == Extension)
+            presents.insert(f.path().filename().string());
+    index.Garder(presents);
+    if (index.change()) index.Ecrire(dossier_);
 }
 
 // The most recent games stay, and those the hall of fame keeps.
@@ -134,7 +145,8 @@ void Enregistreur::Elaguer() {
         return a.first != b.first ? a.first > b.first : a.second > b.second;
     });
     std::set<std::string> palmares;
-    for (const PartieJouee& p : Palmares(LireDossier(dossier_, fichier_.version)))
+    const Index index = Index::Lire(dossier_);
+    for (const PartieJouee& p : Palmares(LireDossier(dossier_, fichier_.version, &index)))
         palmares.insert(p.fichier);
     for (std::size_t i = NbPartiesGardees; i < fichiers.size(); ++i) {
         const fs::path& p = fichiers[i].second;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -360,13 +361,22 @@ Lecture Lire(std::string_view texte, std::string_view version) {
     }
 }
 
-Lecture LireFichier(const std::string& chemin, std::string_view version) {
-    std::ifstream in(chemin, std::ios::binary);
-    if (!in) return "cannot read " + chemin;
+std::variant<std::string, Illisible> LireTexte(const std::string& chemin) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::u8path(chemin), ec))
+        return Illisible{chemin + " is a folder, not a recorded game"};
+    std::ifstream in(std::filesystem::u8path(chemin), std::ios::binary);
+    if (!in) return Illisible{"cannot read " + chemin};
     std::string texte(TailleMax + 1, '\0');
     in.read(texte.data(), static_cast<std::streamsize>(texte.size()));
     texte.resize(static_cast<std::size_t>(in.gcount()));
-    return Lire(texte, version);
+    return texte;
+}
+
+Lecture LireFichier(const std::string& chemin, std::string_view version) {
+    auto texte = LireTexte(chemin);
+    if (auto* refus = std::get_if<Illisible>(&texte)) return std::move(refus->pourquoi);
+    return Lire(std::get<std::string>(texte), version);
 }
 
 }  // namespace replay

@@ -136,7 +136,13 @@ std::string Ecrire(const Fichier& f);
 using Lecture = std::variant<Fichier, std::string>;
 // `version`: the running program's; a file from another is refused, naming it.
 Lecture Lire(std::string_view texte, std::string_view version);
-// Reads at most TailleMax + 1 bytes of the file at `chemin` (UTF-8), then Lire.
+// Why a file could not be read: one sentence in English.
+struct Illisible {
+    std::string pourquoi;
+};
+// At most TailleMax + 1 bytes of the file at `chemin` (UTF-8), or why not.
+std::variant<std::string, Illisible> LireTexte(const std::string& chemin);
+// LireTexte, then Lire.
 Lecture LireFichier(const std::string& chemin, std::string_view version);
 
 // Text words: escaped and back. Unescape gives nothing on a bad escape.

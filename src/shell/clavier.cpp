@@ -41,7 +41,13 @@ bool EstToucheTexte(int touche) {
 void Jeu::FormKeyDown(int touche, Modificateurs mod) {
     engine::EtatJeu& e = etat_;
     const std::optional<Action> action = reglages_.ActionDeTouche(touche);
-    // The name box keeps its text keys; the panic key reaches the game.
+    // Enter (the keypad's too) confirms the record panel as its OK link does;
+    // the name box keeps its text keys; the panic key reaches the game.
+    if (e.Perdu && panneauRecord_.Visible() && touche == vk::Enter && !mod.shift && !mod.ctrl &&
+        !mod.alt) {
+        panneauRecord_.LienRecordOKClick();
+        return;
+    }
     if (e.Perdu && panneauRecord_.Visible() && (action != Action::Panic || EstToucheTexte(touche)))
         return;
     const int nbMod = int(mod.shift) + int(mod.ctrl) + int(mod.alt);

@@ -21,6 +21,8 @@ public:
     virtual void LienCreditsProgClick() = 0;
     virtual void LienCreditsDesignClick() = 0;
     virtual void LienCreditsSmiliesClick() = 0;
+    // The record panel gave the game just lost its player's name (OK or send).
+    virtual void RecordNomme() = 0;
     // A flag of the menu: the game speaks language `langue` from now on.
     virtual void ChoisirLangue(int langue) = 0;
 };

@@ -54,6 +54,8 @@ public:
     replay::Enregistreur* enregistreur() { return enregistreur_; }
     // Asked when the program must close (the close button, the tray menu, ...).
     void setDemandeFermeture(std::function<void()> f) { demandeFermeture_ = std::move(f); }
+    // Told each time the game ends its recording for now (a replay meets its end there).
+    void setSurTerminer(std::function<void()> f) { surTerminer_ = std::move(f); }
     // Closes the program by its normal path (the close request above).
     void DemanderFermeture() {
         if (demandeFermeture_) demandeFermeture_();
@@ -94,6 +96,9 @@ public:
     // The timer events since the game was built: with the tick, they place
     // a point of the game exactly.
     std::uint64_t Evenements() const;
+    // The game's result as its recording's end line keeps it: the counters,
+    // the name given in the record panel, whether it is over.
+    replay::Resultat ResultatPartie() const;
     // The mouse, at window client coordinates.
     RouteurSouris& souris() { return souris_; }
     const RouteurSouris& souris() const { return souris_; }
@@ -119,6 +124,7 @@ public:
     void LienMenuPanicEnleverClick() { panic_.Desactivation(); }
     void LienMenuQuitterClick() override;
     void ChoisirLangue(int langue) override;
+    void RecordNomme() override;
     // The help window (aide.cpp).
     void AideClick();
     // The settings window (reglages_jeu.cpp): F6, the tray's menu, --settings.
@@ -241,12 +247,17 @@ private:
     store::Stockage stockageNeutre_;
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
+    std::function<void()> surTerminer_;
     std::function<void(platform::PadButton)> interceptionManette_;
     Regard regarder_;
     replay::Enregistreur* enregistreur_ = nullptr;
     Reglages reglages_ = Reglages::ParDefaut();
     bool reglagesOuverts_ = false;
     bool partiesOuvertes_ = false;
+    // This game's player, as confirmed in the record panel ("" when none was).
+    std::string nomPartie_;
+    // This game is over (lost, or left for a new one): it stays so until the next.
+    bool partieFinie_ = false;
 
     // The parts, each after what it refers to.
     Banniere banniere_{vue_};

@@ -6,6 +6,7 @@
 #include "lang/textes_parties.h"
 #include "replay/palmares.h"
 #include "shell/jeu.h"
+#include "shell/rejeu.h"
 
 namespace shell {
 namespace {
@@ -26,11 +27,13 @@ std::string Date(const std::string& date) {
 }
 
 platform::GamesDialog::Row Ligne(const replay::PartieJouee& p, std::string rang,
-                                 const std::string& dossier) {
+                                 const std::string& dossier, int langue) {
+    const bool abimee = p.verification == replay::Verification::Abimee;
     return {std::move(rang),
-            std::to_string(p.resultat.score),
-            std::to_string(p.resultat.niveau),
-            Duree(p.resultat.chrono),
+            abimee ? lang::TextePartie(lang::PartAbimee, langue)
+                   : std::to_string(engine::PointsAffiches(p.resultat.score)),
+            abimee ? std::string() : std::to_string(engine::NiveauAffiche(p.resultat.niveau)),
+            abimee ? std::string() : Duree(p.resultat.chrono),
             Date(p.date),
             replay::NomAffiche(p),
             dossier + "/" + p.fichier};
@@ -59,12 +62,12 @@ void Jeu::PartiesClick() {
     // and records none, so it lists none.
     const std::string dossier = enregistreur_ ? enregistreur_->dossier() : std::string();
     if (!dossier.empty()) {
-        const auto parties = replay::LireDossier(dossier, lang::Version);
+        const replay::Liste liste = replay::ListerDossier(dossier, lang::Version, Verifier);
         int rang = 0;
-        for (const replay::PartieJouee& p : replay::Palmares(parties))
-            d.fame.push_back(Ligne(p, std::to_string(++rang), dossier));
-        for (const replay::PartieJouee& p : replay::Recentes(parties))
-            d.recent.push_back(Ligne(p, {}, dossier));
+        for (const replay::PartieJouee& p : liste.palmares)
+            d.fame.push_back(Ligne(p, std::to_string(++rang), dossier, l));
+        for (const replay::PartieJouee& p : liste.recentes)
+            d.recent.push_back(Ligne(p, {}, dossier, l));
     }
     d.watchGame = [this](const std::string& fichier) { return Regarder(fichier); };
     partiesOuvertes_ = true;

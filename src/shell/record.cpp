@@ -52,6 +52,7 @@ void PanneauRecord::PrendreRecord() {
 
 void PanneauRecord::LienRecordOKClick() {
     PrendreRecord();
+    commandes_.RecordNomme();
     vue_->ConstruireImagesMenu();
     visible_ = false;
     survol_[0] = survol_[1] = false;
@@ -62,6 +63,7 @@ void PanneauRecord::LienRecordOKClick() {
 void PanneauRecord::LienRecordEnvoyerClick() {
     // The panel stays open; OK rebuilds the menu pictures later.
     PrendreRecord();
+    commandes_.RecordNomme();
     commandes_.LienMenuEnvoyerRecordClick();
 }
 

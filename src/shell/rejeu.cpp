@@ -55,14 +55,43 @@ std::uint64_t Jeu::Evenements() const {
            tmr_.TmrYoupiMdr.fires();
 }
 
-void Jeu::TerminerEnregistrement(bool finie) {
-    if (!enregistreur_) return;
-    enregistreur_->Terminer(Evenements(), {.score = etat_.Score,
-                                           .niveau = etat_.Niveau,
-                                           .chrono = etat_.Chrono,
-                                           .nom = etat_.RecordNom,
-                                           .finie = finie});
+replay::Resultat Jeu::ResultatPartie() const {
+    return {.score = etat_.Score,
+            .niveau = etat_.Niveau,
+            .chrono = etat_.Chrono,
+            .nom = nomPartie_,
+            .finie = partieFinie_};
 }
+
+// A replay runs the same code without writing: its game knows its result as
+// the recording had it, which is how a file's end line is checked.
+void Jeu::TerminerEnregistrement(bool finie) {
+    partieFinie_ = partieFinie_ || finie;
+    if (enregistreur_) enregistreur_->Terminer(Evenements(), ResultatPartie());
+    if (surTerminer_) surTerminer_();
+}
+
+void Jeu::RecordNomme() {
+    nomPartie_ = etat_.RecordNom == Txt(lang::TxtVotreNom) ? std::string() : etat_.RecordNom;
+    TerminerEnregistrement(etat_.Perdu != 0);
+}
+
+namespace {
+
+// The result an end line must agree with: the name is the watched game's,
+// whatever the line says. A line may leave out that its game was over (files
+// of older builds do), never claim it of a game that was not.
+bool MemeResultat(const replay::Resultat& vu, const replay::Resultat& ligne) {
+    return vu.score == ligne.score && vu.niveau == ligne.niveau && vu.chrono == ligne.chrono &&
+           (vu.finie || !ligne.finie);
+}
+
+std::string TexteResultat(const replay::Resultat& r) {
+    return "score " + std::to_string(r.score) + " level " + std::to_string(r.niveau) + " chrono " +
+           std::to_string(r.chrono) + " finished " + (r.finie ? "1" : "0");
+}
+
+}  // namespace
 
 // The recorded inputs, each given when the replay's clock reaches its tick.
 class SourceRejeu : public platform::InputSource {
@@ -153,6 +182,12 @@ Rejeu::~Rejeu() {
     loop_.setPace({});
 }
 
+platform::Ms Rejeu::DebutVisible() const {
+    for (const replay::Entree& e : f_.entrees)
+        if (e.tick >= f_.debutPartie) return e.tick;
+    return f_.debutPartie;
+}
+
 Jeu& Rejeu::jeu() {
     return partie_->jeu();
 }
@@ -165,17 +200,37 @@ void Rejeu::Arreter() {
 std::string Rejeu::Jouer(const FinRejeu& fin) {
     Jeu& jeu = partie_->jeu();
     bool finie = false;
-    // After every event: the end met (every input given, as many timer
-    // events as recorded), or passed (the game went another way).
-    auto verifier = [&] {
-        if (finie || arrete_ || !erreur_.empty()) return;
-        if (source_->epuisee() && jeu.Evenements() >= f_.evenements) {
+    const auto enCours = [&] { return !finie && !arrete_ && erreur_.empty(); };
+    // The end met: the game there must have the result the end line says.
+    const auto conclure = [&] {
+        if (const replay::Resultat r = jeu.ResultatPartie(); !MemeResultat(r, f_.resultat)) {
+            erreur_ = "the replay went astray at tick " + std::to_string(loop_.now()) +
+                      ": its end line says " + TexteResultat(f_.resultat) +
+                      ", the game watched to its end has " + TexteResultat(r);
+        } else {
             finie = true;
             fin(jeu, bureau_);
-            loop_.requestQuit();
-        } else if (loop_.now() > f_.fin || jeu.Evenements() > f_.evenements) {
+        }
+        loop_.requestQuit();
+    };
+    const auto auBout = [&] { return source_->epuisee() && jeu.Evenements() == f_.evenements; };
+    // Where the game ended its recording itself (lost, left for a new game,
+    // a name given), the end is met there exactly, whatever the handler
+    // that did it goes on to do.
+    jeu.setSurTerminer([&] {
+        if (enCours() && auBout() && loop_.now() == f_.fin) conclure();
+    });
+    // Else after an event: the end met (every input given, exactly as many
+    // timer events as recorded, none due before the recorded end's time, and
+    // no handler waiting: the program closed there), or passed (the game
+    // went another way).
+    auto verifier = [&] {
+        if (!enCours()) return;
+        if (loop_.now() > f_.fin || jeu.Evenements() > f_.evenements) {
             erreur_ = "the replay went astray: it passed the recorded end without meeting it";
             loop_.requestQuit();
+        } else if (auBout() && scheduler_.nextDue() >= f_.fin && loop_.depth() <= 1) {
+            conclure();
         }
     };
     loop_.setAfterEvent(verifier);
@@ -186,8 +241,9 @@ std::string Rejeu::Jouer(const FinRejeu& fin) {
     bureau_.setActive(true);
     jeu.FormPaint();
     verifier();
-    if (!finie && !arrete_ && erreur_.empty()) loop_.run(platform::kNever);
+    if (enCours()) loop_.run(platform::kNever);
     loop_.setAfterEvent({});
+    jeu.setSurTerminer({});
     if (arrete_ || finie) return {};
     if (erreur_.empty()) erreur_ = "the replay ended before the recorded end";
     return erreur_;
@@ -196,6 +252,14 @@ std::string Rejeu::Jouer(const FinRejeu& fin) {
 std::string Rejouer(const replay::Fichier& f, const FinRejeu& fin) {
     Rejeu rejeu(f);
     return rejeu.Jouer(fin);
+}
+
+replay::Verdict Verifier(const replay::Fichier& f) {
+    replay::Resultat r;
+    const std::string erreur = Rejouer(
+        f, [&r](const Jeu& jeu, const platform::HeadlessDesktop&) { r = jeu.ResultatPartie(); });
+    if (!erreur.empty()) return {false, {}, erreur};
+    return {true, r, {}};
 }
 
 }  // namespace shell

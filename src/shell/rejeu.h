@@ -11,6 +11,7 @@
 
 #include "platform/core/headless_desktop.h"
 #include "replay/fichier.h"
+#include "replay/index.h"
 #include "shell/jeu.h"
 #include "shell/partie.h"
 
@@ -39,6 +40,10 @@ public:
     Partie& partie() { return *partie_; }
     platform::VirtualLoop& boucle() { return loop_; }
     const replay::Fichier& fichier() const { return f_; }
+    const platform::HeadlessDesktop& bureau() const { return bureau_; }
+    // Where the game the file keeps shows first: its first input (a run's
+    // earlier games, and the wait for that input, come before).
+    platform::Ms DebutVisible() const;
 
     // Starts the game as the headless program starts its, then plays it to
     // its end: "" when it got there (`fin` called there) or when stopped,
@@ -63,5 +68,8 @@ private:
 
 // Plays `f` to its end without a view; "" when it got there, else why not.
 std::string Rejouer(const replay::Fichier& f, const FinRejeu& fin);
+// Rejouer as the games' lists check a file: the result its game had at its
+// end, or why the file is damaged.
+replay::Verdict Verifier(const replay::Fichier& f);
 
 }  // namespace shell

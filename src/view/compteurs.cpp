@@ -46,10 +46,10 @@ void VueQt::AffCompteur(const QRect& boite, int valeur) {
 }
 
 void VueQt::AffCptNiveau() {
-    AffCompteur(PbxCptNiveau, etat_.Niveau / 3);
+    AffCompteur(PbxCptNiveau, static_cast<int>(engine::NiveauAffiche(etat_.Niveau)));
 }
 void VueQt::AffCptScore() {
-    AffCompteur(PbxCptScore, etat_.Score / 5);
+    AffCompteur(PbxCptScore, static_cast<int>(engine::PointsAffiches(etat_.Score)));
 }
 void VueQt::AffCptSmilies() {
     AffCompteur(PbxCptSmilies, etat_.NbSmilies);

@@ -160,6 +160,7 @@ Regard::Issue Regard::Regarder(const replay::Fichier& f, int vitesse, const FinR
     rejeu_ = &rejeu;
     vitesse_ = vitesse;
     pause_ = false;
+    debut_ = rejeu.DebutVisible();
     ancreVirtuel_ = cible_ = rejeu.boucle().now();
     ancreReel_ = temps_.Maintenant();
     rejeu.boucle().setPace([this](platform::Ms cible) { Cadencer(cible); });
@@ -203,6 +204,15 @@ std::string Regard::TexteBanniere() const {
 
 void Regard::Cadencer(platform::Ms cible) {
     cible_ = cible;
+    // What comes before the watched game's first input (a run's earlier
+    // games, a wait before it) and the time a dialog of the game stood open
+    // show nothing worth watching: they pass at once, the pace going on
+    // from where they end.
+    if (rejeu_ && (cible <= debut_ || rejeu_->bureau().modalOpen())) {
+        ancreReel_ = temps_.Maintenant();
+        ancreVirtuel_ = cible;
+        return;
+    }
     for (;;) {
         if (!rejeu_ || rejeu_->arrete() || fini_) return;
         if (pause_) {

@@ -66,8 +66,9 @@ public:
         std::string erreur;   // the replay went astray: why
         bool arrete = false;  // the player ended it before its end
     };
-    // Watches `f` from its start at `vitesse` (1, 2, 4 or 8); returns at its
-    // end, `fin` called there, or when the player ends it.
+    // Watches `f` at `vitesse` (1, 2, 4 or 8) from its game's first input,
+    // what comes before passing at once; returns at its end, `fin` called
+    // there, or when the player ends it.
     Issue Regarder(const replay::Fichier& f, int vitesse, const FinRejeu& fin = {});
 
     bool enCours() const { return rejeu_ != nullptr; }
@@ -106,6 +107,7 @@ private:
     // Real time ancreReel_ shows the replay's time ancreVirtuel_.
     platform::Ms ancreReel_ = 0, ancreVirtuel_ = 0;
     platform::Ms cible_ = 0;
+    platform::Ms debut_ = 0;  // the watched game's first input: time before it is not paced
 };
 
 }  // namespace shell

@@ -25,7 +25,13 @@ std::vector<std::string> Noms(const std::vector<PartieJouee>& parties) {
 
 PartieJouee P(std::string nom, long long points, long long niveau, bool finie, std::string date,
               std::int64_t ecrit = 0) {
-    return {std::move(nom), std::move(date), 0, ecrit, {points, niveau, 60, "", finie}};
+    return {std::move(nom),
+            std::move(date),
+            0,
+            ecrit,
+            {points, niveau, 60, "", finie},
+            Verification::AFaire,
+            {}};
 }
 
 // Finished games only, by points, then level, then the earlier one; ten at
@@ -105,6 +111,95 @@ TEST(Palmares, TheFolderKeepsTheHallOfFameBeyondTheRecentGames) {
     for (const auto& f : fs::directory_iterator(dossier)) n += f.path().extension() == Extension;
     EXPECT_EQ(n, NbPartiesGardees + 2);
     fs::remove_all(dossier);
+}
+
+// The lists believe what watching a file to its end found, not its end line:
+// a forged result is never ranked, and is shown as damaged. A file is
+// watched once while it stays as it is; only the games the lists show are
+// watched; the index forgets files no longer there.
+TEST(Palmares, ListsWhatTheWatchFoundOncePerFileAsItReads) {
+    namespace fs = std::filesystem;
+    const fs::path dossier = fs::temp_directory_path() / "bl-palmares-index";
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    const auto ecrire = [&](const std::string& nom, long long points, std::int64_t debut) {
+        Fichier f;
+        f.version = lang::Version;
+        f.date = "2024-05-01T10:00:00";
+        f.tick = 268435456;
+        f.debutPartie = f.fin = debut;
+        f.resultat = {points, 3, 60, "", true};
+        std::ofstream(dossier / (nom + std::string(Extension))) << Ecrire(f);
+    };
+    // The watch: a game ends as its line says, under the name given in it,
+    // but the forged one goes astray.
+    std::vector<std::string> regardes;
+    const Verificateur verifier = [&](const Fichier& f) {
+        regardes.push_back(std::to_string(f.resultat.score));
+        if (f.resultat.score == 99999) return Verdict{false, {}, "astray at tick 5"};
+        Resultat r = f.resultat;
+        r.nom = "Vu";
+        return Verdict{true, r, {}};
+    };
+    for (int i = 0; i < 30; ++i) ecrire("p" + std::to_string(i), 100 + i, 268435457 + i);
+    ecrire("forgee", 99999, 268435500);
+
+    Liste l = ListerDossier(dossier.string(), lang::Version, verifier);
+    ASSERT_EQ(l.palmares.size(), NbPalmares);
+    EXPECT_EQ(l.palmares[0].fichier, "p29.replay");
+    EXPECT_EQ(NomAffiche(l.palmares[0]), "Vu");
+    const auto forgee =
+        std::find_if(l.recentes.begin(), l.recentes.end(),
+                     [](const PartieJouee& p) { return p.fichier == "forgee.replay"; });
+    // Listed among the recent ones as damaged; never ranked.
+    for (const PartieJouee& p : l.palmares) EXPECT_NE(p.fichier, "forgee.replay");
+    ASSERT_NE(forgee, l.recentes.end());
+    EXPECT_EQ(forgee->verification, Verification::Abimee);
+    EXPECT_EQ(forgee->pourquoi, "astray at tick 5");
+    // The forged one first (it claims the most), then the ten best, then the recent ones.
+    EXPECT_EQ(regardes.front(), "99999");
+    EXPECT_LE(regardes.size(), 1 + NbPalmares + NbRecentes);
+    EXPECT_GE(regardes.size(), 1 + NbPalmares);
+
+    // Again: nothing watched twice; the forged file's verdict is kept.
+    regardes.clear();
+    l = ListerDossier(dossier.string(), lang::Version, verifier);
+    EXPECT_TRUE(regardes.empty()) << regardes.size();
+    EXPECT_EQ(NomAffiche(l.palmares[0]), "Vu");
+    const Index index = Index::Lire(dossier.string());
+    EXPECT_EQ(Index::DepuisTexte(index.Texte()).Texte(), index.Texte());
+
+    // A file changed is watched again; one taken away is forgotten.
+    ecrire("p29", 129, 268435501);
+    fs::remove(dossier / "p28.replay");
+    l = ListerDossier(dossier.string(), lang::Version, verifier);
+    // p28 gone, p19 joins the ten best: watched now.
+    EXPECT_EQ(regardes, (std::vector<std::string>{"129", "119"}));
+    EXPECT_EQ(Index::Lire(dossier.string()).Texte().find("p28.replay"), std::string::npos);
+    // Without a watch, what the index knows still holds.
+    EXPECT_EQ(NomAffiche(Palmares(LireDossier(dossier.string(), lang::Version, &index))[1]), "Vu");
+    fs::remove_all(dossier);
+}
+
+// The index is only a help: what it cannot read is a file not watched yet.
+TEST(Palmares, AnIndexLineThatDoesNotReadIsLeftOut) {
+    const std::string bon = "a.replay 3 cafe ok 10 3 60 1 \\e\n";
+    const struct {
+        std::string texte;
+        bool lu;
+    } kCas[] = {
+        {"bouncelot3-index 1\n" + bon, true},
+        {"bouncelot3-index 2\n" + bon, false},
+        {"bouncelot3-index 1\na.replay 3 cafe ok 10 3 60 2 \\e\n", false},
+        {"bouncelot3-index 1\na.replay x cafe ok 10 3 60 1 \\e\n", false},
+        {"bouncelot3-index 1\na.replay 3 cafe maybe\n", false},
+        {"bouncelot3-index 1\na.replay 3 cafe damaged\n", false},
+        {"bouncelot3-index 1\na.replay 3 cafe ok 10 3 60 1\n", false},
+    };
+    for (const auto& c : kCas) {
+        const Index index = Index::DepuisTexte(c.texte);
+        EXPECT_EQ(index.Texte().find("a.replay") != std::string::npos, c.lu) << c.texte;
+    }
 }
 
 }  // namespace

@@ -81,4 +81,21 @@ garder() { echo "--- $fichier"; cat "$fichier"; echo "---"; }
 read -r score niveau < <(awk '/^end / { for (i = 1; i < NF; i++) { if ($i == "score") s = $(i + 1); if ($i == "level") n = $(i + 1) } print s, n }' "$fichier")
 grep -q "Score=$score\b" "$T/rejeu" && grep -q "Niveau=$niveau\b" "$T/rejeu" ||
     { garder; fail "the replay of the window's game ended elsewhere: $(cat "$T/rejeu"), recorded $(tail -1 "$fichier")"; }
+
+# SIGTERM while a message box stands over the games window ends the program
+# at once, the game saved. The files are taken away under the open window, so
+# that "Watch" is refused in a message box.
+sed -i '/Sauvegarde=/d' "$DIR/Bouncelot3.ini"
+env -u LC_ALL LC_CTYPE=C.UTF-8 LC_MESSAGES=de_DE.UTF-8 "$BIN" --config-dir "$DIR" > "$T/out" 2>&1 & GAME=$!
+attendre bash -c 'xwininfo -name Bouncelot3 2> /dev/null | grep -q IsViewable' || fail "window not mapped (again)"
+activer "$(xwininfo -name Bouncelot3 | awk '/Window id:/ { print $4 }')"
+xdotool key F7
+attendre titre_present "$TITRE" || fail "F7 opened no games window (again)"
+mkdir "$T/ailleurs"
+mv "$DIR"/games/*.replay "$T/ailleurs"/
+activer "$(fenetre_titree "$TITRE")"
+xdotool key shift+Tab space
+deux_fenetres() { [ "$(xdotool search --onlyvisible --name '^Bouncelot3$' 2> /dev/null | wc -l)" -ge 2 ]; }
+attendre deux_fenetres || fail "no message box over the games window"
+arreter_jeu "$DIR" TERM "$T/out"
 echo OK

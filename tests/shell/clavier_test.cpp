@@ -106,11 +106,11 @@ TEST(FormKeyDown, KeysDuringTheMenuAnimationAreIgnoredEscIncluded) {
     EXPECT_EQ(b.e().NiveauCommence, 0);
 }
 
-TEST(FormKeyDown, WhileTheRecordPanelIsShownOnlyEscReachesTheGame) {
+TEST(FormKeyDown, WhileTheRecordPanelIsShownOnlyEscAndEnterReachTheGame) {
     JeuBanc b;
     b.e().Perdu = 1;
     b.jeu.OuvrirPanneauRecord();
-    for (int vk : {int(vk::Space), int(vk::Enter), int(vk::F2), int('A')}) b.Touche(vk);
+    for (int vk : {int(vk::Space), int(vk::F2), int('A')}) b.Touche(vk);
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_TRUE(b.bureau.windowVisible());
     b.Touche(vk::Escape);
@@ -205,7 +205,7 @@ TEST(Clavier, EveryKeyWithEveryModifierKeepsTheInvariantsAndWhatItsStateKeeps) {
          .perdu = 1},
         {.nom = "record panel",
          .preparer = [](JeuBanc& b) { Perdre(b, 1); },
-         .sorties = {vk::Escape},
+         .sorties = {vk::Escape, vk::Enter},  // Enter confirms the name
          .pause = 1,
          .menu = 0,
          .perdu = 1,

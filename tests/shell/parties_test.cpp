@@ -17,24 +17,23 @@ namespace {
 namespace fs = std::filesystem;
 namespace vk = platform::vk;
 
-// A folder of three recorded games: two finished, one closed unfinished.
+// A folder of three recorded games: two real ones (one lost with a record
+// name given, one closed unfinished) and a hand-made one whose end line
+// claims points its game never had.
 struct Dossier {
     Dossier() {
         fs::remove_all(chemin);
         fs::create_directories(chemin);
-        Ecrire("a.replay", "2024-05-01T15:30:12", {120, 4, 77, "Ann", true});
-        Ecrire("b.replay", "2024-05-02T09:00:00", {300, 6, 3725, "Bob", true});
-        Ecrire("c.replay", "2024-05-03T20:15:00", {900, 9, 10, "Cy", false});
-    }
-    ~Dossier() { fs::remove_all(chemin); }
-    void Ecrire(const std::string& nom, const std::string& date, const replay::Resultat& r) {
+        fs::copy_file(fs::path(BL_REJEUX) / "perdue.replay", chemin / "a.replay");
+        fs::copy_file(fs::path(BL_REJEUX) / "melange.replay", chemin / "b.replay");
         replay::Fichier f;
         f.version = lang::Version;
-        f.date = date;
+        f.date = "2027-01-01T20:15:00";
         f.tick = f.debutPartie = f.fin = 268435456;
-        f.resultat = r;
-        std::ofstream(chemin / nom) << replay::Ecrire(f);
+        f.resultat = {99999, 9, 10, "Cy", true};
+        std::ofstream(chemin / "c.replay") << replay::Ecrire(f);
     }
+    ~Dossier() { fs::remove_all(chemin); }
     const fs::path chemin = fs::temp_directory_path() / "bl-parties-fenetre";
 };
 
@@ -69,16 +68,17 @@ TEST(Parties, F7ListsTheBestAndTheRecentGamesAndWatchesOne) {
         EXPECT_EQ(g->caption, "My games");
         EXPECT_EQ(g->columns,
                   (std::vector<std::string>{"Rank", "Points", "Level", "Time", "Date", "Name"}));
-        ASSERT_EQ(g->fame.size(), 2u);
+        // As its face showed it at its end: 18 points at level 3 (the state
+        // keeps 90 and 9), under the name typed in its record panel.
+        ASSERT_EQ(g->fame.size(), 1u);
         EXPECT_EQ(Colonnes(g->fame[0]),
-                  (std::vector<std::string>{"1", "300", "6", "1:02:05", "2024-05-02 09:00", "Bob",
-                                            d + "/b.replay"}));
-        EXPECT_EQ(Colonnes(g->fame[1]),
-                  (std::vector<std::string>{"2", "120", "4", "01:17", "2024-05-01 15:30", "Ann",
-                                            d + "/a.replay"}));
+                  (std::vector<std::string>{"1", "18", "3", "01:59", "2026-12-16 12:29",
+                                            "Partie doree", d + "/a.replay"}));
         ASSERT_EQ(g->recent.size(), 3u);
-        EXPECT_EQ(g->recent[0].file, d + "/c.replay");
-        EXPECT_EQ(g->recent[0].rank, "");
+        EXPECT_EQ(Colonnes(g->recent[0]),
+                  (std::vector<std::string>{"", "damaged", "", "", "2027-01-01 20:15", "Cy",
+                                            d + "/c.replay"}));
+        EXPECT_EQ(g->recent[1].file, d + "/b.replay");
         EXPECT_EQ(g->recent[2].file, d + "/a.replay");
 
         EXPECT_EQ(b.bureau.watchGame(g->recent[0].file), reponse);
@@ -90,7 +90,7 @@ TEST(Parties, F7ListsTheBestAndTheRecentGamesAndWatchesOne) {
     });
     b.Touche(vk::F7);
     EXPECT_EQ(ouvertures, 1);
-    EXPECT_EQ(regardees, (std::vector<std::string>{d + "/c.replay", d + "/b.replay"}));
+    EXPECT_EQ(regardees, (std::vector<std::string>{d + "/c.replay", d + "/a.replay"}));
     const auto ev = b.Evenements();
     EXPECT_NE(std::find(ev.begin(), ev.end(), "dialog My games"), ev.end());
     EXPECT_NE(std::find(ev.begin(), ev.end(),

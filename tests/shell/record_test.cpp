@@ -67,6 +67,25 @@ TEST(PnlRecord, SendingThenOkLeavesTheSameRecordAndClosesThePanel) {
     EXPECT_TRUE(b.Evenements().empty());
 }
 
+// Enter, as the desktop's boxes take it, confirms the name as OK does, and
+// only that: the menu stays as it was.
+TEST(PnlRecord, EnterConfirmsTheNameAsOkDoes) {
+    JeuBanc ok, entree;
+    for (JeuBanc* b : {&ok, &entree}) {
+        Perdre(*b, 7);
+        b->jeu.TaperTexte("Zo\xEB Tester");
+    }
+    ok.jeu.panneauRecord().LienRecordOKClick();
+    entree.jeu.ToucheFenetre(vk::Enter, {});
+    EXPECT_FALSE(entree.jeu.panneauRecord().Visible());
+    EXPECT_EQ(entree.e().RecordNom, "Zo\xEB Tester");
+    EXPECT_EQ(entree.e().RecordScore, ok.e().RecordScore);
+    EXPECT_EQ(entree.e().Pause, ok.e().Pause);
+    EXPECT_EQ(entree.e().MenuAffiche, ok.e().MenuAffiche);
+    EXPECT_EQ(entree.jeu.ResultatPartie(), ok.jeu.ResultatPartie());
+    EXPECT_EQ(entree.jeu.ResultatPartie().nom, "Zo\xEB Tester");
+}
+
 TEST(PnlRecord, F5WithNoRecordMailsTheTagAndZeros) {
     JeuBanc b;
     b.Touche(vk::F5);
@@ -118,7 +137,7 @@ TEST(EdtRecordNom, KeysEditLikeAOneLineBox) {
 TEST(EdtRecordNom, TakesTheKeysTheGameLeavesWhileEscStillPanics) {
     JeuBanc b;
     Perdre(b, 10);
-    for (int vk : {int(vk::Space), int(vk::Enter), int(vk::F2), int('A'), int(vk::Up)})
+    for (int vk : {int(vk::Space), int(vk::Down), int(vk::F2), int('A'), int(vk::Up)})
         b.jeu.ToucheFenetre(vk, {}, vk == 'A' ? "a" : vk == vk::Space ? " " : "");
     EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), " a");
     EXPECT_EQ(b.e().Pause, 1);
