@@ -153,7 +153,8 @@ void Index::Noter(const std::string& fichier, std::string_view contenu, Verdict 
 }
 
 void Index::Garder(const std::set<std::string>& fichiers) {
-    change_ |= std::erase_if(entrees_, [&](const auto& e) { return !fichiers.contains(e.first); }) > 0;
+    change_ |=
+        std::erase_if(entrees_, [&](const auto& e) { return !fichiers.contains(e.first); }) > 0;
 }
 
 }  // namespace replay

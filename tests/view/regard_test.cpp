@@ -103,12 +103,36 @@ TEST(Regard, EndsAsTheHeadlessReplayAtEverySpeedInStepWithRealTime) {
             EXPECT_EQ(issue.erreur, "");
             EXPECT_FALSE(issue.arrete);
             EXPECT_EQ(w.ligne, attendue);
-            // Real time is the replay's time over the speed, rounded up once.
-            const Ms duree = w.finVirtuelle - f.tick;
+            // Real time is the replay's time over the speed, rounded up once,
+            // from the first input of the game the file keeps (melange's is
+            // its run's second game: the first passes at once).
+            Ms debut = f.debutPartie;
+            for (const replay::Entree& e : f.entrees)
+                if (e.tick >= f.debutPartie) {
+                    debut = e.tick;
+                    break;
+                }
+            const Ms duree = w.finVirtuelle - debut;
             EXPECT_EQ(w.temps.t - w.depart, (duree + vitesse - 1) / vitesse);
             EXPECT_FALSE(w.regard.enCours());
             EXPECT_EQ(w.fenetre.interception(), nullptr);
         }
+    }
+}
+
+// The time a dialog of the watched game stood open shows a still board:
+// it passes at once. Melange watched as one game opens the help for 500 ms
+// and the new game's question for 200 ms.
+TEST(Regard, ADialogsTimePassesAtOnce) {
+    if (!ApplicationWidgets()) GTEST_SKIP() << "needs a widget application";
+    replay::Fichier f = Lire(Rejeu("melange.replay"));
+    f.debutPartie = f.tick;
+    for (int vitesse : {1, 4}) {
+        SCOPED_TRACE(vitesse);
+        Watch w;
+        EXPECT_EQ(w.Regarder(f, vitesse).erreur, "");
+        EXPECT_NEAR(static_cast<double>(w.temps.t - w.depart),
+                    static_cast<double>(w.finVirtuelle - f.tick - 700) / vitesse, 3.0);
     }
 }
 
@@ -261,7 +285,8 @@ TEST(Regard, TheRunningGameIsKeptAsideUntouchedAndThePadSetsThePace) {
         EXPECT_EQ(regard.vitesse(), 2);
     });
     temps.actions.emplace(4000, [&] { regard.Arreter(); });
-    const shell::Regard::Issue issue = regard.Regarder(Lire(Rejeu("melange.replay")), 4);
+    // Perdue: long enough to be stopped (melange shows only its second game).
+    const shell::Regard::Issue issue = regard.Regarder(Lire(Rejeu("perdue.replay")), 4);
     EXPECT_TRUE(issue.arrete);
     // Paused with the menu for the watch, and just so afterwards.
     EXPECT_TRUE(jeu.etat().Pause);
