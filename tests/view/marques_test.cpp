@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The marks of the colours: each colour's pieces told apart in grey by the
-// outline of their mark, and the pictures without marks exactly as before.
+// outline of their mark, the face's legend of the colours marked alike, and
+// the pictures without marks exactly as before.
 
 #include <gtest/gtest.h>
 
@@ -212,7 +213,8 @@ TEST(Marques, TheWellThePreviewAndTheMenuShowTheMarksAndLoseThemWhenOff) {
         b.jeu.FormPaint();
         const QImage jeuAvec = b.face().copy();
 
-        // Each coloured cell changes in its corner, and nothing else does.
+        // Each coloured cell changes in its corner, and nothing else does but
+        // the legend of the colours (see below).
         const auto coin = [&place](const QRect& cellule) {
             return place.translated(cellule.topLeft());
         };
@@ -224,7 +226,7 @@ TEST(Marques, TheWellThePreviewAndTheMenuShowTheMarksAndLoseThemWhenOff) {
         QImage a = jeuAvec, s = jeuSans;
         QPainter pa(&a), ps(&s);
         for (const QRect& r : {coin(view::RectCase(3, 19)), coin(view::RectCase(4, 19)),
-                               coin(preview1), coin(preview2)}) {
+                               coin(preview1), coin(preview2), view::LegendeCouleurs}) {
             pa.fillRect(r, Qt::black);
             ps.fillRect(r, Qt::black);
         }
@@ -250,6 +252,42 @@ TEST(Marques, TheWellThePreviewAndTheMenuShowTheMarksAndLoseThemWhenOff) {
         b.e().MenuAffiche = 1;
         b.jeu.FormPaint();
         EXPECT_EQ(b.face(), menuSans);
+    }
+}
+
+// The legend of the colours above the preview shows each of its smilies
+// with its colour's mark while the marks are on, open menu or not, and is
+// the skin's again once they are off; a view made over an atlas already
+// marked shows them from the start.
+TEST(Marques, TheLegendOfTheColoursCarriesTheirMarksWhileOn) {
+    const std::array<QRegion, 4> formes = FormesMarques();
+    for (const view::ModeAtlas mode : {view::ModeAtlas::Allege, view::ModeAtlas::Entier}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        FaceBanc b(mode);
+        const QImage nue = Partie(b.skin(), view::LegendeCouleurs);
+        ASSERT_EQ(Partie(b.face(), view::LegendeCouleurs), nue);
+
+        b.vue.AppliquerMarquesCouleurs(true);
+        EXPECT_TRUE(std::any_of(b.sales.begin(), b.sales.end(),
+                                [](const QRect& r) { return r.contains(view::LegendeCouleurs); }));
+        for (const bool menu : {false, true}) {
+            b.e().MenuAffiche = menu;
+            b.jeu.FormPaint();
+            const std::vector<QRegion> marques =
+                Morceaux(Ecarts(Partie(b.face(), view::LegendeCouleurs), nue));
+            // Yellow, purple and cyan, from left to right.
+            ASSERT_EQ(marques.size(), 3u) << menu;
+            for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Forme(marques[i]), formes[i]) << i;
+        }
+        if (mode == view::ModeAtlas::Entier) {
+            view::VueQt autre(b.jeu, b.atlas);
+            EXPECT_EQ(Partie(autre.face(), view::LegendeCouleurs),
+                      Partie(b.face(), view::LegendeCouleurs));
+        }
+
+        b.vue.AppliquerMarquesCouleurs(false);
+        b.jeu.FormPaint();
+        EXPECT_EQ(Partie(b.face(), view::LegendeCouleurs), nue);
     }
 }
 
