@@ -412,7 +412,8 @@ QImage ChargerBandeMenuMarquee() {
 
 QImage ChargerLegende(bool marques) {
     // The marked set keeps it right of the sprites' columns.
-    return marques ? ChargerImage(ressource::Marques, QRect(QPoint(80, 0), LegendeCouleurs.size()))
+    constexpr QPoint dansMarques(80, 0);
+    return marques ? ChargerImage(ressource::Marques, QRect(dansMarques, LegendeCouleurs.size()))
                    : ChargerImage(ressource::Skin, LegendeCouleurs);
 }
 
