@@ -129,6 +129,8 @@ TEST(Marques, OnlyThePiecesChangeInTheirTopRightCornerClearOfTheFaces) {
     EXPECT_EQ(coin.right(), 18);
     EXPECT_EQ(coin.top(), 0);
 
+    // The faces' features: where two faces of a colour lie 24 or more apart
+    // in luma (what less tells apart is the faint edge of an eye).
     QRegion traits;
     for (int c = 1; c <= 3; ++c)
         for (int f = 1; f <= 9; ++f)
