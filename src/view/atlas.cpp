@@ -410,6 +410,13 @@ QImage ChargerBandeMenuMarquee() {
     return ChargerImage(ressource::Marques, QRect(0, 342, 162, BandePiecesMenu.height()));
 }
 
+QImage ChargerLegende(bool marques) {
+    // The marked set keeps it right of the sprites' columns.
+    constexpr QPoint dansMarques(80, 0);
+    return marques ? ChargerImage(ressource::Marques, QRect(dansMarques, LegendeCouleurs.size()))
+                   : ChargerImage(ressource::Skin, LegendeCouleurs);
+}
+
 void AppliquerMarques(Atlas& a, bool marques) {
     if (a.Marques == marques) return;
     // The marked set keeps colour by colour the rows the skin has, less its

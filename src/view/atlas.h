@@ -172,6 +172,10 @@ QImage ChargerBandeMenu(int y, int hauteur);
 inline constexpr QRect BandePiecesMenu(0, 344, 162, 32);
 QImage ChargerBandeMenuMarquee();
 
+// The face's legend of the colours (LegendeCouleurs) as the skin holds it, or
+// with its smilies marked as the pieces are, read alone.
+QImage ChargerLegende(bool marques);
+
 // Puts the sprites of the halves, the laughing erase frames and the smilies
 // of colours 1..4 with the marks of their colours, or back without them, read
 // from the embedded pictures: nothing more is kept while they are marked. The

@@ -21,6 +21,8 @@ inline constexpr QRect PbxMessage{193, 6, 110, 13};
 inline constexpr QRect PbxOption{26, 67, 102, 164};
 inline constexpr QRect PbxJauge{146, 84, 15, 130};
 inline constexpr QRect PbxYoupiMdr{232, 391, 30, 24};
+// The legend of the colours above the preview: a smiley of each usual colour.
+inline constexpr QRect LegendeCouleurs{386, 34, 64, 20};
 constexpr QRect EnRect(shell::Plage p) {
     return {p.x1, p.y1, p.Largeur(), p.Hauteur()};
 }

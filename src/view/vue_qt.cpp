@@ -24,6 +24,12 @@ VueQt::VueQt(const shell::Contexte& jeu, Atlas& atlas)
     policeCompteur_ = lang::Verdana(13, true);  // 10 points at 96 dpi
     policeMessage_ = lang::Verdana(11, false);  // 8 points
     policeBanniere_ = lang::Verdana(16, true);
+    if (atlas_.Marques) PoserLegende();
+}
+
+void VueQt::PoserLegende() {
+    const QImage legende = ChargerLegende(atlas_.Marques);
+    if (!legende.isNull()) Copier(face_, LegendeCouleurs.x(), LegendeCouleurs.y(), legende);
 }
 
 void VueQt::Marquer(const QRect& r) {
@@ -226,6 +232,9 @@ void VueQt::ConstruireImagesMenu() {
 void VueQt::AppliquerMarquesCouleurs(bool marques) {
     if (atlas_.Marques == marques) return;
     AppliquerMarques(atlas_, marques);
+    // The legend of the colours shows the marks too; nothing else draws there.
+    PoserLegende();
+    Marquer(LegendeCouleurs);
     // The menu's pieces change too: its pictures are made again, for the
     // game as they showed it, when the menu is next drawn.
     if (!imagesMenuDemandees_ && imagesMenuFaites_) imagesMenuDemandees_ = imagesMenuFaites_;

@@ -68,13 +68,15 @@ public:
     // Asks for the menu pictures of the current language, sound switch and
     // record; they are drawn when the menu is next shown (at once if it is).
     void ConstruireImagesMenu() override;
-    // Switches the pieces' sprites and the menu's pictures to or from the
-    // marked ones; the caller repaints the face.
+    // Switches the pieces' sprites, the menu's pictures and the face's legend
+    // of the colours to or from the marked ones; the caller repaints the face.
     void AppliquerMarquesCouleurs(bool marques) override;
 
 private:
     // Brings a changed part of the face to the screen and reports it.
     void Marquer(const QRect& r);
+    // Puts the legend of the colours on the face, marked as the atlas is.
+    void PoserLegende();
     // Composes cell (x, y) with its code in BmpCase: the face under it, then the sprite.
     void ComposerCase(int x, int y, int code);
     // The cell as the menu's frames draw it: on the bare well, only when it holds something.

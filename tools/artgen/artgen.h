@@ -4,6 +4,7 @@
 // Skin() assembles the skin from them at the places the game cuts them from.
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <vector>
 
@@ -37,8 +38,11 @@ QImage Skin();
 
 // The marked set, 162 x 374: the sprites of colours 1..4 with their marks,
 // one column per colour (halves, the four laughing erase frames, smilies),
-// and under them the bottom band of the menu with its pieces marked.
-QImage Marques();
+// under them the bottom band of the menu with its pieces marked, and at
+// PlaceLegendeMarquee the face's legend of the colours (BoiteLegende of the
+// skin) with its smilies marked.
+QImage Marques(const QImage& skin);
+inline constexpr QPoint PlaceLegendeMarquee(80, 0);
 
 // Every sprite of the skin at 4x on grey, for people to judge them.
 QImage Planche(const QImage& skin);

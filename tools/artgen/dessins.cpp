@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -381,33 +382,34 @@ void Etincelle(QPainter& p, QPointF c, double r) {
     p.drawEllipse(c, r * 0.28, r * 0.28);
 }
 
-void Marque(QPainter& p, int couleur, QPointF c) {
-    // Signs of whole pixels around the centre pixel, on a disc of 7 pixels.
-    p.save();
-    p.translate(c);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Encre);
-    p.drawEllipse(QPointF(0, 0), 3.5, 3.5);
-    const QColor blanc(255, 255, 255);
-    p.setBrush(blanc);
-    switch (couleur) {
-        case 1:  // a dot
-            p.drawEllipse(QPointF(0, 0), 1.7, 1.7);
-            break;
-        case 2:  // a bar across
-            p.drawRect(QRectF(-2.5, -0.5, 5, 1));
-            break;
-        case 3:  // a ring
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(blanc, 1.2));
-            p.drawEllipse(QPointF(0, 0), 2.0, 2.0);
-            break;
-        default:  // a cross
-            p.drawRect(QRectF(-2.5, -0.5, 5, 1));
-            p.drawRect(QRectF(-0.5, -2.5, 1, 5));
-            break;
-    }
-    p.restore();
+void Marque(QPainter& p, int couleur, QPoint cellule) {
+    // Rows from the cell's top, from a column of its own: X ink, o white. The
+    // four outlines differ over much of their pixels, not only inside; rows
+    // 5 and below keep right of the eyes (row 5 from column 14, the next ones
+    // from column 15). The plus's upper arm runs into the slate at the top
+    // edge, which outlines it.
+    struct Forme {
+        int colonne;
+        std::array<const char*, 10> lignes;
+    };
+    static constexpr std::array<Forme, 4> formes = {{
+        {9,
+         {"XXXXXXXXXX", ".XoooooooX", "..XooooooX", "...XoooooX", "....XooooX", ".....XoooX",
+          "......XooX", ".......XoX", "........XX"}},
+        {8, {"", "XXXXXXXXXXX", "XoooooooooX", "XoooooooooX", "XXXXXXXXXXX"}},
+        {15, {"XXXX", "XooX", "XooX", "XooX", "XooX", "XooX", "XooX", "XooX", "XooX", "XXXX"}},
+        {12, {"..XoX..", "XXXoXXX", "XoooooX", "XXXoXXX", "..XoX..", "..XXX.."}},
+    }};
+    const Forme& f = formes[static_cast<std::size_t>(couleur - 1)];
+    for (int y = 0; y < static_cast<int>(f.lignes.size()) && f.lignes[y]; ++y)
+        for (int x = 0; f.lignes[y][x]; ++x)
+            if (f.lignes[y][x] != '.')
+                p.fillRect(QRectF(cellule.x() + f.colonne + x, cellule.y() + y, 1, 1),
+                           f.lignes[y][x] == 'X' ? Encre : QColor(255, 255, 255));
+}
+
+QPoint CelluleDe(QPointF centre) {
+    return {qRound(centre.x() - 9.5), qRound(centre.y() - 9.5)};
 }
 
 }  // namespace artgen

@@ -61,12 +61,15 @@ void Etincelle(QPainter& p, QPointF c, double r);
 // The red creature, drawn in a 76 x 76 box (the four rows of the large obstacle).
 void Creature(QPainter& p);
 
-// The mark that tells piece colour 1..4 by its shape alone, for players who
-// cannot tell the colours apart: a dot, a bar, a ring, a cross. A white sign
-// on an ink disc, so it reads on every colour and in grey.
-void Marque(QPainter& p, int couleur, QPointF c);
-// Where a cell sprite carries its mark: on the rim of the ball, top right,
-// clear of every face's eyes.
-inline constexpr QPointF PlaceMarque(15.5, 3.5);
+// The mark that tells piece colour 1..4 by its outline alone, for players who
+// cannot tell the colours apart: a triangle filling the corner (yellow), a bar
+// across (purple), an upright bar (cyan), a plus (green). Whole pixels, white
+// inside an ink rim, so it reads on every colour and in grey at 1x; drawn in
+// the top-right corner of the 19 x 19 cell whose top-left pixel is `cellule`,
+// over the rim of the ball and clear of every face's eyes.
+void Marque(QPainter& p, int couleur, QPoint cellule);
+// The cell of a ball drawn centred on `centre`, as a cell sprite centres it,
+// to the nearest pixel.
+QPoint CelluleDe(QPointF centre);
 
 }  // namespace artgen

@@ -286,9 +286,9 @@ QImage FondFace() {
             Etiquette(p, QString::fromLatin1(noms[i]), 409, BoiteCompteurs[i].y() + 12);
         }
         Creux(p, QRectF(369, 222, 100, 19), 4, QColor(86, 96, 112));
-        // Three smilies greet the player above the preview.
+        // Three smilies greet the player above the preview: the legend of the colours.
         for (int i = 0; i < 3; ++i)
-            Smiley(p, QPointF(396 + 22 * i, 44), 17, TeintePiece(i + 1),
+            Smiley(p, CentreLegende(i), 17, TeintePiece(i + 1),
                    i == 0   ? Expression::Sourire
                    : i == 1 ? Expression::Clin
                             : Expression::Rire);

@@ -24,6 +24,13 @@ inline constexpr QRect BoitePanic(437, 225, 13, 13);
 inline constexpr QRect BoiteQuit(453, 225, 13, 13);
 inline constexpr QRect BoiteYoupi(232, 391, 30, 24);
 inline constexpr QPointF CentreNid(247, 403.5);  // the mascot's socket
+// The legend of the colours above the preview: a smiley of each of the three
+// usual colours, centred on CentreLegende(0..2), within BoiteLegende with
+// their marks too.
+inline constexpr QRect BoiteLegende(386, 34, 64, 20);
+constexpr QPointF CentreLegende(int i) {
+    return {396.0 + 22 * i, 44};
+}
 
 // The colour under the option icons (the empty slot).
 inline const QColor FondCase(38, 46, 58);

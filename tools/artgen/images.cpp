@@ -108,11 +108,10 @@ QImage Menu(bool marques) {
         Smiley(p, QPointF(141, 360.5), 17, TeintePiece(1), Expression::Sourire);
         // Each at the place a cell sprite carries it.
         if (marques) {
-            const struct {
-                double x;
-                int couleur;
-            } cellules[] = {{12, 1}, {31, 2}, {110.5, 3}, {131.5, 1}};
-            for (const auto& c : cellules) Marque(p, c.couleur, QPointF(c.x, 351) + PlaceMarque);
+            Marque(p, 1, {12, 351});
+            Marque(p, 2, {31, 351});
+            Marque(p, 3, CelluleDe({120, 360.5}));
+            Marque(p, 1, CelluleDe({141, 360.5}));
         }
     }
     return Aplatir(t, Ardoise);

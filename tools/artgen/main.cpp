@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
 
     using namespace artgen;
     const QImage skin = Skin();
-    bool ok = EcrireBmp(skin, chemin("skin.bmp")) && EcrireBmp(Marques(), chemin("marques.bmp")) &&
+    const QImage marques = Marques(skin);
+    bool ok = EcrireBmp(skin, chemin("skin.bmp")) && EcrireBmp(marques, chemin("marques.bmp")) &&
               EcrireBmp(Menu(), chemin("menu.bmp")) &&
               EcrireBmp(MenuHaut(), chemin("menu-haut.bmp")) &&
               EcrireBmp(Dialogue(), chemin("dialogue.bmp")) &&

@@ -3,6 +3,7 @@
 // game cuts it from. Whatever no element covers is pure red.
 
 #include "artgen.h"
+#include "dessins.h"
 #include "face.h"
 #include "outils.h"
 
@@ -55,7 +56,7 @@ QImage Skin() {
     return skin;
 }
 
-QImage Marques() {
+QImage Marques(const QImage& skin) {
     QImage marques(162, 374, QImage::Format_RGB32);
     marques.fill(Rouge);
     for (int c = 1; c <= 4; ++c) {
@@ -66,6 +67,14 @@ QImage Marques() {
     }
     // The menu's rows 344..375, where its pieces lie.
     Copier(marques, Menu(true).copy(0, 344, 162, 32), 0, 342);
+    // The face's legend of the colours, its smilies marked alike.
+    QImage legende = skin.copy(BoiteLegende);
+    {
+        QPainter p(&legende);
+        for (int i = 0; i < 3; ++i)
+            Marque(p, i + 1, CelluleDe(CentreLegende(i)) - BoiteLegende.topLeft());
+    }
+    Copier(marques, legende, PlaceLegendeMarquee.x(), PlaceLegendeMarquee.y());
     return marques;
 }
 

@@ -78,7 +78,7 @@ QImage Demi(int couleur, int lien, bool marque) {
     }
     return Cellule([=](QPainter& p) {
         DemiCapsule(p, cote, TeintePiece(couleur));
-        if (marque) Marque(p, couleur, PlaceMarque);
+        if (marque) Marque(p, couleur, {0, 0});
     });
 }
 
@@ -103,7 +103,7 @@ QImage Effacement(int couleur, int etape, bool marque) {
             Visage(p, r.center(), 17, etape >= 3 ? Expression::HilareLarmes : Expression::Hilare);
             p.restore();
             // The mark stays still while the ball shivers: the line keeps its colours.
-            if (marque) Marque(p, couleur, PlaceMarque);
+            if (marque) Marque(p, couleur, {0, 0});
         });
     }
     static constexpr std::array<double, 5> tailles = {8.6, 7.2, 5.6, 4.0, 2.4};
@@ -135,7 +135,7 @@ QImage SmileyCase(int couleur, int visage, bool marque) {
     if (couleur > 4 || (couleur == 4 && !marque)) return CarreGris(19, 19);
     return Cellule([=](QPainter& p) {
         Smiley(p, Centre, 17, TeintePiece(couleur), static_cast<Expression>(visage));
-        if (marque) Marque(p, couleur, PlaceMarque);
+        if (marque) Marque(p, couleur, {0, 0});
     });
 }
 
