@@ -12,11 +12,11 @@ joue() { lance --headless --seed 5 --config-dir "$DIR" "$@"; }
 partie="setstore $(bash "$HERE/../support/partie_presque_perdue.sh" 123 0 "" 2)"
 
 # The level starts with a key, the next landing loses it.
-out=$(printf '%s\nkey a\nwait 3000\nstatus\nevents\ntype a&body=x#%%20?\nkey F2\nkey Enter\nstatus\nshot %s\nclick LienRecordEnvoyer\nevents\nkey Home\nkey Delete\nkey End\nkey Backspace\nclick LienRecordOK\nstatus\n' \
+out=$(printf '%s\nkey a\nwait 3000\nstatus\nevents\ntype a&body=x#%%20?\nkey F2\nstatus\nshot %s\nclick LienRecordEnvoyer\nevents\nkey Home\nkey Delete\nkey End\nkey Backspace\nclick LienRecordOK\nstatus\n' \
     "$partie" "$DIR/panneau.png" | joue)
 grep -aq "Perdu=1 .*PnlRecord=1 EdtRecordNom=Your name RecordNom=$" <<<"$out" || echoue "no panel: $out"
 grep -aqx "sound 18" <<<"$out" || echoue "no record sound: $out"
-# F2 and Enter go to the box, which ignores them: the game stays lost.
+# F2 goes to the box, which ignores it: the game stays lost.
 grep -aq "Perdu=1 Pause=1 MenuAffiche=0 .*PnlRecord=1 EdtRecordNom=a&body=x#%20? RecordNom=$" <<<"$out" || echoue "typed: $out"
 requete=$(grep -a "^open " <<<"$out") || echoue "no mail: $out"
 case "$requete" in
@@ -34,6 +34,10 @@ grep -aqx "sound 90" <<<"$out" || echoue "no click sound on a link: $out"
 grep -aqx "cursor hand" <<<"$out" || echoue "no hand on a link: $out"
 grep -aq "^window move " <<<"$out" || echoue "a label does not drag the window: $out"
 grep -aq "PnlRecord=0 EdtRecordNom=Your name RecordNom=Your name$" <<<"$out" || echoue "OK by the mouse: $out"
+
+# Enter confirms the name as OK does.
+out=$(printf '%s\nkey a\nwait 3000\ntype Zo\xc3\xab Tester\nkey Enter\nstatus\n' "$partie" | joue --config-dir "$DIR/entree")
+LC_ALL=C grep -aq "Perdu=1 .*PnlRecord=0 EdtRecordNom=.* RecordNom=Zo.* Tester$" <<<"$out" || echoue "Enter: $out"
 
 # Arrows pressed as the game ends move the caret off the proposed name: the
 # name typed still replaces all of it.
