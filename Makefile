@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a player or developer types first: `make run` and `make check`.
 BUILD      ?= build
 BUILD_SAN  ?= build-asan
@@ -92,7 +93,7 @@ fuzz: fuzz-build
 	$(BUILD_FUZZ)/graines $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
 	cp tests/rejeux/*.replay $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)/
 	$(BUILD_FUZZ)/$(FUZZ_TARGET) $(FUZZ_LIMITE) -timeout=10 -rss_limit_mb=2048 \
-	    -print_final_stats=1 $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
+	    -artifact_prefix=$(BUILD_FUZZ)/ -print_final_stats=1 $(BUILD_FUZZ)/corpus-$(FUZZ_TARGET)
 
 # Part of `make check`: every target built and run from fresh seeds for
 # FUZZ_SEEDS_SECONDS, so that none breaks unnoticed. A crash leaves its input

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the colour of one pixel as RRGGBB, read from a PNG the game wrote
 (8-bit RGB or RGBA, not interlaced), from an X window dump (xwd, 24/32 bits)
 or from a binary portable pixmap (P6, what the screen captures give).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks a `shot` of the window face against the skin it is drawn from and
 the board a `dump` of the same moment holds: the pixels outside the window's
 outline (pure red on the skin) are transparent and every other one opaque;

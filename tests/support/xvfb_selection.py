@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the window that owns an X selection (xvfb_selection.py NAME), as
 0x... in hexadecimal; ends with status 1 when nobody owns it. A desktop
 service takes a selection when it is ready: the notification area
