@@ -19,24 +19,25 @@ void Moteur::Descente(bool premier) {
 int Moteur::DescendreCase(int x, int c) {
     const int a = e_.Case(x, c);
     if (!EstDemi(a)) return 0;
-    const int lien = Unite(a);
-    if (lien == 1 && e_.Case(x, c + 1) == CaseVide) {
+    const int lien = Lien(a);
+    if (lien == LienSeul && e_.Case(x, c + 1) == CaseVide) {
         Ecrire(x, c + 1, a);
         Ecrire(x, c, CaseVide);
         return 1;
     }
-    if (lien == 3) {
+    if (lien == LienBas) {
         const int b = e_.Case(x, c + 1);
-        if (EstDemi(b) && Unite(b) == 5 && c + 2 < NbLignes && e_.Case(x, c + 2) == CaseVide) {
+        if (EstDemi(b) && Lien(b) == LienHaut && c + 2 < NbLignes &&
+            e_.Case(x, c + 2) == CaseVide) {
             Ecrire(x, c + 2, b);
             Ecrire(x, c + 1, a);
             Ecrire(x, c, CaseVide);
             return 2;
         }
     }
-    if (lien == 2) {
+    if (lien == LienDroite) {
         const int b = e_.Case(x + 1, c);
-        if (EstDemi(b) && Unite(b) == 4 && e_.Case(x, c + 1) == CaseVide &&
+        if (EstDemi(b) && Lien(b) == LienGauche && e_.Case(x, c + 1) == CaseVide &&
             e_.Case(x + 1, c + 1) == CaseVide) {
             Ecrire(x, c + 1, a);
             Ecrire(x + 1, c + 1, b);

@@ -52,6 +52,40 @@ int Unite(int n);
 int Dizaine(int n);
 int Centaine(int n);
 
+// Building and reading cell codes. A half is 1CL (colour C, link L), a
+// smiley -(1CF) (colour C, face F), a cell being erased 2CS (colour C, step S:
+// 1..4 blinking, 5 leaving; colour 5 is a bomb's explosion); colour 5 of a
+// half is a bomb's.
+inline constexpr int LienSeul = 1;    // a half alone
+inline constexpr int LienDroite = 2;  // its partner to its right (linked LienGauche)
+inline constexpr int LienBas = 3;     // its partner below it (linked LienHaut)
+inline constexpr int LienGauche = 4;
+inline constexpr int LienHaut = 5;
+inline constexpr int EtapeSortie = 5;  // the last step of an erase
+constexpr int CodeDemi(int couleur, int lien) {
+    return 100 + 10 * couleur + lien;
+}
+constexpr int CodeSmiley(int couleur, int face) {
+    return -(100 + 10 * couleur + face);
+}
+constexpr int CodeEfface(int couleur, int etape) {
+    return 200 + 10 * couleur + etape;
+}
+// The colour of a half, a smiley or a cell being erased.
+inline int Couleur(int code) {
+    return Dizaine(code);
+}
+// A half's link, a smiley's face, an erase's step.
+inline int Lien(int code) {
+    return Unite(code);
+}
+inline int Face(int code) {
+    return Unite(code);
+}
+inline int Etape(int code) {
+    return Unite(code);
+}
+
 // Code classes the rules are written with.
 inline bool EstLibre(int code) {
     return code == CaseVide;

@@ -49,8 +49,8 @@ void Moteur::InitNiveau(bool restaurer) {
     if (!restaure) {
         const int r1 = hasard_(e_.NbCouleurs);
         const int r2 = hasard_(e_.NbCouleurs);
-        e_.PieceSuivanteCouleur1 = 100 + 10 * (r1 + 1) + 2;
-        e_.PieceSuivanteCouleur2 = 100 + 10 * (r2 + 1) + 4;
+        e_.PieceSuivanteCouleur1 = CodeDemi(r1 + 1, LienDroite);
+        e_.PieceSuivanteCouleur2 = CodeDemi(r2 + 1, LienGauche);
         // The first two pairs of a level share their colours: no new draw here.
         e_.PieceCouranteType = 2;
         e_.PieceCouranteX = 4;
@@ -83,7 +83,7 @@ void Moteur::PlacerSmilies() {
         if (e_.Case(x, y) != CaseVide) continue;
         const int c = 1 + hasard_(e_.NbCouleurs);
         const int f = 1 + hasard_(9);
-        Ecrire(x, y, -(100 + 10 * c + f));
+        Ecrire(x, y, CodeSmiley(c, f));
         ++places;
         if (ops_.FenetreVisible()) {
             ops_.Delay(pause);

@@ -7,13 +7,14 @@ bool CodeDefini(int code) {
     if (code == CaseVide || code == CaseMur) return true;
     if (EstObstacle(code) || EstExplosion(code)) return true;
     if (code < 0) {
-        const int c = Dizaine(code), f = Unite(code);
+        const int c = Couleur(code), f = Face(code);
         return -code >= 111 && -code <= 159 && c >= 1 && c <= 5 && f >= 1 && f <= 9;
     }
     if (code > 100 && code < 200)
-        return Dizaine(code) >= 1 && Dizaine(code) <= 5 && Unite(code) >= 1 && Unite(code) <= 5;
+        return Couleur(code) >= 1 && Couleur(code) <= 5 && Lien(code) >= LienSeul &&
+               Lien(code) <= LienHaut;
     if (code > 200 && code < 250)
-        return Dizaine(code) >= 1 && Dizaine(code) <= 4 && Unite(code) >= 1;
+        return Couleur(code) >= 1 && Couleur(code) <= 4 && Etape(code) >= 1;
     return false;
 }
 

@@ -48,7 +48,7 @@ bool Moteur::ExploserBombes() {
                         continue;
                     }
                     const int code = e_.Case(vx, vy);
-                    if (code < CaseObstacle && code != CaseMur && Dizaine(code) != 5) {
+                    if (code < CaseObstacle && code != CaseMur && Couleur(code) != 5) {
                         Ecrire(vx, vy, CaseExplosionVoisine);
                         DecollerAutour(vx, vy);
                     }
@@ -63,14 +63,14 @@ bool Moteur::ExploserBombes() {
 bool Moteur::MarquerDepuis(int x, int y, int dx, int dy, int& n) {
     const int depart = e_.Case(x, y);
     if (depart >= CaseExplosion) return false;
-    const int couleur = Dizaine(depart);
+    const int couleur = Couleur(depart);
     int k = 1;
     for (;;) {
         const int nx = x + k * dx;
         const int ny = y + k * dy;
         if (nx < 0 || nx >= NbColonnes || ny < 0 || ny >= NbLignes) break;
         const int code = e_.Case(nx, ny);
-        if (Dizaine(code) != couleur || code >= CaseVide) break;
+        if (Couleur(code) != couleur || code >= CaseVide) break;
         ++k;
     }
     if (k < e_.LgAlignement) return false;
@@ -82,7 +82,7 @@ bool Moteur::MarquerDepuis(int x, int y, int dx, int dy, int& n) {
             ++n;
             e_.Score += 5 * n * e_.CptEnchainement;
         }
-        Ecrire(cx, cy, 200 + 10 * Dizaine(code) + 1);
+        Ecrire(cx, cy, CodeEfface(Couleur(code), 1));
     }
     for (int i = 0; i < k; ++i) DecollerAutour(x + i * dx, y + i * dy);
     return true;
@@ -107,14 +107,14 @@ bool Moteur::MarquerAlignements() {
 void Moteur::DecollerAutour(int x, int y) {
     auto decoller = [this](int vx, int vy, int lien) {
         const int code = e_.Case(vx, vy);
-        if (Unite(code) != lien) return;
-        if (code > 0 && Centaine(code) == 1 && Dizaine(code) != 5)
-            Ecrire(vx, vy, 100 + 10 * Dizaine(code) + 1);
+        if (Lien(code) != lien) return;
+        if (code > 0 && Centaine(code) == 1 && Couleur(code) != 5)
+            Ecrire(vx, vy, CodeDemi(Couleur(code), LienSeul));
     };
-    if (x >= 2) decoller(x - 1, y, 2);
-    if (x + 1 <= 8) decoller(x + 1, y, 4);
-    if (y >= 2) decoller(x, y - 1, 3);
-    if (y + 1 <= 19) decoller(x, y + 1, 5);
+    if (x >= 2) decoller(x - 1, y, LienDroite);
+    if (x + 1 <= 8) decoller(x + 1, y, LienGauche);
+    if (y >= 2) decoller(x, y - 1, LienBas);
+    if (y + 1 <= 19) decoller(x, y + 1, LienHaut);
 }
 
 void Moteur::Suppression(bool premier) {
@@ -130,8 +130,8 @@ void Moteur::AvancerEffacement(int x, int y, bool& actif) {
     const int code = e_.Case(x, y);
     if (!EstEnEffacement(code)) return;
     actif = true;
-    const int T = Dizaine(code);
-    const int s = Unite(code);
+    const int T = Couleur(code);
+    const int s = Etape(code);
     if (T == 5) {  // explosion frame
         if (e_.CptEffacement <= 8)
             Ecrire(x, y, CaseExplosion + hasard_(5));
@@ -142,7 +142,7 @@ void Moteur::AvancerEffacement(int x, int y, bool& actif) {
     if (s <= 4 && e_.CptEffacement > 5) {
         // From the sixth tick a blinking cell stays as it is until it leaves the
         // loop: one chance in five per tick, and all of them at the eleventh.
-        if (hasard_(5) == 0 || e_.CptEffacement > 10) Ecrire(x, y, 200 + 10 * T + 5);
+        if (hasard_(5) == 0 || e_.CptEffacement > 10) Ecrire(x, y, CodeEfface(T, EtapeSortie));
         return;
     }
     if (s < 4)

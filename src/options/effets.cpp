@@ -9,9 +9,9 @@
 
 namespace options {
 
-using engine::Centaine;
-using engine::Dizaine;
-using engine::Unite;
+using engine::CodeDemi;
+using engine::Couleur;
+using engine::Lien;
 
 void ReappliquerReglesOption(engine::EtatJeu& e) {
     e.LgAlignement = 4;
@@ -155,7 +155,7 @@ void Options::TerminerOption() {
 void Options::DebuterQuatriemeCouleur() {
     e_.NbCouleurs = 4;
     int& code = hasard_(2) == 1 ? e_.PieceSuivanteCouleur2 : e_.PieceSuivanteCouleur1;
-    code = Centaine(code) * 100 + 40 + Unite(code);
+    code = CodeDemi(4, Lien(code));
     ops_.AffPieceSuivante();
 }
 
@@ -163,7 +163,7 @@ void Options::DebuterQuatriemeCouleur() {
 void Options::TerminerQuatriemeCouleur() {
     e_.NbCouleurs = 3;
     for (int* code : {&e_.PieceSuivanteCouleur1, &e_.PieceSuivanteCouleur2})
-        if (Dizaine(*code) == 4) *code = 100 + 10 * (hasard_(e_.NbCouleurs) + 1) + Unite(*code);
+        if (Couleur(*code) == 4) *code = CodeDemi(hasard_(e_.NbCouleurs) + 1, Lien(*code));
     ops_.AffPieceSuivante();
 }
 

@@ -13,7 +13,10 @@ using engine::CaseExplosion;
 using engine::CaseMur;
 using engine::CaseObstacle;
 using engine::CaseVide;
-using engine::Dizaine;
+using engine::CodeDemi;
+using engine::CodeSmiley;
+using engine::Couleur;
+using engine::LienSeul;
 
 namespace {
 
@@ -57,7 +60,7 @@ void Options::MelangerCouleursSmilies() {
     for (int passe = 0; passe < 15; ++passe) {
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 19; ++y)
-                if (e_.Case(x, y) < 0) Ecrire(x, y, -(100 + 10 * (hasard_(e_.NbCouleurs) + 1) + 1));
+                if (e_.Case(x, y) < 0) Ecrire(x, y, CodeSmiley(hasard_(e_.NbCouleurs) + 1, 1));
         ops_.Delay(50);
     }
 }
@@ -127,7 +130,7 @@ void Options::CouperLigne() {
 void Options::DonnerCadeau() {
     for (int x = 1; x <= 8; ++x) {
         if (e_.Case(x, 1) != CaseVide) continue;
-        Ecrire(x, 1, 100 + 10 * (hasard_(e_.NbCouleurs) + 1) + 1);
+        Ecrire(x, 1, CodeDemi(hasard_(e_.NbCouleurs) + 1, LienSeul));
         ops_.Delay(40);
     }
     ops_.Delay(150);
@@ -138,11 +141,11 @@ void Options::ExploserCouleur() {
     int couleur = -1;
     for (int x = 1; x <= 8 && couleur < 0; ++x)
         for (int y = 1; y <= 19 && couleur < 0; ++y)
-            if (e_.Case(x, y) < CaseVide) couleur = Dizaine(e_.Case(x, y));
+            if (e_.Case(x, y) < CaseVide) couleur = Couleur(e_.Case(x, y));
     if (couleur < 0) return;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 19; ++y)
-            if (e_.Case(x, y) < CaseVide && Dizaine(e_.Case(x, y)) == couleur) Exploser(x, y);
+            if (e_.Case(x, y) < CaseVide && Couleur(e_.Case(x, y)) == couleur) Exploser(x, y);
 }
 
 }  // namespace options

@@ -76,9 +76,9 @@ void Animations::TmrAnimTimer() {
     // A next pair turned into smilies pulls faces too.
     if (etat_.PieceSuivanteCouleur1 < 0 && etat_.PieceSuivanteCouleur2 < 0) {
         etat_.PieceSuivanteCouleur1 =
-            -100 - 10 * engine::Dizaine(etat_.PieceSuivanteCouleur1) - (hasard_(9) + 1);
+            engine::CodeSmiley(engine::Couleur(etat_.PieceSuivanteCouleur1), hasard_(9) + 1);
         etat_.PieceSuivanteCouleur2 =
-            -100 - 10 * engine::Dizaine(etat_.PieceSuivanteCouleur2) - (hasard_(9) + 1);
+            engine::CodeSmiley(engine::Couleur(etat_.PieceSuivanteCouleur2), hasard_(9) + 1);
         operations_.AffPieceSuivante();
     }
 }

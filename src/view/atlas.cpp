@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/etat.h"
 #include "platform/core/memoire.h"
 #include "platform/qt/ressources.h"
 #include "view/dessin.h"
@@ -324,11 +325,11 @@ void DecouperAtlas(Atlas& a, const std::function<void()>& etape) {
     for (int c = 1; c <= 5; ++c) {
         const int sx = 497 + 19 * (c - 1);
         for (int u = 1; u <= 5; ++u)
-            sprite(100 + 10 * c + u) = Couper(skin, sx, 19 * (u - 1), 19, 19, true);
+            sprite(engine::CodeDemi(c, u)) = Couper(skin, sx, 19 * (u - 1), 19, 19, true);
         for (int s = 1; s <= 9; ++s)
-            sprite(200 + 10 * c + s) = Couper(skin, sx, 95 + 19 * (s - 1), 19, 19, true);
+            sprite(engine::CodeEfface(c, s)) = Couper(skin, sx, 95 + 19 * (s - 1), 19, 19, true);
         for (int f = 1; f <= 9; ++f)
-            sprite(-(100 + 10 * c + f)) = Couper(skin, sx, 266 + 19 * (f - 1), 19, 19, true);
+            sprite(engine::CodeSmiley(c, f)) = Couper(skin, sx, 266 + 19 * (f - 1), 19, 19, true);
         Etape(etape);
     }
 
@@ -431,11 +432,12 @@ void AppliquerMarques(Atlas& a, bool marques) {
     for (int c = 1; c <= 4; ++c) {
         const int sx = 19 * (c - 1);
         for (int u = 1; u <= 5; ++u)
-            sprite(100 + 10 * c + u) = Couper(source, sx, 19 * (u - 1), 19, 19, true);
+            sprite(engine::CodeDemi(c, u)) = Couper(source, sx, 19 * (u - 1), 19, 19, true);
         for (int s = 1; s <= 4; ++s)
-            sprite(200 + 10 * c + s) = Couper(source, sx, 95 + 19 * (s - 1), 19, 19, true);
+            sprite(engine::CodeEfface(c, s)) = Couper(source, sx, 95 + 19 * (s - 1), 19, 19, true);
         for (int f = 1; f <= 9; ++f)
-            sprite(-(100 + 10 * c + f)) = Couper(source, sx, ySmilies + 19 * (f - 1), 19, 19, true);
+            sprite(engine::CodeSmiley(c, f)) =
+                Couper(source, sx, ySmilies + 19 * (f - 1), 19, 19, true);
     }
     a.Marques = marques;
 }
