@@ -27,6 +27,9 @@ inline constexpr int CaseObstacleFin = 999;
 inline constexpr int CaseBombeCorps = 152;
 inline constexpr int CaseBombeMeche = 154;
 inline constexpr int NbOptions = 15;
+// The game's tick at level 1, and the tick of a pair dropped.
+inline constexpr int PeriodeJeu = 650;
+inline constexpr int PeriodeChute = 60;
 
 // The fifteen options by number, as the cycle and the saved game hold them.
 enum Option : int {
@@ -131,7 +134,7 @@ struct EtatJeu {
     std::int32_t PieceSuivanteCouleur1 = 0;
     std::int32_t PieceSuivanteCouleur2 = 0;
 
-    std::int32_t IntervalleJeu = 650;
+    std::int32_t IntervalleJeu = PeriodeJeu;
     std::int32_t CptEffacement = 0;
     std::int32_t CptDescente = 0;
 

@@ -3,6 +3,7 @@
 // The seven timers of the main window, with their periods and states at start.
 // Handlers are wired by the shell.
 
+#include "engine/etat.h"
 #include "platform/core/scheduler.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ namespace engine {
 struct Minuteries {
     explicit Minuteries(platform::Scheduler& s)
         : TmrAnim(s, "TmrAnim", 100, true),
-          TmrJeu(s, "TmrJeu", 650, true),
+          TmrJeu(s, "TmrJeu", PeriodeJeu, true),
           TmrEffacement(s, "TmrEffacement", 75, false),
           TmrDescente(s, "TmrDescente", 100, false),
           TmrMenuClgt(s, "TmrMenuClgt", 450, false),

@@ -95,7 +95,7 @@ void Moteur::PlacerSmilies() {
 void Moteur::FinInitNiveau() {
     ops_.JouerSon(Son::Evenement);
     const int L = e_.Niveau / 3;
-    e_.IntervalleJeu = 650 - 15 * (L - 1);
+    e_.IntervalleJeu = PeriodeJeu - 15 * (L - 1);
     if (e_.IntervalleJeu < 1) e_.IntervalleJeu = 1;
     tmr_.TmrJeu.setInterval(e_.IntervalleJeu);
     ops_.AffCptNiveau();

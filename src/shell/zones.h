@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/window_area.h"
+
 namespace shell {
 
 // A rectangle of window pixels, both bounds inclusive.
@@ -19,8 +21,8 @@ struct Plage {
 };
 
 // The window face.
-inline constexpr int LargeurFace = 496;
-inline constexpr int HauteurFace = 458;
+inline constexpr int LargeurFace = platform::kFaceWidth;
+inline constexpr int HauteurFace = platform::kFaceHeight;
 
 // The menu overlay over the well, when it is open. The menu's pictures are
 // drawn in menu pixels: window pixels less this place's top-left corner.

@@ -29,7 +29,7 @@ void HeadlessDesktop::moveWindowBy(int dx, int dy) {
     // face's band that is solid from side to side, rows 39 to 244.
     const int f = windowFactor();
     const ScreenRect place =
-        keptOnArea({left_ + dx, top_ + dy, kLargeurFace * f, kHauteurFace * f},
+        keptOnArea({left_ + dx, top_ + dy, kFaceWidth * f, kFaceHeight * f},
                    {0, 0, kLargeurEcran, kHauteurEcran}, {2 * f, 39 * f, 492 * f, 206 * f});
     if (place.left == left_ && place.top == top_) return;
     left_ = place.left;
@@ -133,12 +133,12 @@ void HeadlessDesktop::setWindowSize(int factor) {
     const int avant = windowFactor();
     factor_ = factor;
     // The centre stays where it was.
-    left_ += kLargeurFace * (avant - windowFactor()) / 2;
-    top_ += kHauteurFace * (avant - windowFactor()) / 2;
+    left_ += kFaceWidth * (avant - windowFactor()) / 2;
+    top_ += kFaceHeight * (avant - windowFactor()) / 2;
 }
 
 bool HeadlessDesktop::windowSizeFits(int factor) const {
-    return kLargeurFace * factor <= kLargeurEcran && kHauteurFace * factor <= kHauteurEcran;
+    return kFaceWidth * factor <= kLargeurEcran && kFaceHeight * factor <= kHauteurEcran;
 }
 
 void HeadlessDesktop::showHelp(const HelpPage& page) {

@@ -10,6 +10,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/gamepads.h"
 #include "platform/core/settings_store.h"
+#include "platform/core/window_area.h"
 
 namespace platform {
 
@@ -111,9 +112,8 @@ private:
     bool handCursor_ = false;
     // The screen, all of it available, and the face at 1x.
     static constexpr int kLargeurEcran = 1280, kHauteurEcran = 1024;
-    static constexpr int kLargeurFace = 496, kHauteurFace = 458;
-    int left_ = (kLargeurEcran - kLargeurFace) / 2;
-    int top_ = (kHauteurEcran - kHauteurFace) / 2;
+    int left_ = (kLargeurEcran - kFaceWidth) / 2;
+    int top_ = (kHauteurEcran - kFaceHeight) / 2;
     bool mailProbe_ = false;
     bool urlOpenerMissing_ = false;
     std::uint16_t langId_ = 0x0409;

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// The window's face in its own pixels (before the size factor).
+inline constexpr int kFaceWidth = 496;
+inline constexpr int kFaceHeight = 458;
+
 // A rectangle in screen pixels.
 struct ScreenRect {
     int left = 0;
