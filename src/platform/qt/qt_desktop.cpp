@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -72,6 +73,26 @@ QString TexteStandard(ModalResult r) {
     const QDialogButtonBox boite(b);
     return boite.button(b)->text();
 }
+
+// The desktop's own style with its lengths k times larger: a dialog drawn at
+// a fixed size gets its margins, spacings, frames, radio marks and icons
+// grown as its fonts are, so that its layout is the one at 1, magnified.
+class StyleAgrandi : public QProxyStyle {
+public:
+    StyleAgrandi(const QString& base, int k) : QProxyStyle(base), k_(k) {}
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        return v > 0 ? v * k_ : v;
+    }
+    int layoutSpacing(QSizePolicy::ControlType a, QSizePolicy::ControlType b, Qt::Orientation o,
+                      const QStyleOption* option, const QWidget* w) const override {
+        const int v = QProxyStyle::layoutSpacing(a, b, o, option, w);
+        return v > 0 ? v * k_ : v;
+    }
+
+private:
+    int k_;
+};
 
 }  // namespace
 
@@ -305,7 +326,19 @@ void QtDesktop::trayPopup() {
     if (trayMenu_) trayMenu_->popup(QCursor::pos());
 }
 
+void QtDesktop::styleDialog(QWidget& d) const {
+    const int k = dialogScale();
+    if (k == 1) return;
+    auto& style = styles_[k];
+    if (!style) style = std::make_unique<StyleAgrandi>(QApplication::style()->name(), k);
+    // A widget's style is its own, not its children's.
+    if (d.style() != style.get()) d.setStyle(style.get());
+    for (QWidget* w : d.findChildren<QWidget*>())
+        if (w->style() != style.get()) w->setStyle(style.get());
+}
+
 void QtDesktop::placeDialog(QWidget& d) const {
+    styleDialog(d);
     d.adjustSize();
     if (!window_) return;
     const QRect f = window_->frameGeometry();
@@ -330,6 +363,7 @@ ModalResult QtDesktop::messageBox(const std::string& text) {
     box.setText(Texte(text));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setStandardButtons(QMessageBox::Ok);
+    styleDialog(box);
     box.exec();
     if (onModalClosed) onModalClosed();
     return ModalResult::Ok;
@@ -413,13 +447,14 @@ void QtDesktop::showHelp(const HelpPage& page) {
     colonne->addWidget(onglets);
     // Wide enough for a key and its meaning on one line, in every language.
     const int largeur = d.fontMetrics().averageCharWidth() * 80;
+    const int k = dialogScale();
     for (const HelpSection& section : page.sections) {
         auto* contenu = new QWidget;
         auto* haut = new QVBoxLayout(contenu);
         if (!section.intro.empty()) haut->addWidget(Etiquette(Texte(section.intro)));
         auto* grille = new QGridLayout;
-        grille->setHorizontalSpacing(12);
-        grille->setVerticalSpacing(8);
+        grille->setHorizontalSpacing(12 * k);
+        grille->setVerticalSpacing(8 * k);
         int rang = 0;
         for (const HelpLine& ligne : section.lines) {
             int col = 0;
@@ -435,7 +470,7 @@ void QtDesktop::showHelp(const HelpPage& page) {
             } else if (ligne.picture > 0) {
                 // An option: its name over its effect, beside its icon.
                 auto* bloc = new QVBoxLayout;
-                bloc->setSpacing(2);
+                bloc->setSpacing(2 * k);
                 bloc->addWidget(Etiquette(Texte(ligne.term), true));
                 bloc->addWidget(Etiquette(Texte(ligne.text)));
                 grille->addLayout(bloc, rang, col);
@@ -464,7 +499,9 @@ void QtDesktop::showHelp(const HelpPage& page) {
     if (!toolkitTranslated()) boutons->button(QDialogButtonBox::Close)->setText(Texte(page.close));
     QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     colonne->addWidget(boutons);
-    // As tall as the tallest section, within most of the screen.
+    // As tall as the tallest section, within most of the screen, measured in
+    // the style of the size.
+    styleDialog(d);
     int hauteur = 0;
     for (int i = 0; i < onglets->count(); ++i) {
         const QLayout* l = static_cast<QScrollArea*>(onglets->widget(i))->widget()->layout();
@@ -474,7 +511,7 @@ void QtDesktop::showHelp(const HelpPage& page) {
     const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen();
     const int plafond = ecran ? ecran->availableGeometry().height() * 3 / 4 : 600;
     onglets->setMinimumHeight(
-        std::min(hauteur + onglets->tabBar()->sizeHint().height() + 8, plafond));
+        std::min(hauteur + onglets->tabBar()->sizeHint().height() + 8 * k, plafond));
     placeDialog(d);
     d.exec();
     if (onModalClosed) onModalClosed();

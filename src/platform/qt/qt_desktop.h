@@ -21,6 +21,7 @@
 #include "platform/sound/sound_output.h"
 
 class QMenu;
+class QStyle;
 class QSystemTrayIcon;
 class QLabel;
 class QTranslator;
@@ -127,6 +128,9 @@ private:
     // face pixels go through dialogScale().
     int dialogScale() const { return fixedSize_ ? scale_ : 1; }
     void scaleDialog(QWidget& dialog) const;
+    // Gives a dialog built whole, and its widgets, the style of the size: its
+    // lengths dialogScale() times the desktop's.
+    void styleDialog(QWidget& dialog) const;
     QPixmap scaledPicture(const QImage& picture) const;
     // Around showing or raising the window: the launch's token handed over.
     void beginActivation();
@@ -156,7 +160,8 @@ private:
     bool suiviActivation_ = false;
     bool activeSuivi_ = true;
     Gamepads* pads_ = nullptr;
-    std::function<bool(ModalResult)> closeChoice_;  // while a choice dialog is open
+    std::function<bool(ModalResult)> closeChoice_;           // while a choice dialog is open
+    mutable std::map<int, std::unique_ptr<QStyle>> styles_;  // by size, made when first needed
 };
 
 }  // namespace platform
