@@ -102,11 +102,9 @@ void Jeu::AideClick() {
         return lang::Colonne(aide(lang::AideTouche1 + ligneTouches), 1);
     };
     platform::HelpSection manette{aide(lang::AideTitreManette), aide(lang::AideIntroManette), {}};
-    std::vector<std::string> deplacer =
-        BoutonsChoisis(reglages_, {Action::Gauche, Action::Droite}, l);
-    deplacer.push_back(bouton(PadButton::LeftStick));  // the stick pushed aside
     manette.lines = {
-        {0, Liste(deplacer), effet(0)},
+        {0, Liste(BoutonsChoisis(reglages_, {Action::Gauche, Action::Droite}, l)), effet(0)},
+        {0, bouton(PadButton::LeftStick), effet(0)},  // the stick pushed aside
         {0, Liste(BoutonsChoisis(reglages_, {Action::Tourner}, l)), effet(1)},
         {0, Liste(BoutonsChoisis(reglages_, {Action::Descendre}, l)), effet(2)},
         {0, Liste(BoutonsChoisis(reglages_, {Action::Pause}, l)), aide(lang::AideManettePause)},

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings, games and help windows at the fixed sizes 2 and 3, in
 // German (the longest key names): every button as wide as its text needs,
-// with its margins, radio marks and icons grown by the size as the fonts are.
+// with its margins, radio marks and icons grown by the size as the fonts are,
+// and every label on every page whole.
 // The test `xvfb.dialogues` runs these on an X server; with BL_CAPTURES set
-// to a folder, each window is left there as a PNG (reglages-de-2x.png...).
+// to a folder, each window is left there as a PNG (reglages-de-2x.png, and
+// aide-de-2x-1.png... for each page of the help).
 
 #include <gtest/gtest.h>
 
@@ -11,11 +13,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -105,15 +110,50 @@ std::vector<std::string> Defauts(const std::function<void()>& ouvrir, int k, con
                 dire(b->text(), "margins " + std::to_string(b->width() - texte - icone) +
                                     " px, not " + std::to_string(k * marge));
         }
+        // Every label on every page whole: as tall as its lines need, and
+        // within what its scrolling area shows across.
+        const auto etiquettes = [&] {
+            for (QLabel* l : d->findChildren<QLabel*>()) {
+                if (!l->isVisible() || l->text().isEmpty()) continue;
+                if (l->wordWrap() ? l->height() < l->heightForWidth(l->width())
+                                  : l->width() < l->sizeHint().width())
+                    dire(l->text(), "label " + std::to_string(l->width()) + "x" +
+                                        std::to_string(l->height()) + " px cut");
+                for (QWidget* p = l->parentWidget(); p; p = p->parentWidget()) {
+                    auto* zone = qobject_cast<QScrollArea*>(p);
+                    if (!zone) continue;
+                    const QRect r(l->mapTo(zone->viewport(), QPoint(0, 0)), l->size());
+                    if (r.right() >= zone->viewport()->width())
+                        dire(l->text(), "label cut on the right");
+                    break;
+                }
+            }
+        };
+        const char* captures = std::getenv("BL_CAPTURES");
+        const auto capturer = [&](const QString& suite) {
+            if (captures)
+                d->grab().save(
+                    QDir(QString::fromUtf8(captures))
+                        .filePath(QStringLiteral("%1-de-%2x%3.png").arg(nom).arg(k).arg(suite)));
+        };
+        const auto pages = d->findChildren<QTabWidget*>();
+        if (pages.isEmpty()) {
+            etiquettes();
+            capturer({});
+        }
+        for (QTabWidget* t : pages)
+            for (int i = 0; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                QCoreApplication::sendPostedEvents();
+                etiquettes();
+                capturer(QStringLiteral("-%1").arg(i + 1));
+            }
         for (QTabBar* onglets : d->findChildren<QTabBar*>())
             for (int i = 0; i < onglets->count(); ++i)
                 if (onglets->tabRect(i).width() <
                     onglets->fontMetrics().horizontalAdvance(onglets->tabText(i)) + k * marge)
                     dire(onglets->tabText(i),
                          "tab " + std::to_string(onglets->tabRect(i).width()) + " px");
-        if (const char* dossier = std::getenv("BL_CAPTURES"))
-            d->grab().save(QDir(QString::fromUtf8(dossier))
-                               .filePath(QStringLiteral("%1-de-%2x.png").arg(nom).arg(k)));
         d->reject();
     });
     ouvrir();

@@ -98,7 +98,8 @@ TEST(Aide, TheHelpTellsThePadsButtonsAndTheReplaysKeys) {
     EXPECT_EQ(lang::Cp1252VersUtf8(manette.heading), "Gamepad");
     EXPECT_FALSE(manette.intro.empty());
     const Lignes attendues = {
-        {"Steuerkreuz links, Steuerkreuz rechts, Linker Stick", "das Paar verschieben"},
+        {"Steuerkreuz links, Steuerkreuz rechts", "das Paar verschieben"},
+        {"Linker Stick", "das Paar verschieben"},
         {"Y, B", "das Paar drehen"},
         {"Steuerkreuz runter, X", "das Paar schnell fallen lassen"},
         {"Start",

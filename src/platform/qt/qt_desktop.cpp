@@ -475,10 +475,14 @@ void QtDesktop::showHelp(const HelpPage& page) {
                 bloc->addWidget(Etiquette(Texte(ligne.text)));
                 grille->addLayout(bloc, rang, col);
             } else {
+                // Each fills its cell, its text at the top: an aligned item in
+                // a grid keeps its own width, past the column's.
                 QLabel* terme = Etiquette(Texte(ligne.term), true);
                 terme->setWordWrap(false);
-                grille->addWidget(terme, rang, col, Qt::AlignTop);
-                grille->addWidget(Etiquette(Texte(ligne.text)), rang, col + 1, Qt::AlignTop);
+                QLabel* texte = Etiquette(Texte(ligne.text));
+                for (QLabel* l : {terme, texte}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                grille->addWidget(terme, rang, col);
+                grille->addWidget(texte, rang, col + 1);
             }
             ++rang;
         }
@@ -491,22 +495,31 @@ void QtDesktop::showHelp(const HelpPage& page) {
         defilement->setWidgetResizable(true);
         defilement->setFrameShape(QFrame::NoFrame);
         defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        contenu->setMinimumWidth(largeur);
-        defilement->setMinimumWidth(largeur + defilement->verticalScrollBar()->sizeHint().width());
         onglets->addTab(defilement, Texte(section.heading));
     }
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close);
     if (!toolkitTranslated()) boutons->button(QDialogButtonBox::Close)->setText(Texte(page.close));
     QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     colonne->addWidget(boutons);
-    // As tall as the tallest section, within most of the screen, measured in
-    // the style of the size.
+    // Measured in the style of the size: each section as wide as its widest
+    // line needs, if more, and as tall as its lines wrap at that width (a
+    // scrolling area would squeeze them to one line each); the window as
+    // tall as the tallest section, within most of the screen.
     styleDialog(d);
+    d.ensurePolished();
     int hauteur = 0;
     for (int i = 0; i < onglets->count(); ++i) {
-        const QLayout* l = static_cast<QScrollArea*>(onglets->widget(i))->widget()->layout();
-        hauteur = std::max(
-            hauteur, l->hasHeightForWidth() ? l->heightForWidth(largeur) : l->sizeHint().height());
+        auto* defilement = static_cast<QScrollArea*>(onglets->widget(i));
+        QWidget* contenu = defilement->widget();
+        // The layouts still hold what they measured before the style came.
+        QLayout* l = contenu->layout();
+        for (QLayout* sous : contenu->findChildren<QLayout*>()) sous->invalidate();
+        l->invalidate();
+        const int large = std::max(largeur, l->minimumSize().width());
+        const int haut = l->hasHeightForWidth() ? l->heightForWidth(large) : l->sizeHint().height();
+        contenu->setMinimumSize(large, haut);
+        defilement->setMinimumWidth(large + defilement->verticalScrollBar()->sizeHint().width());
+        hauteur = std::max(hauteur, haut);
     }
     const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen();
     const int plafond = ecran ? ecran->availableGeometry().height() * 3 / 4 : 600;
