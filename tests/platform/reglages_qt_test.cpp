@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window on the Qt desktop: while it waits for a pad's button,
-// a key says that a button is awaited and only Esc cancels.
+// a key says that a button is awaited and only Esc cancels; at a size whose
+// window the screen cannot hold, it comes a size down.
 
 #include <gtest/gtest.h>
 
@@ -37,16 +38,24 @@ bool Montre(const QDialog& d, const std::string& texte) {
     return false;
 }
 
-TEST(ReglagesQt, AKeyWhileAPadButtonIsAwaitedSaysSoAndOnlyEscCancels) {
-    if (!ApplicationWidgets()) GTEST_SKIP() << "a plain application was made first";
+// The real game on the Qt desktop.
+struct JeuQt {
+    JeuQt() : hasard(3), bureau(bdr, son), partie(scheduler, hasard, bureau), jeu(partie.jeu()) {
+        jeu.FormCreate("");
+    }
     platform::Scheduler scheduler;
-    platform::Random hasard(3);
+    platform::Random hasard;
     platform::MemorySettingsStore bdr;
     platform::SoundOutput son;
-    platform::QtDesktop bureau(bdr, son);
-    shell::Partie partie(scheduler, hasard, bureau);
-    shell::Jeu& jeu = partie.jeu();
-    jeu.FormCreate("");
+    platform::QtDesktop bureau;
+    shell::Partie partie;
+    shell::Jeu& jeu;
+};
+
+TEST(ReglagesQt, AKeyWhileAPadButtonIsAwaitedSaysSoAndOnlyEscCancels) {
+    if (!ApplicationWidgets()) GTEST_SKIP() << "a plain application was made first";
+    JeuQt j;
+    shell::Jeu& jeu = j.jeu;
     jeu.etat().Langue = lang::LangueFrancais;
     const auto texte = [&](lang::EntreeReglage e) {
         return jeu.langue().TexteReglage(e, lang::LangueFrancais);
@@ -76,6 +85,28 @@ TEST(ReglagesQt, AKeyWhileAPadButtonIsAwaitedSaysSoAndOnlyEscCancels) {
     });
     jeu.ReglagesClick();
     EXPECT_EQ(jeu.reglages(), shell::Reglages::ParDefaut());
+}
+
+// The offscreen desktop's screen (800 x 600) cannot hold the settings at 3:
+// they come down to a size it holds, or to 1.
+TEST(ReglagesQt, AWindowLargerThanTheScreenComesASizeDown) {
+    if (!ApplicationWidgets()) GTEST_SKIP() << "a plain application was made first";
+    JeuQt j;
+    ASSERT_TRUE(j.jeu.ChangerReglage("scale", "3"));
+    j.bureau.setWindowScale(3, 3);
+    QObject contexte;
+    QTimer::singleShot(0, &contexte, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        const double un = QApplication::font(d).pointSizeF();
+        const QSize place = d->screen()->availableGeometry().size();
+        EXPECT_LT(d->font().pointSizeF(), 3 * un);
+        EXPECT_TRUE(d->font().pointSizeF() == un ||
+                    (d->width() <= place.width() && d->height() <= place.height()))
+            << d->width() << "x" << d->height() << " at " << d->font().pointSizeF() / un;
+        d->reject();
+    });
+    j.jeu.ReglagesClick();
 }
 
 }  // namespace

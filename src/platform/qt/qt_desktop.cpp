@@ -326,19 +326,61 @@ void QtDesktop::trayPopup() {
     if (trayMenu_) trayMenu_->popup(QCursor::pos());
 }
 
-void QtDesktop::styleDialog(QWidget& d) const {
-    const int k = dialogScale();
-    if (k == 1) return;
-    auto& style = styles_[k];
-    if (!style) style = std::make_unique<StyleAgrandi>(QApplication::style()->name(), k);
-    // A widget's style is its own, not its children's.
-    if (d.style() != style.get()) d.setStyle(style.get());
-    for (QWidget* w : d.findChildren<QWidget*>())
-        if (w->style() != style.get()) w->setStyle(style.get());
+namespace {
+// The factor a dialog is drawn at (scaleDialog notes it on the dialog).
+int Facteur(const QWidget& d) {
+    return std::max(1, d.property("bl-facteur").toInt());
+}
+}  // namespace
+
+void QtDesktop::scaleDialogTo(QWidget& d, int k) const {
+    d.setProperty("bl-facteur", k);
+    // The desktop's font at k times its size: the same text, drawn larger, as sharp.
+    QFont f = QApplication::font(&d);
+    if (k > 1) {
+        if (f.pixelSize() > 0)
+            f.setPixelSize(f.pixelSize() * k);
+        else
+            f.setPointSizeF(f.pointSizeF() * k);
+    }
+    d.setFont(f);
+    styleDialog(d);
 }
 
-void QtDesktop::placeDialog(QWidget& d) const {
+void QtDesktop::styleDialog(QWidget& d) const {
+    const int k = Facteur(d);
+    QStyle* style = QApplication::style();
+    if (k > 1) {
+        auto& agrandi = styles_[k];
+        if (!agrandi) agrandi = std::make_unique<StyleAgrandi>(style->name(), k);
+        style = agrandi.get();
+    }
+    // A widget's style is its own, not its children's.
+    QList<QWidget*> widgets = d.findChildren<QWidget*>();
+    widgets.push_back(&d);
+    bool change = false;
+    for (QWidget* w : widgets)
+        if (w->style() != style) w->setStyle(style), change = true;
+    if (!change) return;
+    // Widgets not shown yet do not tell their layouts that they changed:
+    // what the layouts measured before is forgotten.
+    for (QWidget* w : widgets) w->updateGeometry();
+    for (QLayout* l : d.findChildren<QLayout*>()) l->invalidate();
+}
+
+void QtDesktop::placeDialog(QWidget& d, const std::function<void()>& remesurer) const {
     styleDialog(d);
+    if (remesurer) remesurer();
+    // Larger than the screen's free area, a dialog comes a size down until it fits.
+    if (const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen()) {
+        const QSize place = ecran->availableGeometry().size();
+        for (int k = Facteur(d); k > 1; --k) {
+            const QSize s = d.sizeHint().expandedTo(d.minimumSizeHint());
+            if (s.width() <= place.width() && s.height() <= place.height()) break;
+            scaleDialogTo(d, k - 1);
+            if (remesurer) remesurer();
+        }
+    }
     d.adjustSize();
     if (!window_) return;
     const QRect f = window_->frameGeometry();
@@ -445,8 +487,6 @@ void QtDesktop::showHelp(const HelpPage& page) {
     auto* colonne = new QVBoxLayout(&d);
     auto* onglets = new QTabWidget;
     colonne->addWidget(onglets);
-    // Wide enough for a key and its meaning on one line, in every language.
-    const int largeur = d.fontMetrics().averageCharWidth() * 80;
     const int k = dialogScale();
     for (const HelpSection& section : page.sections) {
         auto* contenu = new QWidget;
@@ -501,31 +541,31 @@ void QtDesktop::showHelp(const HelpPage& page) {
     if (!toolkitTranslated()) boutons->button(QDialogButtonBox::Close)->setText(Texte(page.close));
     QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     colonne->addWidget(boutons);
-    // Measured in the style of the size: each section as wide as its widest
-    // line needs, if more, and as tall as its lines wrap at that width (a
-    // scrolling area would squeeze them to one line each); the window as
+    // Measured in the dialog's style and font: each section as wide as its
+    // widest line needs, if more, and as tall as its lines wrap at that width
+    // (a scrolling area would squeeze them to one line each); the window as
     // tall as the tallest section, within most of the screen.
-    styleDialog(d);
-    d.ensurePolished();
-    int hauteur = 0;
-    for (int i = 0; i < onglets->count(); ++i) {
-        auto* defilement = static_cast<QScrollArea*>(onglets->widget(i));
-        QWidget* contenu = defilement->widget();
-        // The layouts still hold what they measured before the style came.
-        QLayout* l = contenu->layout();
-        for (QLayout* sous : contenu->findChildren<QLayout*>()) sous->invalidate();
-        l->invalidate();
-        const int large = std::max(largeur, l->minimumSize().width());
-        const int haut = l->hasHeightForWidth() ? l->heightForWidth(large) : l->sizeHint().height();
-        contenu->setMinimumSize(large, haut);
-        defilement->setMinimumWidth(large + defilement->verticalScrollBar()->sizeHint().width());
-        hauteur = std::max(hauteur, haut);
-    }
-    const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen();
-    const int plafond = ecran ? ecran->availableGeometry().height() * 3 / 4 : 600;
-    onglets->setMinimumHeight(
-        std::min(hauteur + onglets->tabBar()->sizeHint().height() + 8 * k, plafond));
-    placeDialog(d);
+    const auto mesurer = [&] {
+        d.ensurePolished();
+        const int large = d.fontMetrics().averageCharWidth() * 80;
+        int hauteur = 0;
+        for (int i = 0; i < onglets->count(); ++i) {
+            auto* defilement = static_cast<QScrollArea*>(onglets->widget(i));
+            QWidget* contenu = defilement->widget();
+            const QLayout* l = contenu->layout();
+            contenu->setMinimumSize(0, 0);
+            const int w = std::max(large, l->minimumSize().width());
+            const int h = l->hasHeightForWidth() ? l->heightForWidth(w) : l->sizeHint().height();
+            contenu->setMinimumSize(w, h);
+            defilement->setMinimumWidth(w + defilement->verticalScrollBar()->sizeHint().width());
+            hauteur = std::max(hauteur, h);
+        }
+        const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen();
+        const int plafond = ecran ? ecran->availableGeometry().height() * 3 / 4 : 600;
+        onglets->setMinimumHeight(
+            std::min(hauteur + onglets->tabBar()->sizeHint().height() + 8 * k, plafond));
+    };
+    placeDialog(d, mesurer);
     d.exec();
     if (onModalClosed) onModalClosed();
 }
@@ -553,15 +593,7 @@ bool QtDesktop::windowSizeFits(int factor) const {
 }
 
 void QtDesktop::scaleDialog(QWidget& d) const {
-    const int k = dialogScale();
-    if (k == 1) return;
-    // The desktop's font at k times its size: the same text, drawn larger, as sharp.
-    QFont f = d.font();
-    if (f.pixelSize() > 0)
-        f.setPixelSize(f.pixelSize() * k);
-    else
-        f.setPointSizeF(f.pointSizeF() * k);
-    d.setFont(f);
+    if (dialogScale() > 1) scaleDialogTo(d, dialogScale());
 }
 
 QPixmap QtDesktop::scaledPicture(const QImage& picture) const {

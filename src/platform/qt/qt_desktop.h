@@ -122,14 +122,18 @@ public:
     }
 
 private:
-    void placeDialog(QWidget& dialog) const;
+    // Puts a dialog built whole in its style, brings it a size down while it
+    // is larger than the screen (then `remeasure` sizes what it sized by
+    // hand again), and centres it on the window.
+    void placeDialog(QWidget& dialog, const std::function<void()>& remeasure = {}) const;
     // At a fixed size the dialogs are drawn at the window's factor: their
     // text and pictures that many times larger. Lengths the game gives in
     // face pixels go through dialogScale().
     int dialogScale() const { return fixedSize_ ? scale_ : 1; }
     void scaleDialog(QWidget& dialog) const;
-    // Gives a dialog built whole, and its widgets, the style of the size: its
-    // lengths dialogScale() times the desktop's.
+    // A dialog at factor k: the desktop's font k times larger, and the style
+    // of its widgets, whose lengths are k times the desktop's.
+    void scaleDialogTo(QWidget& dialog, int k) const;
     void styleDialog(QWidget& dialog) const;
     QPixmap scaledPicture(const QImage& picture) const;
     // Around showing or raising the window: the launch's token handed over.
