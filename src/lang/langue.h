@@ -89,8 +89,8 @@ enum EntreeAide : int {
     AideRegardPause,    // Space
     AideRegardFin,      // Esc
     AideRegardEpaules,  // the pad's shoulders
-    // The gamepad: the title, its intro, then the lines no key line says
-    // (the moves, the turn, the drop and the new game say what the keys' do).
+    // The gamepad: the title, its intro, then what no line of the keys says
+    // (the moves, the turn, the drop and the new game take the keys' words).
     AideTitreManette,
     AideIntroManette,
     AideManettePause,
