@@ -90,7 +90,7 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
         {"F1\tcette aide", "F1\tthis help", "F1\tdiese Hilfe", "F1\tdeze hulp", "F1\testa ayuda",
          "F1\testa ajuda", "F1\tquesto aiuto"},
         {"F2\tnouvelle partie", "F2\tnew game", "F2\tneues Spiel", "F2\tnieuw spel",
-         "F2\tjuego nuevo", "F2\tnovo jogo", "F2\tnuovo gioco"},
+         "F2\tnuevo juego", "F2\tnovo jogo", "F2\tnuovo gioco"},
         {"F3\tson activé ou coupé", "F3\tsound on or off", "F3\tTon an oder aus",
          "F3\tgeluid aan of uit", "F3\tsonido sí o no", "F3\tsom ligado ou desligado",
          "F3\tsuono acceso o spento"},
@@ -299,6 +299,72 @@ const std::array<std::array<const char*, NbLangues>, NbEntreesAide>& LignesAide(
          "Zon\tHet volgende paar bestaat uit twee smilies.",
          "Sol\tLa próxima pareja son dos smilies.", "Sol\tO próximo par são dois smilies.",
          "Sole\tLa prossima coppia è fatta di due smilies."},
+
+        // A recorded game watched in the window.
+        {"Revoir une partie", "Watching a game", "Ein Spiel ansehen", "Een spel bekijken",
+         "Ver una partida", "Ver um jogo", "Rivedere una partita"},
+        {"Pendant qu'une de vos parties est revue (F7, Revoir), le jeu en cours attend et ces "
+         "touches servent au film :",
+         "While one of your games is watched again (F7, Watch), the game in play waits and these "
+         "keys drive the replay:",
+         "Während eines Ihrer Spiele noch einmal angesehen wird (F7, Ansehen), wartet das "
+         "laufende Spiel, und diese Tasten steuern die Wiedergabe:",
+         "Terwijl een van uw spellen opnieuw bekeken wordt (F7, Bekijken), wacht het lopende "
+         "spel en sturen deze toetsen de herhaling:",
+         "Mientras se vuelve a ver una de sus partidas (F7, Ver), la partida en curso espera y "
+         "estas teclas manejan la repetición:",
+         "Enquanto um dos seus jogos é visto de novo (F7, Ver), o jogo em curso espera e estas "
+         "teclas comandam a repetição:",
+         "Mentre una delle vostre partite viene rivista (F7, Guarda), il gioco in corso aspetta e "
+         "questi tasti guidano la replica:"},
+        {"vitesse 1x, 2x, 4x, 8x", "speed 1x, 2x, 4x, 8x", "Tempo 1x, 2x, 4x, 8x",
+         "snelheid 1x, 2x, 4x, 8x", "velocidad 1x, 2x, 4x, 8x", "velocidade 1x, 2x, 4x, 8x",
+         "velocità 1x, 2x, 4x, 8x"},
+        {"pause ou reprise", "pause or resume", "Pause oder weiter", "pauze of verder",
+         "pausa o seguir", "pausa ou retomar", "pausa o riprendere"},
+        {"finir de regarder (comme le bouton de fermeture de la face)",
+         "end the watch (as does the close button on the face)",
+         "das Ansehen beenden (wie der Schließknopf auf der Fläche)",
+         "het bekijken beëindigen (zoals de sluitknop op de voorkant)",
+         "terminar de ver (como el botón de cierre de la cara)",
+         "terminar de ver (como o botão de fechar da face)",
+         "finire di guardare (come il pulsante di chiusura sulla faccia)"},
+        {"plus lent, plus vite", "slower, faster", "langsamer, schneller", "langzamer, sneller",
+         "más lento, más rápido", "mais lento, mais rápido", "più lento, più veloce"},
+
+        // The gamepad.
+        {"Manette", "Gamepad", "Gamepad", "Gamepad", "Mando", "Comando", "Gamepad"},
+        {"Toute manette courante joue sans réglage ; les réglages (F6) changent ses boutons.",
+         "Any common gamepad plays without set-up; the settings (F6) change its buttons.",
+         "Jedes übliche Gamepad spielt ohne Einrichtung; die Einstellungen (F6) ändern seine "
+         "Knöpfe.",
+         "Elke gangbare gamepad speelt zonder instellen; de instellingen (F6) veranderen zijn "
+         "knoppen.",
+         "Cualquier mando corriente juega sin ajustes; los ajustes (F6) cambian sus botones.",
+         "Qualquer comando comum joga sem configuração; as definições (F6) mudam os seus botões.",
+         "Qualsiasi gamepad comune gioca senza impostazioni; le impostazioni (F6) cambiano i suoi "
+         "pulsanti."},
+        {"pause avec le menu, ou reprise ; commencer un niveau quand sa bannière s'affiche",
+         "pause with the menu, or resume; start a level when its banner shows",
+         "Pause mit dem Menü, oder weiter; ein Niveau beginnen, wenn sein Banner erscheint",
+         "pauze met het menu, of verder; een niveau beginnen wanneer zijn banier verschijnt",
+         "pausa con el menú, o seguir; empezar un nivel cuando aparece su cartel",
+         "pausa com o menu, ou retomar; começar um nível quando aparece o seu letreiro",
+         "pausa con il menu, o riprendere; iniziare un livello quando appare il suo cartello"},
+        {"dans le menu ouvert : allumer une ligne, puis la choisir",
+         "in the open menu: light a line, then choose it",
+         "im offenen Menü: eine Zeile aufleuchten lassen, dann wählen",
+         "in het open menu: een regel oplichten, dan kiezen",
+         "en el menú abierto: iluminar una línea y luego elegirla",
+         "no menu aberto: acender uma linha e depois escolhê-la",
+         "nel menu aperto: illuminare una riga, poi sceglierla"},
+        {"OK et Annuler dans les dialogues du jeu ; A valide aussi le panneau du record",
+         "OK and Cancel in the game's dialogs; A is also OK in the record panel",
+         "OK und Abbrechen in den Dialogen des Spiels; A ist auch OK im Rekordfeld",
+         "OK en Annuleren in de dialogen van het spel; A is ook OK in het recordpaneel",
+         "Aceptar y Cancelar en los diálogos del juego; A también acepta en el panel de la marca",
+         "OK e Cancelar nos diálogos do jogo; A também confirma no painel do recorde",
+         "OK e Annulla nei dialoghi del gioco; A conferma anche nel pannello del record"},
     }};
     return lignes;
 }

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "platform/core/gamepads.h"
+
 namespace lang {
 
 enum Entree : int {
@@ -79,7 +81,22 @@ enum EntreeAide : int {
     AideTouche1,
     AideSouris1 = AideTouche1 + 14,
     AideOption1 = AideSouris1 + 5,
-    NbEntreesAide = AideOption1 + 15
+    // A recorded game watched in the window: the title, its intro, then what
+    // each of its keys does (the keys' names come from NomTouche, NomBouton).
+    AideTitreRegard = AideOption1 + 15,
+    AideIntroRegard,
+    AideRegardVitesse,  // 1 to 4
+    AideRegardPause,    // Space
+    AideRegardFin,      // Esc
+    AideRegardEpaules,  // the pad's shoulders
+    // The gamepad: the title, its intro, then what no line of the keys says
+    // (the moves, the turn, the drop and the new game take the keys' words).
+    AideTitreManette,
+    AideIntroManette,
+    AideManettePause,
+    AideManetteMenu,
+    AideManetteDialogues,
+    NbEntreesAide
 };
 inline constexpr int NbAideTouches = AideSouris1 - AideTouche1;
 inline constexpr int NbAideSouris = AideOption1 - AideSouris1;
@@ -108,6 +125,7 @@ enum EntreeReglage : int {
     RegBoutonDejaPris,     // followed by the action's name
     RegManettesBranchees,  // followed by the pads' names
     RegAucuneManette,
+    RegAttendManette,  // a key pressed while a pad's button is awaited
     NbEntreesReglage
 };
 
@@ -153,6 +171,14 @@ int LangueDepuisIdentifiant(std::uint16_t identifiant);
 
 // The ISO 639-1 code of language 1..7 ("fr", "en"...); English for any other.
 const char* CodeLangue(int langue);
+
+// A key as the player reads it in language 1..7, in Windows-1252: the help's
+// words ("Leertaste", "Pavé 4"), a letter, digit or function key as printed.
+// The settings file keeps platform::vk::NomDeCode's names instead.
+std::string NomTouche(int code, int langue);
+// A pad's button as players know it in language 1..7 ("D-pad left", "A",
+// "LB"); the settings file keeps the mapping's names ("dpleft").
+std::string NomBouton(platform::PadButton b, int langue);
 
 // Removes every "%0D%0A", letters in any case.
 std::string SansSautsDeLigne(std::string texte);

@@ -32,7 +32,7 @@ const std::array<std::vector<Action>, lang::NbAideTouches> ActionsDesLignes = {{
 
 // The keys a line names as the player set them, or "" while they are the
 // usual ones (the line's own words then say them in the game's language).
-std::string TouchesChoisies(const Reglages& r, const std::vector<Action>& actions) {
+std::string TouchesChoisies(const Reglages& r, const std::vector<Action>& actions, int langue) {
     static const Reglages defaut = Reglages::ParDefaut();
     std::string noms;
     bool changees = false;
@@ -40,9 +40,28 @@ std::string TouchesChoisies(const Reglages& r, const std::vector<Action>& action
         const auto i = static_cast<std::size_t>(a);
         changees = changees || r.touches[i] != defaut.touches[i];
         for (int code : r.touches[i])
-            if (code != 0) noms += (noms.empty() ? "" : ", ") + platform::vk::NomDeCode(code);
+            if (code != 0) noms += (noms.empty() ? "" : ", ") + lang::NomTouche(code, langue);
     }
     return changees ? noms : std::string();
+}
+
+// Names joined as a line's first column ("LB, RB").
+std::string Liste(const std::vector<std::string>& noms) {
+    std::string liste;
+    for (const std::string& n : noms) liste += (liste.empty() ? "" : ", ") + n;
+    return liste;
+}
+
+// The pad's buttons of some actions, as the player chose them.
+std::vector<std::string> BoutonsChoisis(const Reglages& r, const std::vector<Action>& actions,
+                                        int langue) {
+    std::vector<std::string> noms;
+    for (Action a : actions)
+        for (int i = 0; i < NbActionsManette; ++i)
+            if (ActionsManette[static_cast<std::size_t>(i)] == a)
+                for (const auto& b : r.boutons[static_cast<std::size_t>(i)])
+                    if (b) noms.push_back(lang::NomBouton(*b, langue));
+    return noms;
 }
 
 }  // namespace
@@ -64,7 +83,7 @@ void Jeu::AideClick() {
     for (int i = 0; i < lang::NbAideTouches; ++i) {
         platform::HelpLine lt = ligne(0, aide(lang::AideTouche1 + i));
         const std::string choisies =
-            TouchesChoisies(reglages_, ActionsDesLignes[static_cast<std::size_t>(i)]);
+            TouchesChoisies(reglages_, ActionsDesLignes[static_cast<std::size_t>(i)], l);
         if (!choisies.empty()) lt.term = choisies;
         touches.lines.push_back(std::move(lt));
     }
@@ -74,7 +93,38 @@ void Jeu::AideClick() {
     platform::HelpSection options{aide(lang::AideTitreOptions), aide(lang::AideIntroOptions), {}};
     for (int k = 1; k <= engine::NbOptions; ++k)
         options.lines.push_back(ligne(k, tabLangue_.TexteOption(k, l)));
-    page.sections = {std::move(touches), std::move(souris), std::move(options)};
+
+    // The gamepad, with the buttons the player chose; the moves, the turn,
+    // the drop and the new game in the keys' lines' words.
+    using platform::PadButton;
+    const auto bouton = [&](PadButton b) { return lang::NomBouton(b, l); };
+    const auto effet = [&](int ligneTouches) {
+        return lang::Colonne(aide(lang::AideTouche1 + ligneTouches), 1);
+    };
+    platform::HelpSection manette{aide(lang::AideTitreManette), aide(lang::AideIntroManette), {}};
+    manette.lines = {
+        {0, Liste(BoutonsChoisis(reglages_, {Action::Gauche, Action::Droite}, l)), effet(0)},
+        {0, bouton(PadButton::LeftStick), effet(0)},  // the stick pushed aside
+        {0, Liste(BoutonsChoisis(reglages_, {Action::Tourner}, l)), effet(1)},
+        {0, Liste(BoutonsChoisis(reglages_, {Action::Descendre}, l)), effet(2)},
+        {0, Liste(BoutonsChoisis(reglages_, {Action::Pause}, l)), aide(lang::AideManettePause)},
+        {0, Liste(BoutonsChoisis(reglages_, {Action::NouveauJeu}, l)), effet(7)},
+        {0, Liste({bouton(PadButton::DpUp), bouton(PadButton::DpDown), bouton(PadButton::A)}),
+         aide(lang::AideManetteMenu)},
+        {0, Liste({bouton(PadButton::A), bouton(PadButton::B)}), aide(lang::AideManetteDialogues)},
+    };
+
+    // A recorded game watched in the window: its keys are fixed (shell::Regard).
+    platform::HelpSection regard{aide(lang::AideTitreRegard), aide(lang::AideIntroRegard), {}};
+    regard.lines = {
+        {0, "1, 2, 3, 4", aide(lang::AideRegardVitesse)},
+        {0, lang::NomTouche(platform::vk::Space, l), aide(lang::AideRegardPause)},
+        {0, lang::NomTouche(platform::vk::Escape, l), aide(lang::AideRegardFin)},
+        {0, Liste({bouton(PadButton::LeftShoulder), bouton(PadButton::RightShoulder)}),
+         aide(lang::AideRegardEpaules)},
+    };
+    page.sections = {std::move(touches), std::move(souris), std::move(options), std::move(manette),
+                     std::move(regard)};
     bureau_.showHelp(page);
 }
 

@@ -34,6 +34,11 @@ void Jeu::ReglagesClick() {
         return TexteRefus(ChangerReglage(nom, valeur), etat_.Langue);
     };
     d.restore = [this] { RestaurerReglages(); };
+    d.keyName = [this](int code) { return lang::NomTouche(code, etat_.Langue); };
+    d.buttonName = [this](const std::string& nom) {
+        const auto b = platform::padButtonFromName(nom);
+        return b ? lang::NomBouton(*b, etat_.Langue) : nom;
+    };
     d.padHeading = texte(lang::RegManette);
     for (int i = 0; i < NbActionsManette; ++i)
         d.padButtons.push_back(
@@ -41,6 +46,7 @@ void Jeu::ReglagesClick() {
                    static_cast<int>(ActionsManette[static_cast<std::size_t>(i)])),
              NomReglageManette(i)});
     d.pressButton = texte(lang::RegAppuyerBouton);
+    d.buttonNotKey = texte(lang::RegAttendManette);
     d.padsConnected = texte(lang::RegManettesBranchees);
     d.noPad = texte(lang::RegAucuneManette);
     d.pads = [this] {

@@ -34,7 +34,7 @@ TEST(Aide, F1PausesWithTheMenuAndShowsTheHelpInTheGamesLanguage) {
         EXPECT_FALSE(b.jeu.minuteries().TmrJeu.enabled());
 
         const platform::HelpPage& page = b.bureau.help();
-        ASSERT_EQ(page.sections.size(), 3u);
+        ASSERT_EQ(page.sections.size(), 5u);
         const auto& touches = page.sections[0].lines;
         EXPECT_TRUE(std::any_of(touches.begin(), touches.end(),
                                 [&](const auto& l) { return l.term == "F1" && l.text == c.f1; }));
@@ -71,10 +71,53 @@ TEST(Aide, TheHelpNamesTheKeysThePlayerChose) {
             if (l.text == lang::Utf8VersCp1252(texte)) return l.term;
         return std::string("?");
     };
-    EXPECT_EQ(terme("déplacer la paire"), "J, Right, Num6");
+    EXPECT_EQ(terme("déplacer la paire"), lang::Utf8VersCp1252("J, Droite, Pavé 6"));
     EXPECT_EQ(terme("vos parties"), "G");
     EXPECT_EQ(terme("les réglages"), "F6");
     EXPECT_EQ(terme("tourner la paire"), lang::Utf8VersCp1252("Haut (pavé 5, 8)"));
+}
+
+// The gamepad's and the replay's pages: the buttons the player chose, and
+// the replay's keys, named in the game's language.
+TEST(Aide, TheHelpTellsThePadsButtonsAndTheReplaysKeys) {
+    JeuBanc b;
+    b.e().Langue = lang::LangueAllemand;
+    ASSERT_TRUE(b.jeu.ChangerReglage("pad.turn", "y,b"));
+    b.reponses = {ModalResult::Cancel};
+    b.Touche(112);
+    const platform::HelpPage& page = b.bureau.help();
+    ASSERT_EQ(page.sections.size(), 5u);
+    using Lignes = std::vector<std::pair<std::string, std::string>>;
+    const auto lignes = [](const platform::HelpSection& s) {
+        Lignes l;
+        for (const auto& ligne : s.lines)
+            l.emplace_back(lang::Cp1252VersUtf8(ligne.term), lang::Cp1252VersUtf8(ligne.text));
+        return l;
+    };
+    const platform::HelpSection& manette = page.sections[3];
+    EXPECT_EQ(lang::Cp1252VersUtf8(manette.heading), "Gamepad");
+    EXPECT_FALSE(manette.intro.empty());
+    const Lignes attendues = {
+        {"Steuerkreuz links, Steuerkreuz rechts", "das Paar verschieben"},
+        {"Linker Stick", "das Paar verschieben"},
+        {"Y, B", "das Paar drehen"},
+        {"Steuerkreuz runter, X", "das Paar schnell fallen lassen"},
+        {"Start",
+         "Pause mit dem Menü, oder weiter; ein Niveau beginnen, wenn sein Banner erscheint"},
+        {"Back", "neues Spiel"},
+        {"Steuerkreuz hoch, Steuerkreuz runter, A",
+         "im offenen Menü: eine Zeile aufleuchten lassen, dann wählen"},
+        {"A, B", "OK und Abbrechen in den Dialogen des Spiels; A ist auch OK im Rekordfeld"},
+    };
+    EXPECT_EQ(lignes(manette), attendues);
+    const platform::HelpSection& regard = page.sections[4];
+    EXPECT_EQ(lang::Cp1252VersUtf8(regard.heading), "Ein Spiel ansehen");
+    const Lignes touches = lignes(regard);
+    ASSERT_EQ(touches.size(), 4u);
+    EXPECT_EQ(touches[0].first, "1, 2, 3, 4");
+    EXPECT_EQ(touches[1].first, "Leertaste");
+    EXPECT_EQ(touches[2].first, "Esc");
+    EXPECT_EQ(touches[3].first, "LB, RB");
 }
 
 TEST(Aide, F1AfterALostGameShowsTheHelpWithoutTheMenu) {
@@ -103,10 +146,10 @@ TEST(Aide, EveryLanguageHasEveryHelpText) {
             EXPECT_EQ(
                 lang::Cp1252VersUtf8(texte),
                 lang::LignesAide()[static_cast<std::size_t>(e)][static_cast<std::size_t>(l - 1)]);
-            const bool deuxColonnes =
-                (e >= lang::AideTouche1 && e < lang::AideSouris1) || e >= lang::AideOption1;
+            const bool options = e >= lang::AideOption1 && e < lang::AideTitreRegard;
+            const bool deuxColonnes = (e >= lang::AideTouche1 && e < lang::AideSouris1) || options;
             EXPECT_EQ(texte.find('\t') != std::string::npos, deuxColonnes);
-            if (e >= lang::AideOption1) noms.insert(lang::Colonne(texte, 0));
+            if (options) noms.insert(lang::Colonne(texte, 0));
         }
         EXPECT_EQ(noms.size(), 15u);
     }

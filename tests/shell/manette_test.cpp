@@ -411,6 +411,10 @@ TEST(ReglagesManette, TheSettingsWindowTakesThePadsButtonsAndListsThePads) {
         EXPECT_EQ(d.padButtons[2].label, "Turn");
         EXPECT_EQ(d.padButtons[2].name, "pad.turn");
         EXPECT_EQ(d.value("pad.drop"), "dpdown,x");
+        // Shown as players know them; the settings file keeps the mapping's names.
+        EXPECT_EQ(d.buttonName("dpdown"), "D-pad down");
+        EXPECT_EQ(d.buttonName("leftshoulder"), "LB");
+        EXPECT_EQ(d.buttonNotKey, "A button on the gamepad is awaited, not a key (Esc: cancel)");
         EXPECT_EQ(d.pads(), std::vector<std::string>{"Pad"});
         d.padHooks->pressed = [&](const std::string& bouton) { appuis.push_back(bouton); };
         d.padHooks->changed = [&] { ++changements; };

@@ -159,6 +159,7 @@ TEST(Reglages, F6OpensTheSettingsOverAPausedGameAndItsChangesGoThrough) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->keys.size(), static_cast<std::size_t>(shell::NbActions));
         EXPECT_EQ(d->value("key.turn"), "Up,Num8");
+        EXPECT_EQ(d->keyName(vk::Num8), "Keypad 8");
         refus = d->set("key.turn", "Left");
         EXPECT_EQ(d->set("colour-marks", "on"), "");
         b.bureau.answer(platform::ModalResult::Cancel);
@@ -175,6 +176,39 @@ TEST(Reglages, F6OpensTheSettingsOverAPausedGameAndItsChangesGoThrough) {
 }  // namespace
 
 namespace {
+
+// The settings window names the keys and the pad's buttons in the game's
+// language, as the help does; the values keep the settings file's names.
+TEST(Reglages, TheSettingsWindowNamesKeysAndButtonsInTheGamesLanguage) {
+    const struct {
+        int langue;
+        const char* espace;
+        const char* entree;
+        const char* croix;
+    } cas[] = {
+        {lang::LangueAllemand, "Leertaste", "Eingabe", "Steuerkreuz links"},
+        {lang::LangueFrancais, "Espace",
+         "Entr\xe9"
+         "e",
+         "Croix gauche"},
+        {lang::LangueAnglais, "Space", "Enter", "D-pad left"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        JeuBanc b;
+        b.e().Langue = c.langue;
+        b.bureau.setModalWait([&](const std::function<bool()>&) {
+            const platform::SettingsDialog& d = *b.bureau.settings();
+            EXPECT_EQ(d.value("key.drop"), "Space,Down");
+            EXPECT_EQ(d.keyName(vk::Space), c.espace);
+            EXPECT_EQ(d.keyName(vk::Enter), c.entree);
+            EXPECT_EQ(d.value("pad.left"), "dpleft");
+            EXPECT_EQ(d.buttonName("dpleft"), c.croix);
+            b.bureau.answer(platform::ModalResult::Cancel);
+        });
+        b.jeu.ReglagesClick();
+    }
+}
 
 TEST(Reglages, TheMenuNamesTheChosenKeysAndTheWrittenOnesAgainAfterAReset) {
     JeuBanc b;

@@ -88,12 +88,20 @@ struct SettingsDialog {
     // Sets a setting: "" when done, else why it was refused (Windows-1252).
     std::function<std::string(const std::string& name, const std::string& value)> set;
     std::function<void()> restore;
+    // A key code (platform::vk) and a pad's button ("dpleft") as the player
+    // reads them, in the game's language; the values above keep the
+    // settings file's names.
+    std::function<std::string(int code)> keyName;
+    std::function<std::string(const std::string& button)> buttonName;
 
     // The gamepad's page: the actions a pad's buttons are chosen for
     // ("pad.left" = "dpleft" or "a,dpup"), and the pads connected now.
     std::string padHeading;
     std::vector<Row> padButtons;
     std::string pressButton;  // shown while a pad's button is awaited
+    // Shown when a key is pressed meanwhile: the button is still awaited,
+    // and only Esc cancels.
+    std::string buttonNotKey;
     std::string padsConnected, noPad;
     std::function<std::vector<std::string>()> pads;
     // Set by the window while it is open: told of a button pressed on a pad

@@ -44,7 +44,7 @@ void QtDesktop::showGames(const GamesDialog& dialog) {
                            bool rangs) {
         auto* groupe = new QGroupBox(Texte(titre));
         auto* grille = new QGridLayout(groupe);
-        grille->setHorizontalSpacing(16);
+        grille->setHorizontalSpacing(16 * dialogScale());
         if (lignes.empty()) {
             grille->addWidget(Cellule(Texte(dialog.none), Qt::AlignLeft), 0, 0);
             colonne->addWidget(groupe);

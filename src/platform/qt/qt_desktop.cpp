@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -72,6 +73,26 @@ QString TexteStandard(ModalResult r) {
     const QDialogButtonBox boite(b);
     return boite.button(b)->text();
 }
+
+// The desktop's own style with its lengths k times larger: a dialog drawn at
+// a fixed size gets its margins, spacings, frames, radio marks and icons
+// grown as its fonts are, so that its layout is the one at 1, magnified.
+class StyleAgrandi : public QProxyStyle {
+public:
+    StyleAgrandi(const QString& base, int k) : QProxyStyle(base), k_(k) {}
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        return v > 0 ? v * k_ : v;
+    }
+    int layoutSpacing(QSizePolicy::ControlType a, QSizePolicy::ControlType b, Qt::Orientation o,
+                      const QStyleOption* option, const QWidget* w) const override {
+        const int v = QProxyStyle::layoutSpacing(a, b, o, option, w);
+        return v > 0 ? v * k_ : v;
+    }
+
+private:
+    int k_;
+};
 
 }  // namespace
 
@@ -305,7 +326,61 @@ void QtDesktop::trayPopup() {
     if (trayMenu_) trayMenu_->popup(QCursor::pos());
 }
 
-void QtDesktop::placeDialog(QWidget& d) const {
+namespace {
+// The factor a dialog is drawn at (scaleDialog notes it on the dialog).
+int Facteur(const QWidget& d) {
+    return std::max(1, d.property("bl-facteur").toInt());
+}
+}  // namespace
+
+void QtDesktop::scaleDialogTo(QWidget& d, int k) const {
+    d.setProperty("bl-facteur", k);
+    // The desktop's font at k times its size: the same text, drawn larger, as sharp.
+    QFont f = QApplication::font(&d);
+    if (k > 1) {
+        if (f.pixelSize() > 0)
+            f.setPixelSize(f.pixelSize() * k);
+        else
+            f.setPointSizeF(f.pointSizeF() * k);
+    }
+    d.setFont(f);
+    styleDialog(d);
+}
+
+void QtDesktop::styleDialog(QWidget& d) const {
+    const int k = Facteur(d);
+    QStyle* style = QApplication::style();
+    if (k > 1) {
+        auto& agrandi = styles_[k];
+        if (!agrandi) agrandi = std::make_unique<StyleAgrandi>(style->name(), k);
+        style = agrandi.get();
+    }
+    // A widget's style is its own, not its children's.
+    QList<QWidget*> widgets = d.findChildren<QWidget*>();
+    widgets.push_back(&d);
+    bool change = false;
+    for (QWidget* w : widgets)
+        if (w->style() != style) w->setStyle(style), change = true;
+    if (!change) return;
+    // Widgets not shown yet do not tell their layouts that they changed:
+    // what the layouts measured before is forgotten.
+    for (QWidget* w : widgets) w->updateGeometry();
+    for (QLayout* l : d.findChildren<QLayout*>()) l->invalidate();
+}
+
+void QtDesktop::placeDialog(QWidget& d, const std::function<void()>& remesurer) const {
+    styleDialog(d);
+    if (remesurer) remesurer();
+    // Larger than the screen's free area, a dialog comes a size down until it fits.
+    if (const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen()) {
+        const QSize place = ecran->availableGeometry().size();
+        for (int k = Facteur(d); k > 1; --k) {
+            const QSize s = d.sizeHint().expandedTo(d.minimumSizeHint());
+            if (s.width() <= place.width() && s.height() <= place.height()) break;
+            scaleDialogTo(d, k - 1);
+            if (remesurer) remesurer();
+        }
+    }
     d.adjustSize();
     if (!window_) return;
     const QRect f = window_->frameGeometry();
@@ -330,6 +405,7 @@ ModalResult QtDesktop::messageBox(const std::string& text) {
     box.setText(Texte(text));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setStandardButtons(QMessageBox::Ok);
+    styleDialog(box);
     box.exec();
     if (onModalClosed) onModalClosed();
     return ModalResult::Ok;
@@ -411,15 +487,14 @@ void QtDesktop::showHelp(const HelpPage& page) {
     auto* colonne = new QVBoxLayout(&d);
     auto* onglets = new QTabWidget;
     colonne->addWidget(onglets);
-    // Wide enough for a key and its meaning on one line, in every language.
-    const int largeur = d.fontMetrics().averageCharWidth() * 80;
+    const int k = dialogScale();
     for (const HelpSection& section : page.sections) {
         auto* contenu = new QWidget;
         auto* haut = new QVBoxLayout(contenu);
         if (!section.intro.empty()) haut->addWidget(Etiquette(Texte(section.intro)));
         auto* grille = new QGridLayout;
-        grille->setHorizontalSpacing(12);
-        grille->setVerticalSpacing(8);
+        grille->setHorizontalSpacing(12 * k);
+        grille->setVerticalSpacing(8 * k);
         int rang = 0;
         for (const HelpLine& ligne : section.lines) {
             int col = 0;
@@ -435,15 +510,19 @@ void QtDesktop::showHelp(const HelpPage& page) {
             } else if (ligne.picture > 0) {
                 // An option: its name over its effect, beside its icon.
                 auto* bloc = new QVBoxLayout;
-                bloc->setSpacing(2);
+                bloc->setSpacing(2 * k);
                 bloc->addWidget(Etiquette(Texte(ligne.term), true));
                 bloc->addWidget(Etiquette(Texte(ligne.text)));
                 grille->addLayout(bloc, rang, col);
             } else {
+                // Each fills its cell, its text at the top: an aligned item in
+                // a grid keeps its own width, past the column's.
                 QLabel* terme = Etiquette(Texte(ligne.term), true);
                 terme->setWordWrap(false);
-                grille->addWidget(terme, rang, col, Qt::AlignTop);
-                grille->addWidget(Etiquette(Texte(ligne.text)), rang, col + 1, Qt::AlignTop);
+                QLabel* texte = Etiquette(Texte(ligne.text));
+                for (QLabel* l : {terme, texte}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                grille->addWidget(terme, rang, col);
+                grille->addWidget(texte, rang, col + 1);
             }
             ++rang;
         }
@@ -456,26 +535,37 @@ void QtDesktop::showHelp(const HelpPage& page) {
         defilement->setWidgetResizable(true);
         defilement->setFrameShape(QFrame::NoFrame);
         defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        contenu->setMinimumWidth(largeur);
-        defilement->setMinimumWidth(largeur + defilement->verticalScrollBar()->sizeHint().width());
         onglets->addTab(defilement, Texte(section.heading));
     }
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close);
     if (!toolkitTranslated()) boutons->button(QDialogButtonBox::Close)->setText(Texte(page.close));
     QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     colonne->addWidget(boutons);
-    // As tall as the tallest section, within most of the screen.
-    int hauteur = 0;
-    for (int i = 0; i < onglets->count(); ++i) {
-        const QLayout* l = static_cast<QScrollArea*>(onglets->widget(i))->widget()->layout();
-        hauteur = std::max(
-            hauteur, l->hasHeightForWidth() ? l->heightForWidth(largeur) : l->sizeHint().height());
-    }
-    const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen();
-    const int plafond = ecran ? ecran->availableGeometry().height() * 3 / 4 : 600;
-    onglets->setMinimumHeight(
-        std::min(hauteur + onglets->tabBar()->sizeHint().height() + 8, plafond));
-    placeDialog(d);
+    // Measured in the dialog's style and font: each section as wide as its
+    // widest line needs, if more, and as tall as its lines wrap at that width
+    // (a scrolling area would squeeze them to one line each); the window as
+    // tall as the tallest section, within most of the screen.
+    const auto mesurer = [&] {
+        d.ensurePolished();
+        const int large = d.fontMetrics().averageCharWidth() * 80;
+        int hauteur = 0;
+        for (int i = 0; i < onglets->count(); ++i) {
+            auto* defilement = static_cast<QScrollArea*>(onglets->widget(i));
+            QWidget* contenu = defilement->widget();
+            const QLayout* l = contenu->layout();
+            contenu->setMinimumSize(0, 0);
+            const int w = std::max(large, l->minimumSize().width());
+            const int h = l->hasHeightForWidth() ? l->heightForWidth(w) : l->sizeHint().height();
+            contenu->setMinimumSize(w, h);
+            defilement->setMinimumWidth(w + defilement->verticalScrollBar()->sizeHint().width());
+            hauteur = std::max(hauteur, h);
+        }
+        const QScreen* ecran = window_ ? window_->screen() : QGuiApplication::primaryScreen();
+        const int plafond = ecran ? ecran->availableGeometry().height() * 3 / 4 : 600;
+        onglets->setMinimumHeight(
+            std::min(hauteur + onglets->tabBar()->sizeHint().height() + 8 * k, plafond));
+    };
+    placeDialog(d, mesurer);
     d.exec();
     if (onModalClosed) onModalClosed();
 }
@@ -503,15 +593,7 @@ bool QtDesktop::windowSizeFits(int factor) const {
 }
 
 void QtDesktop::scaleDialog(QWidget& d) const {
-    const int k = dialogScale();
-    if (k == 1) return;
-    // The desktop's font at k times its size: the same text, drawn larger, as sharp.
-    QFont f = d.font();
-    if (f.pixelSize() > 0)
-        f.setPixelSize(f.pixelSize() * k);
-    else
-        f.setPointSizeF(f.pointSizeF() * k);
-    d.setFont(f);
+    if (dialogScale() > 1) scaleDialogTo(d, dialogScale());
 }
 
 QPixmap QtDesktop::scaledPicture(const QImage& picture) const {

@@ -21,6 +21,7 @@
 #include "platform/sound/sound_output.h"
 
 class QMenu;
+class QStyle;
 class QSystemTrayIcon;
 class QLabel;
 class QTranslator;
@@ -121,12 +122,19 @@ public:
     }
 
 private:
-    void placeDialog(QWidget& dialog) const;
+    // Puts a dialog built whole in its style, brings it a size down while it
+    // is larger than the screen (then `remeasure` sizes what it sized by
+    // hand again), and centres it on the window.
+    void placeDialog(QWidget& dialog, const std::function<void()>& remeasure = {}) const;
     // At a fixed size the dialogs are drawn at the window's factor: their
     // text and pictures that many times larger. Lengths the game gives in
     // face pixels go through dialogScale().
     int dialogScale() const { return fixedSize_ ? scale_ : 1; }
     void scaleDialog(QWidget& dialog) const;
+    // A dialog at factor k: the desktop's font k times larger, and the style
+    // of its widgets, whose lengths are k times the desktop's.
+    void scaleDialogTo(QWidget& dialog, int k) const;
+    void styleDialog(QWidget& dialog) const;
     QPixmap scaledPicture(const QImage& picture) const;
     // Around showing or raising the window: the launch's token handed over.
     void beginActivation();
@@ -156,7 +164,8 @@ private:
     bool suiviActivation_ = false;
     bool activeSuivi_ = true;
     Gamepads* pads_ = nullptr;
-    std::function<bool(ModalResult)> closeChoice_;  // while a choice dialog is open
+    std::function<bool(ModalResult)> closeChoice_;           // while a choice dialog is open
+    mutable std::map<int, std::unique_ptr<QStyle>> styles_;  // by size, made when first needed
 };
 
 }  // namespace platform

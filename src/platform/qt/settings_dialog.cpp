@@ -23,12 +23,13 @@
 namespace platform {
 namespace {
 
-// A button that shows a key and, once clicked, takes the next key pressed.
+// A button that shows a key and, once clicked, takes the next key pressed;
+// or, for a pad's button, waits for one while the keyboard can only cancel.
 class BoutonTouche : public QPushButton {
 public:
-    explicit BoutonTouche(std::function<void(bool)> attente) : attente_(std::move(attente)) {
+    BoutonTouche(std::function<void(bool)> attente, bool manette)
+        : attente_(std::move(attente)), manette_(manette) {
         setCheckable(true);
-        setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("PageDown")) + 24);
         connect(this, &QPushButton::toggled, this, [this](bool attend) {
             if (attend) {
                 texte_ = text();
@@ -43,6 +44,8 @@ public:
     }
     // Called with the key's code (platform::vk) when one was pressed.
     std::function<void(int)> onTouche;
+    // Called when a key other than Esc is pressed while a pad's button is awaited.
+    std::function<void()> onPasUnBouton;
     void montrer(const QString& texte) {
         texte_ = texte;
         if (!isChecked()) setText(texte);
@@ -56,6 +59,10 @@ protected:
             if (k->isAutoRepeat()) return true;
             const int code =
                 virtualKeyFromQt(k->key(), k->modifiers().testFlag(Qt::KeypadModifier));
+            if (manette_ && code != vk::Escape) {
+                if (onPasUnBouton) onPasUnBouton();
+                return true;
+            }
             if (code == 0) return true;  // a key the game has no code for: keep waiting
             setChecked(false);
             if (code != vk::Escape && onTouche) onTouche(code);
@@ -67,6 +74,7 @@ protected:
 
 private:
     std::function<void(bool)> attente_;  // told when a key starts or stops being awaited
+    bool manette_;
     QString texte_;
 };
 
@@ -114,10 +122,12 @@ void QtDesktop::showSettings(const SettingsDialog& dialog) {
     for (const SettingsDialog::Row& ligne : dialog.keys) {
         grille->addWidget(new QLabel(Texte(ligne.label)), rang, 0);
         for (int i = 0; i < 2; ++i) {
-            auto* bouton = new BoutonTouche([&](bool attend) {
-                refus->setPalette(attend ? d.palette() : rouge);
-                refus->setText(attend ? Texte(dialog.pressKey) : QString());
-            });
+            auto* bouton = new BoutonTouche(
+                [&](bool attend) {
+                    refus->setPalette(attend ? d.palette() : rouge);
+                    refus->setText(attend ? Texte(dialog.pressKey) : QString());
+                },
+                false);
             const std::string nom = ligne.name;
             bouton->onTouche = [&, nom, i](int code) {
                 std::array<int, 2> t = Touches(dialog.value(nom));
@@ -126,8 +136,9 @@ void QtDesktop::showSettings(const SettingsDialog& dialog) {
             };
             relire.push_back([&, bouton, nom, i] {
                 const int code = Touches(dialog.value(nom))[static_cast<std::size_t>(i)];
-                bouton->montrer(code > 0 ? QString::fromStdString(vk::NomDeCode(code))
-                                         : QStringLiteral("\u2014"));
+                bouton->montrer(
+                    code > 0 ? Texte(dialog.keyName ? dialog.keyName(code) : vk::NomDeCode(code))
+                             : QStringLiteral("\u2014"));
             });
             grille->addWidget(bouton, rang, 1 + i);
         }
@@ -144,12 +155,19 @@ void QtDesktop::showSettings(const SettingsDialog& dialog) {
     for (const SettingsDialog::Row& ligne : dialog.padButtons) {
         grilleManette->addWidget(new QLabel(Texte(ligne.label)), rang, 0);
         for (int i = 0; i < 2; ++i) {
-            auto* bouton = new BoutonTouche([&](bool attend) {
-                refus->setPalette(attend ? d.palette() : rouge);
-                refus->setText(attend ? Texte(dialog.pressButton) : QString());
-            });
+            auto* bouton = new BoutonTouche(
+                [&](bool attend) {
+                    refus->setPalette(attend ? d.palette() : rouge);
+                    refus->setText(attend ? Texte(dialog.pressButton) : QString());
+                },
+                true);
+            // A key pressed meanwhile says that a button is awaited (Esc cancels).
+            bouton->onPasUnBouton = [&] {
+                refus->setPalette(rouge);
+                refus->setText(Texte(dialog.buttonNotKey));
+            };
             const std::string nom = ligne.name;
-            // A key pressed meanwhile only cancels; the pad's button is the choice.
+            // The pad's button is the choice.
             QObject::connect(bouton, &QPushButton::toggled, &d, [&, bouton, nom, i](bool attend) {
                 if (!attend) return;
                 dialog.padHooks->pressed = [&, bouton, nom, i](const std::string& choisi) {
@@ -163,7 +181,9 @@ void QtDesktop::showSettings(const SettingsDialog& dialog) {
             });
             relire.push_back([&, bouton, nom, i] {
                 const std::string b = Boutons(dialog.value(nom))[static_cast<std::size_t>(i)];
-                bouton->montrer(b.empty() ? QStringLiteral("\u2014") : QString::fromStdString(b));
+                bouton->montrer(b.empty()           ? QStringLiteral("\u2014")
+                                : dialog.buttonName ? Texte(dialog.buttonName(b))
+                                                    : QString::fromStdString(b));
             });
             grilleManette->addWidget(bouton, rang, 1 + i);
         }
