@@ -30,8 +30,7 @@ std::string VerifierInvariants(const engine::EtatJeu& e, const engine::Minuterie
         return "option fields contradict each other";
     if (e.Niveau < 3 || e.Score < 0 || e.Chrono < 0 || e.NbSmilies < 0)
         return "a counter out of range";
-    if (e.Langue < lang::LangueFrancais || e.Langue > lang::NbLangues)
-        return "language out of range";
+    if (!lang::LangueConnue(e.Langue)) return "language out of range";
     return "";
 }
 

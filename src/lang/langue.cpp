@@ -144,19 +144,16 @@ void TabLangue::InitialiserLangue(bool clientMailSansSautsDeLigne) {
 }
 
 const std::string& TabLangue::Texte(Entree e, int langue) const {
-    if (langue < LangueFrancais || langue > NbLangues) langue = LangueAnglais;
-    return textes_[e][langue - 1];
+    return textes_[e][IndiceLangue(langue)];
 }
 
 const std::string& TabLangue::TexteControle(Controle c, int langue) const {
-    if (langue < LangueFrancais || langue > NbLangues) langue = LangueAnglais;
-    return controles_[c][langue - 1];
+    return controles_[c][IndiceLangue(langue)];
 }
 
 const std::string& TabLangue::TexteAide(EntreeAide e, int langue) const {
-    if (langue < 1 || langue > NbLangues) langue = 2;
     if (e < 0 || e >= NbEntreesAide) e = AideTitre;
-    return aide_[e][langue - 1];
+    return aide_[e][IndiceLangue(langue)];
 }
 
 void TabLangue::ChangerToucheMenu(Entree e, const std::string& touche) {
@@ -172,9 +169,8 @@ void TabLangue::ChangerToucheMenu(Entree e, const std::string& touche) {
 }
 
 const std::string& TabLangue::TexteReglage(EntreeReglage e, int langue) const {
-    if (langue < 1 || langue > NbLangues) langue = 2;
     if (e < 0 || e >= NbEntreesReglage) e = RegTitre;
-    return reglages_[e][langue - 1];
+    return reglages_[e][IndiceLangue(langue)];
 }
 
 std::string Colonne(const std::string& ligne, int i) {
@@ -185,7 +181,7 @@ std::string Colonne(const std::string& ligne, int i) {
 
 const char* CodeLangue(int langue) {
     static constexpr const char* codes[NbLangues] = {"fr", "en", "de", "nl", "es", "pt", "it"};
-    return langue >= LangueFrancais && langue <= NbLangues ? codes[langue - 1] : "en";
+    return LangueConnue(langue) ? codes[IndiceLangue(langue)] : "en";
 }
 
 std::string SansSautsDeLigne(std::string texte) {

@@ -3,6 +3,7 @@
 // Every text the game shows, sends or asks, in seven languages, as Windows-1252.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -69,6 +70,14 @@ enum Langue : int {
     LangueItalien = 7,
 };
 inline constexpr int NbLangues = 7;
+// Whether `langue` is one of the seven (a stored or given number may not be).
+constexpr bool LangueConnue(int langue) {
+    return langue >= LangueFrancais && langue <= NbLangues;
+}
+// The place of `langue` in a table of the seven: English's for any other.
+constexpr std::size_t IndiceLangue(int langue) {
+    return static_cast<std::size_t>((LangueConnue(langue) ? langue : LangueAnglais) - 1);
+}
 
 // The help window's texts. The lines of its tables hold two columns apart
 // with a tab (see Colonne): a key and what it does, an option and its effect.

@@ -93,15 +93,10 @@ const Noms kBoutons[platform::kPadButtons] = {
      "Direcional direita", "Croce destra"},
 };
 
-std::size_t Indice(int langue) {
-    return static_cast<std::size_t>(
-        (langue < LangueFrancais || langue > NbLangues ? LangueAnglais : langue) - 1);
-}
-
 }  // namespace
 
 std::string NomTouche(int code, int langue) {
-    const std::size_t l = Indice(langue);
+    const std::size_t l = IndiceLangue(langue);
     for (const auto& [c, noms] : kTouches)
         if (c == code) return Utf8VersCp1252(noms[l]);
     namespace vk = platform::vk;
@@ -120,7 +115,7 @@ std::string NomTouche(int code, int langue) {
 std::string NomBouton(platform::PadButton b, int langue) {
     const int i = static_cast<int>(b);
     if (i < 0 || i >= platform::kPadButtons) return {};
-    return Utf8VersCp1252(kBoutons[static_cast<std::size_t>(i)][Indice(langue)]);
+    return Utf8VersCp1252(kBoutons[static_cast<std::size_t>(i)][IndiceLangue(langue)]);
 }
 
 }  // namespace lang

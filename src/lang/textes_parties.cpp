@@ -34,10 +34,8 @@ std::string TextePartie(EntreePartie e, int langue) {
          "Nessuna partita finora."},
         {"abîmée", "damaged", "beschädigt", "beschadigd", "dañada", "danificado", "danneggiata"},
     }};
-    if (langue < LangueFrancais || langue > NbLangues) langue = LangueAnglais;
     if (e < 0 || e >= NbEntreesPartie) e = PartTitre;
-    return Utf8VersCp1252(
-        lignes[static_cast<std::size_t>(e)][static_cast<std::size_t>(langue - 1)]);
+    return Utf8VersCp1252(lignes[static_cast<std::size_t>(e)][IndiceLangue(langue)]);
 }
 
 }  // namespace lang

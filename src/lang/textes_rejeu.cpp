@@ -18,8 +18,7 @@ const std::string& TexteRejeu(int langue) {
         for (std::size_t i = 0; i < t.size(); ++i) t[i] = Utf8VersCp1252(ecrits[i]);
         return t;
     }();
-    const int i = langue >= 1 && langue <= NbLangues ? langue - 1 : 1;
-    return textes[static_cast<std::size_t>(i)];
+    return textes[IndiceLangue(langue)];
 }
 
 }  // namespace lang

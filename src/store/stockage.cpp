@@ -53,7 +53,7 @@ constexpr const char* kPasDeSauvegarde[] = {
 }  // namespace
 
 std::string TextePasDeSauvegarde(int langue, const std::string& dossierUtf8) {
-    const bool connue = langue >= lang::LangueFrancais && langue <= lang::NbLangues;
+    const bool connue = lang::LangueConnue(langue);
     const std::string phrase = kPasDeSauvegarde[(connue ? langue : lang::LangueAnglais) - 1];
     if (dossierUtf8.empty()) return phrase;
     return phrase + " (" + lang::Utf8VersCp1252(dossierUtf8) + ")";
