@@ -18,7 +18,7 @@ namespace {
 struct Banc {
     explicit Banc(const benchmark::State& state)
         : echelle(QSize(view::LargeurFace, view::HauteurFace),
-                  shell::TailleEcran(1, static_cast<double>(state.range(0)) / 100)) {
+                  window::TailleEcran(1, static_cast<double>(state.range(0)) / 100)) {
         view::Atlas a;
         view::ChargerImages(a);
         face = view::FaceNue(a.ImgSkin).convertToFormat(QImage::Format_RGB32);

@@ -13,7 +13,7 @@
 #include "app/ligne_commande.h"
 #include "app/parties.h"
 #include "app/reel.h"
-#include "app/regard.h"
+#include "app/regard_seul.h"
 #include "platform/qt/session.h"
 
 namespace {

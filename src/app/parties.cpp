@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "app/headless.h"
-#include "lang/reglages.h"
+#include "lang/adresses.h"
 #include "replay/enregistrement.h"
 #include "replay/fichier.h"
 #include "replay/palmares.h"

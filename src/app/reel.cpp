@@ -92,9 +92,9 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // One copy at a time: a second one asks the running one to show itself,
     // handing it the desktop's token of this launch, and ends at once,
     // silently, before showing anything.
-    shell::InstanceUnique instance(NomExecutable(argc > 0 ? argv[0] : nullptr));
+    window::InstanceUnique instance(NomExecutable(argc > 0 ? argv[0] : nullptr));
     if (!instance.Acquerir()) {
-        shell::JetonActivation jeton = shell::JetonActivation::DuLancement();
+        window::JetonActivation jeton = window::JetonActivation::DuLancement();
         jeton.reglages = o.reglages;
         jeton.parties = o.parties;
         instance.AppelerPremiere(jeton);
@@ -102,7 +102,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     }
 
     // The splash goes up first: starting the toolkit takes longer than a player should wait.
-    shell::Splash splash(view::ChargerImage(view::ressource::Splash), SplashParX11());
+    window::Splash splash(view::ChargerImage(view::ressource::Splash), SplashParX11());
     if (splash.ParX11()) Mesure("splash");
     // A splash up through the X server shows the toolkit will open it too; else
     // the server is asked once, so that an unreachable one is said in one line
@@ -140,7 +140,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // database is shared between threads; the pictures need no toolkit).
     auto polices = std::async(std::launch::async, [&configurationPolices] {
         configurationPolices.get();
-        lang::EnregistrerPolices();
+        view::EnregistrerPolices();
     });
 
     platform::Scheduler scheduler;
@@ -158,7 +158,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     shell::Jeu& jeu = partie.jeu();
     partie.enregistreur().setDossier(DossierParties(o.configDir));
     partie.enregistreur().setHorloge(DateLocale);
-    shell::Fenetre fenetre(jeu);
+    window::Fenetre fenetre(jeu);
     bureau.setWindow(&fenetre);
     bureau.setWindowScale(fenetre.facteur(), fenetre.facteurEcran());
     bureau.onWindowSize = [&](int facteur) {
@@ -189,7 +189,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     fenetre.setEcran(&vue);
     vue.setRafraichir([&fenetre](const QRect& r) { fenetre.Rafraichir(r); });
     // Recorded games are watched in this window, the game kept aside meanwhile.
-    shell::Regard regard(fenetre, &jeu, &vue);
+    window::Regard regard(fenetre, &jeu, &vue);
     regard.onMessage = [&bureau](const std::string& m) { (void)bureau.messageBox(m); };
     jeu.setRegarder([&regard](const std::string& fichier) { return regard.Regarder(fichier); });
     bureau.setDialogPicture(view::Transparente(partie.atlas().ImgDialogue));
@@ -236,7 +236,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     });
     // A signal ends the program whatever stands open: a watch, and every
     // dialog from the top one down (a message box over the games window).
-    shell::SignauxFermeture signaux([&] {
+    window::SignauxFermeture signaux([&] {
         regard.Arreter();
         for (int n = 0; n < 16; ++n) {
             QWidget* modal = QApplication::activeModalWidget();
@@ -254,7 +254,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // it read are let go of.
     platform::RendreMemoireLibre();
     platform::RelacherRessources();
-    shell::Placer(fenetre, bdr);
+    window::Placer(fenetre, bdr);
     fenetre.show();
     jeu.FormPaint();  // the window's first paint
     fenetre.activateWindow();
@@ -263,7 +263,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     QApplication::setWindowIcon(view::IconeApplication());
     // A later copy's call brings the game back from the notification area as
     // a click on its icon does (still paused), or from the task bar.
-    instance.EcouterAppels([&](const shell::JetonActivation& jeton) {
+    instance.EcouterAppels([&](const window::JetonActivation& jeton) {
         bureau.setActivationToken(jeton.wayland, jeton.x11);
         if (!bureau.windowVisible())
             jeu.Cliquer(Controle::TrayGauche);
@@ -279,7 +279,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     if (!fermer) QApplication::exec();
     // The window goes first, as when it is destroyed: no key reaches the game
     // while the shut-down waits for a settle to end. Its place is kept.
-    shell::RetenirPlace(fenetre, bdr);
+    window::RetenirPlace(fenetre, bdr);
     fenetre.hide();
     jeu.FormDestroy();
     return 0;

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "lang/adresses.h"
 #include "lang/cp1252.h"
-#include "lang/reglages.h"
 
 namespace lang {
 namespace {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of a recorded game watched in the window, in seven languages.
 
+#include "lang/textes_rejeu.h"
+
 #include <array>
 
 #include "lang/cp1252.h"
 #include "lang/langue.h"
-#include "lang/rejeu.h"
 
 namespace lang {
 

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "lang/reglages.h"
+#include "lang/adresses.h"
 #include "replay/index.h"
 #include "replay/palmares.h"
 

@@ -4,7 +4,7 @@
 #include "shell/jeu.h"
 
 #include "debug/trace.h"
-#include "lang/reglages.h"
+#include "lang/adresses.h"
 #include "lang/textes_parties.h"
 
 namespace shell {

@@ -2,7 +2,7 @@
 // The games window: the local hall of fame and the most recent games, each
 // with a way to watch it again.
 
-#include "lang/reglages.h"
+#include "lang/adresses.h"
 #include "lang/textes_parties.h"
 #include "replay/palmares.h"
 #include "shell/jeu.h"

@@ -27,16 +27,16 @@ std::string TexteMessage(const engine::EtatJeu& e, const lang::TabLangue& langue
 
 void VueQt::EcrireCentre(const QRect& boite, const QFont& demandee, const std::string& texte,
                          bool ajuster) {
-    const QString t = lang::VersQt(texte);
-    const QFont police = ajuster ? lang::PoliceAjustee(demandee, t, boite.size(), false) : demandee;
+    const QString t = view::VersQt(texte);
+    const QFont police = ajuster ? view::PoliceAjustee(demandee, t, boite.size(), false) : demandee;
     // A text wider than its box starts left of it and is cut at both edges.
-    const int x = (boite.width() - lang::LargeurTexte(police, t)) / 2;
+    const int x = (boite.width() - view::LargeurTexte(police, t)) / 2;
     atlas_.FondFace.Copier(face_, boite.x(), boite.y(), boite);
     QPainter p(&face_);
     p.setClipRect(boite);
     p.setFont(police);
     p.setPen(Qt::white);
-    lang::EcrireTexte(p, boite.x() + x, boite.y(), t);
+    view::EcrireTexte(p, boite.x() + x, boite.y(), t);
     p.end();
     Marquer(boite);
 }

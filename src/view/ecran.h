@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QRegion>
 
-namespace shell {
+namespace view {
 
 class Ecran {
 public:
@@ -24,4 +24,4 @@ public:
     virtual QImage Composer(const QRect& zone, int facteur = 1) const = 0;
 };
 
-}  // namespace shell
+}  // namespace view

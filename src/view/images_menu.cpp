@@ -41,18 +41,18 @@ Police Survol(const Police& p) {
 // y; nothing is drawn outside `dans` when it is given.
 void EcrireCentre(QImage& image, int y, const std::string& texte, const Police& police,
                   const QRegion& dans = {}) {
-    const QString t = lang::VersQt(texte);
+    const QString t = view::VersQt(texte);
     // One line across the menu, clear of its edges.
-    const QFont demandee = lang::Verdana(police.hauteur, police.gras);
+    const QFont demandee = view::Verdana(police.hauteur, police.gras);
     const QSize boite(LargeurMenu - 2 * MargeMenu, QFontMetrics(demandee).height());
-    const QFont f = lang::PoliceAjustee(demandee, t, boite, false);
+    const QFont f = view::PoliceAjustee(demandee, t, boite, false);
     QPainter p(&image);
     if (!dans.isEmpty()) p.setClipRegion(dans);
     // Text never covers the transparent pixels: they stay transparent, exactly.
     p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     p.setFont(f);
     p.setPen(police.couleur);
-    lang::EcrireTexte(p, (LargeurMenu - lang::LargeurTexte(f, t)) / 2, y, t);
+    view::EcrireTexte(p, (LargeurMenu - view::LargeurTexte(f, t)) / 2, y, t);
 }
 
 QRect Rect(BandeMenu zone) {
@@ -88,7 +88,7 @@ const std::string& TexteLigne(std::size_t i, const engine::EtatJeu& e,
 QImage ImageLigneMenu(bool credit, std::size_t i, bool survol, const engine::EtatJeu& e,
                       const lang::TabLangue& langue) {
     if (i >= (credit ? 3u : 7u)) return {};
-    lang::EnregistrerPolices();
+    view::EnregistrerPolices();
     const BandeMenu zone = credit ? ZonesCredits[i] : ZonesLignes[i];
     QImage image = Transparente(ChargerBandeMenu(zone.y, zone.hauteur));
     if (image.isNull()) return image;

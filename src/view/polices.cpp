@@ -9,7 +9,7 @@
 #include "lang/cp1252.h"
 #include "platform/qt/ressources.h"
 
-namespace lang {
+namespace view {
 
 namespace {
 
@@ -50,7 +50,7 @@ QFont Verdana(int pixels, bool gras) {
 }
 
 QString VersQt(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252VersUtf8(cp1252));
+    return QString::fromStdString(lang::Cp1252VersUtf8(cp1252));
 }
 
 int LargeurTexte(const QFont& police, const QString& texte) {
@@ -80,4 +80,4 @@ QFont PoliceAjustee(const QFont& police, const QString& texte, QSize boite, bool
     return f;
 }
 
-}  // namespace lang
+}  // namespace view

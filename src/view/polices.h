@@ -11,7 +11,7 @@
 #include <QString>
 #include <string>
 
-namespace lang {
+namespace view {
 
 inline constexpr const char* FamilleVerdana = "DejaVu Sans";
 
@@ -46,4 +46,4 @@ inline constexpr int TaillePlancher = 6;
 // it fits or reaches TaillePlancher.
 QFont PoliceAjustee(const QFont& police, const QString& texte, QSize boite, bool retour);
 
-}  // namespace lang
+}  // namespace view

@@ -20,10 +20,10 @@ const QColor FondBanniere(53, 62, 72);  // $483E35
 
 VueQt::VueQt(const shell::Contexte& jeu, Atlas& atlas)
     : jeu_(jeu), etat_(jeu.etat()), atlas_(atlas), face_(FaceNue(atlas.ImgSkin)) {
-    lang::EnregistrerPolices();
-    policeCompteur_ = lang::Verdana(13, true);  // 10 points at 96 dpi
-    policeMessage_ = lang::Verdana(11, false);  // 8 points
-    policeBanniere_ = lang::Verdana(16, true);
+    view::EnregistrerPolices();
+    policeCompteur_ = view::Verdana(13, true);  // 10 points at 96 dpi
+    policeMessage_ = view::Verdana(11, false);  // 8 points
+    policeBanniere_ = view::Verdana(16, true);
     if (atlas_.Marques) PoserLegende();
 }
 
@@ -83,9 +83,9 @@ QImage VueQt::Composer(const QRect& zone, int facteur) const {
 
 void VueQt::AfficherBanniere(bool visible, const std::string& texte) {
     banniereVisible_ = visible;
-    banniereTexte_ = lang::VersQt(texte);
+    banniereTexte_ = view::VersQt(texte);
     policeBanniereTexte_ =
-        lang::PoliceAjustee(policeBanniere_, banniereTexte_, LblMessage.size(), true);
+        view::PoliceAjustee(policeBanniere_, banniereTexte_, LblMessage.size(), true);
     Marquer(LblMessage);
 }
 

@@ -24,7 +24,7 @@
 
 namespace view {
 
-class VueQt : public shell::Vue, public shell::Ecran {
+class VueQt : public shell::Vue, public view::Ecran {
 public:
     // The atlas must be cut (DecouperAtlas); the view writes its menu pictures.
     VueQt(const shell::Contexte& jeu, Atlas& atlas);

@@ -24,7 +24,15 @@
 #include "platform/x11/peintre_x11.h"
 #include "shell/zones.h"
 
-namespace shell {
+namespace window {
+
+// What this window shows and drives is the game's.
+using shell::BoutonSouris;
+using shell::EvenementSouris;
+using shell::HauteurFace;
+using shell::LargeurFace;
+using shell::Modificateurs;
+using shell::PlaceOption;
 
 namespace {
 // The rectangles of a region cut into bands a few rows high: each is composed
@@ -104,7 +112,7 @@ bool TailleTient(int facteur, double dpr, QSize disponible) {
     return taille.width() <= disponible.width() && taille.height() <= disponible.height();
 }
 
-Fenetre::Fenetre(Jeu& jeu) : Fenetre() {
+Fenetre::Fenetre(shell::Jeu& jeu) : Fenetre() {
     jeu_ = &jeu;
 }
 
@@ -463,4 +471,4 @@ void Fenetre::closeEvent(QCloseEvent* event) {
     if (onCloseRequest) onCloseRequest();
 }
 
-}  // namespace shell
+}  // namespace window

@@ -24,7 +24,7 @@ class PeintreX11;
 class SettingsStore;
 }  // namespace platform
 
-namespace shell {
+namespace window {
 
 // What takes the window's keys and clicks in the game's place (a recorded
 // game being watched): nothing reaches the game meanwhile.
@@ -39,14 +39,14 @@ public:
 
 class Fenetre : public QWidget {
 public:
-    explicit Fenetre(Jeu& jeu);
+    explicit Fenetre(shell::Jeu& jeu);
     // A window without a game of its own: it only shows what it is given.
     Fenetre();
     ~Fenetre() override;
 
     // What the window shows, owned by the view; null shows the background.
-    void setEcran(const Ecran* ecran) { ecran_ = ecran; }
-    const Ecran* ecran() const { return ecran_; }
+    void setEcran(const view::Ecran* ecran) { ecran_ = ecran; }
+    const view::Ecran* ecran() const { return ecran_; }
     // The outline, in face pixels.
     void setContour(const QRegion& contour);
     // Marks a rectangle of the face for the next paint.
@@ -84,7 +84,7 @@ protected:
 private:
     void appliquerEchelle();
     // Hands a mouse event to the game, at face coordinates.
-    void souris(EvenementSouris ev, QMouseEvent* event);
+    void souris(shell::EvenementSouris ev, QMouseEvent* event);
     // A move while a press on the face is held: true once it is taken as the
     // start of a drag, or while it is still too short to be one.
     bool DebutDeplacement(QMouseEvent* event);
@@ -97,9 +97,9 @@ private:
     // The factor the controls over the face are composed at.
     int FacteurControles() const;
 
-    Jeu* jeu_ = nullptr;
+    shell::Jeu* jeu_ = nullptr;
     Interception* interception_ = nullptr;
-    const Ecran* ecran_ = nullptr;
+    const view::Ecran* ecran_ = nullptr;
     QRegion contour_;
     int facteur_ = 1;
     int fixe_ = 0;  // the fixed size's factor, or 0
@@ -141,4 +141,4 @@ void Centrer(QWidget& w);
 void Placer(QWidget& w, platform::SettingsStore& bdr);
 void RetenirPlace(const QWidget& w, platform::SettingsStore& bdr);
 
-}  // namespace shell
+}  // namespace window

@@ -15,7 +15,7 @@
 #include <csignal>
 #include <cstring>
 
-namespace shell {
+namespace window {
 namespace {
 
 int paire[2] = {-1, -1};
@@ -237,4 +237,4 @@ SignauxFermeture::~SignauxFermeture() {
     }
 }
 
-}  // namespace shell
+}  // namespace window

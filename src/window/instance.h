@@ -14,7 +14,7 @@
 
 class QSocketNotifier;
 
-namespace shell {
+namespace window {
 
 // What the desktop gave a launch so that its window may take the focus: the
 // Wayland activation token (XDG_ACTIVATION_TOKEN) and the X11 startup id
@@ -80,4 +80,4 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-}  // namespace shell
+}  // namespace window

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "lang/reglages.h"
-#include "lang/rejeu.h"
+#include "lang/adresses.h"
+#include "lang/textes_rejeu.h"
 #include "platform/core/touches.h"
 #include "shell/zones.h"
 #include "view/assemblage.h"
@@ -17,7 +17,15 @@
 #include "view/polices.h"
 #include "view/vue_qt.h"
 
-namespace shell {
+namespace window {
+
+// What this window shows and drives is the game's.
+using shell::FinRejeu;
+using shell::HauteurFace;
+using shell::Jeu;
+using shell::LargeurFace;
+using shell::PlacesBoutons;
+using shell::Rejeu;
 
 namespace {
 
@@ -58,7 +66,7 @@ private:
 
 // The replay's view with the banner over its message strip, as a control
 // over the face: the view's own picture stays as the replay draws it.
-class EcranRegard : public Ecran {
+class EcranRegard : public view::Ecran {
 public:
     EcranRegard(const view::VueQt& vue, const Regard& regard) : vue_(vue), regard_(regard) {}
     const QImage& Face() const override { return vue_.Face(); }
@@ -68,13 +76,13 @@ public:
         const QRect r = zone & vue_.Face().rect();
         if (!r.intersects(view::PbxMessage)) return image;
         const QRect bande = view::PbxMessage;
-        const QString texte = lang::VersQt(regard_.TexteBanniere());
+        const QString texte = view::VersQt(regard_.TexteBanniere());
         QPainter p(&image);
         p.scale(std::max(1, facteur), std::max(1, facteur));
         p.translate(-r.topLeft());
         p.setClipRect(r & bande);
         p.fillRect(bande, QColor(53, 62, 72));
-        p.setFont(lang::PoliceAjustee(lang::Verdana(11, true), texte, bande.size(), false));
+        p.setFont(view::PoliceAjustee(view::Verdana(11, true), texte, bande.size(), false));
         p.setPen(Qt::white);
         p.drawText(bande, Qt::AlignCenter, texte);
         return image;
@@ -280,4 +288,4 @@ void Regard::Clic(int x, int y) {
     if (PlacesBoutons[2].Contient(x, y)) Arreter();
 }
 
-}  // namespace shell
+}  // namespace window

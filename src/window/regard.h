@@ -24,7 +24,7 @@ namespace view {
 class VueQt;
 }
 
-namespace shell {
+namespace window {
 
 // The real time a watched replay keeps pace with.
 class TempsReel {
@@ -48,7 +48,7 @@ public:
     // Shows replays in `fenetre`; `courant` is the running game and
     // `vueCourante` what shows it (both null in a program that only watches).
     // `temps`: the real time, the toolkit's when null.
-    Regard(Fenetre& fenetre, Jeu* courant = nullptr, view::VueQt* vueCourante = nullptr,
+    Regard(Fenetre& fenetre, shell::Jeu* courant = nullptr, view::VueQt* vueCourante = nullptr,
            TempsReel* temps = nullptr);
     ~Regard() override;
     Regard(const Regard&) = delete;
@@ -69,7 +69,7 @@ public:
     // Watches `f` at `vitesse` (1, 2, 4 or 8) from its game's first input,
     // what comes before passing at once; returns at its end, `fin` called
     // there, or when the player ends it.
-    Issue Regarder(const replay::Fichier& f, int vitesse, const FinRejeu& fin = {});
+    Issue Regarder(const replay::Fichier& f, int vitesse, const shell::FinRejeu& fin = {});
 
     bool enCours() const { return rejeu_ != nullptr; }
     int vitesse() const { return vitesse_; }
@@ -77,7 +77,7 @@ public:
     // The replay is over and its last board shows until Esc or the close button.
     bool enFin() const { return tenue_; }
     // While watching: the replay, for the banner and the tests.
-    Rejeu* rejeu() { return rejeu_; }
+    shell::Rejeu* rejeu() { return rejeu_; }
     // The banner over the message strip (Windows-1252): "Replay ×2 · 01:23".
     std::string TexteBanniere() const;
 
@@ -94,11 +94,11 @@ private:
     void ChangerVitesse(int vitesse);
 
     Fenetre& fenetre_;
-    Jeu* courant_;
+    shell::Jeu* courant_;
     view::VueQt* vueCourante_;
     std::unique_ptr<TempsReel> tempsQt_;
     TempsReel& temps_;
-    Rejeu* rejeu_ = nullptr;
+    shell::Rejeu* rejeu_ = nullptr;
     std::optional<replay::Fichier> aRegarder_;  // read, waiting for the event loop
     int vitesse_ = 1;
     bool pause_ = false;
@@ -110,4 +110,4 @@ private:
     platform::Ms debut_ = 0;  // the watched game's first input: time before it is not paced
 };
 
-}  // namespace shell
+}  // namespace window

@@ -8,7 +8,7 @@
 #include "platform/x11/splash_x11.h"
 #include "window/fenetre.h"
 
-namespace shell {
+namespace window {
 
 bool MinuterieSplash::Basculer(std::uint32_t maintenant) {
     if (SplashDernierClignotement + 80 >= maintenant) return false;
@@ -96,4 +96,4 @@ void Splash::CloseSplash() {
     image_ = QImage();
 }
 
-}  // namespace shell
+}  // namespace window

@@ -17,7 +17,7 @@ namespace platform {
 class SplashX11;
 }
 
-namespace shell {
+namespace window {
 
 // When to toggle the cursor and when the splash may close, on the tick count.
 class MinuterieSplash {
@@ -63,4 +63,4 @@ private:
     bool curseur_ = false;
 };
 
-}  // namespace shell
+}  // namespace window

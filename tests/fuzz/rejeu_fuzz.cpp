@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "lang/reglages.h"
+#include "lang/adresses.h"
 #include "replay/fichier.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -20,8 +20,8 @@
 
 namespace {
 
-using shell::InstanceUnique;
-using shell::JetonActivation;
+using window::InstanceUnique;
+using window::JetonActivation;
 
 // A private runtime folder of its own for each test.
 struct DossierExecution : ::testing::Test {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "lang/reglages.h"
+#include "lang/adresses.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "replay/enregistrement.h"

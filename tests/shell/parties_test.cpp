@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "jeu_banc.h"
-#include "lang/reglages.h"
+#include "lang/adresses.h"
 #include "lang/textes_parties.h"
 #include "platform/core/touches.h"
 #include "replay/enregistrement.h"

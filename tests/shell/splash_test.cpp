@@ -8,7 +8,7 @@
 namespace {
 
 TEST(MinuterieSplash, TogglesAtMostEvery81MsAndClosesAfter1250) {
-    shell::MinuterieSplash m(100000);
+    window::MinuterieSplash m(100000);
     EXPECT_TRUE(m.Basculer(100001));  // the first call toggles at once
     EXPECT_FALSE(m.Basculer(100081));
     EXPECT_TRUE(m.Basculer(100082));
@@ -17,10 +17,10 @@ TEST(MinuterieSplash, TogglesAtMostEvery81MsAndClosesAfter1250) {
 }
 
 TEST(FacteurEntier, ScalesTheFaceByWholeFactorsOnTallScreens) {
-    EXPECT_EQ(shell::FacteurEntier(1.0, 768), 1);
-    EXPECT_EQ(shell::FacteurEntier(1.0, 1080), 1);
-    EXPECT_EQ(shell::FacteurEntier(1.0, 2160), 2);
-    EXPECT_EQ(shell::FacteurEntier(2.0, 1080), 1);  // Qt already doubles it
+    EXPECT_EQ(window::FacteurEntier(1.0, 768), 1);
+    EXPECT_EQ(window::FacteurEntier(1.0, 1080), 1);
+    EXPECT_EQ(window::FacteurEntier(1.0, 2160), 2);
+    EXPECT_EQ(window::FacteurEntier(2.0, 1080), 1);  // Qt already doubles it
 }
 
 }  // namespace

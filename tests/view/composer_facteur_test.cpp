@@ -114,8 +114,8 @@ TEST(TailleFixe, CountsScreenPixelsAndFitsOnlyWhole) {
     // clang-format on
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.facteur) + " at " + std::to_string(c.ratio));
-        EXPECT_EQ(shell::TailleFixe(c.facteur, c.ratio), c.taille);
-        EXPECT_EQ(shell::TailleTient(c.facteur, c.ratio, c.disponible), c.tient);
+        EXPECT_EQ(window::TailleFixe(c.facteur, c.ratio), c.taille);
+        EXPECT_EQ(window::TailleTient(c.facteur, c.ratio, c.disponible), c.tient);
     }
 }
 

@@ -43,7 +43,7 @@ struct Rendu {
 };
 
 Rendu Rendre(double ratio, const QImage& face, const QRegion& contour) {
-    Rendu r{view::Echelle(face.size(), shell::TailleEcran(1, ratio)), {}, {}};
+    Rendu r{view::Echelle(face.size(), window::TailleEcran(1, ratio)), {}, {}};
     r.echelle.setContour(contour);
     r.image = QImage(r.echelle.Ecran(), QImage::Format_ARGB32_Premultiplied);
     r.echelle.Dessiner(face, QPoint(0, 0), QRect(QPoint(0, 0), r.echelle.Ecran()), r.image);
@@ -84,7 +84,7 @@ TEST(Echelle, WindowSizeIsTheToolkitsRoundingAndOnlyWholeSizesAreCrisp) {
                        {1, 2.5, {1240, 1145}, 0}, {2, 1.0, {992, 916}, 2}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ratio);
-        const QSize taille = shell::TailleEcran(c.facteur, c.ratio);
+        const QSize taille = window::TailleEcran(c.facteur, c.ratio);
         EXPECT_EQ(taille, c.taille);
         EXPECT_EQ(view::Echelle(QSize(496, 458), taille).Entiere(), c.entiere);
     }
@@ -171,7 +171,7 @@ TEST(Echelle, ChangedFaceReachesOnlyItsScreenRectangle) {
                              QRect(0, 100, 6, 4),    QRect(488, 120, 8, 3)};
     for (const double ratio : {1.25, 1.5, 1.75, 2.0, 2.25, 2.75}) {
         SCOPED_TRACE(ratio);
-        view::Echelle e(peau.face.size(), shell::TailleEcran(1, ratio));
+        view::Echelle e(peau.face.size(), window::TailleEcran(1, ratio));
         e.setContour(peau.contour);
         // The screen round a zone, drawn from a face.
         auto dessiner = [&e](const QImage& face, const QRect& zone) {
@@ -211,7 +211,7 @@ TEST(Echelle, ChangedFaceReachesOnlyItsScreenRectangle) {
 TEST(Echelle, PointerFindsTheFacePixelUnderIt) {
     for (const double ratio : Echelles()) {
         SCOPED_TRACE(ratio);
-        const view::Echelle e(QSize(496, 458), shell::TailleEcran(1, ratio));
+        const view::Echelle e(QSize(496, 458), window::TailleEcran(1, ratio));
         for (const QPoint p : {QPoint(0, 0), QPoint(495, 457), QPoint(172, 34), QPoint(333, 211)}) {
             const QRectF r = e.VersEcran(QRect(p, QSize(1, 1)));
             EXPECT_EQ(e.PointFace(r.center()), p);

@@ -40,7 +40,7 @@ int LargeurEncre(const std::string& cp1252, const QFont& police) {
     QPainter p(&image);
     p.setFont(police);
     p.setPen(Qt::white);
-    p.drawText(QPoint(20, 30), lang::VersQt(cp1252));
+    p.drawText(QPoint(20, 30), view::VersQt(cp1252));
     p.end();
     return Difference(image, vide).width();
 }
@@ -53,10 +53,10 @@ bool ABlanc(const QImage& image) {
 }
 
 TEST_F(Menu, TextIsDrawnInTheEmbeddedFace) {
-    ASSERT_TRUE(lang::EnregistrerPolices());
-    EXPECT_EQ(QFontInfo(lang::Verdana(11, false)).family(),
-              QString::fromLatin1(lang::FamilleVerdana));
-    EXPECT_TRUE(QFontInfo(lang::Verdana(11, true)).bold());
+    ASSERT_TRUE(view::EnregistrerPolices());
+    EXPECT_EQ(QFontInfo(view::Verdana(11, false)).family(),
+              QString::fromLatin1(view::FamilleVerdana));
+    EXPECT_TRUE(QFontInfo(view::Verdana(11, true)).bold());
 }
 
 TEST_F(Menu, TheSoundLineSwitchesItsTextAndIsCentredByItsOwnWidth) {
@@ -69,7 +69,7 @@ TEST_F(Menu, TheSoundLineSwitchesItsTextAndIsCentredByItsOwnWidth) {
         const std::string& texte = langue.Texte(son ? lang::TxtMenuSonOn : lang::TxtMenuSonOff, 2);
         const QRect encre = Encre(atlas.BmpLignesMenu[1], zone.y);
         ASSERT_FALSE(encre.isEmpty());
-        EXPECT_NEAR(encre.width(), LargeurEncre(texte, lang::Verdana(11, false)), 2);
+        EXPECT_NEAR(encre.width(), LargeurEncre(texte, view::Verdana(11, false)), 2);
         EXPECT_NEAR(encre.left(), 161 - encre.right(), 2);
         largeurs[son] = encre.width();
     }
@@ -121,7 +121,7 @@ TEST_F(Menu, TheRecordLineShowsLevelAndPoints) {
         e.RecordScore = c.score;
         Construire();
         const QRect encre = Encre(atlas.BmpMenu.copy(0, 326, 162, 13), 326);
-        EXPECT_NEAR(encre.width(), LargeurEncre(c.texte, lang::Verdana(11, true)), 2);
+        EXPECT_NEAR(encre.width(), LargeurEncre(c.texte, view::Verdana(11, true)), 2);
     }
 }
 

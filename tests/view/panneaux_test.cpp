@@ -31,7 +31,7 @@ int LargeurEncre(const std::string& texte, const QFont& police) {
 
 TEST(Compteurs, ShowTheNumberCentredInItsBox) {
     FaceBanc b;
-    const QFont gras13 = lang::Verdana(13, true), normal11 = lang::Verdana(11, false);
+    const QFont gras13 = view::Verdana(13, true), normal11 = view::Verdana(11, false);
     const struct {
         const char* quoi;
         std::function<void(engine::EtatJeu&)> regler;

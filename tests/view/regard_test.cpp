@@ -20,8 +20,8 @@
 #include "app/headless.h"
 #include "app/parties.h"
 #include "debug/trace.h"
-#include "lang/reglages.h"
-#include "lang/rejeu.h"
+#include "lang/adresses.h"
+#include "lang/textes_rejeu.h"
 #include "platform/core/headless_desktop.h"
 #include "platform/core/touches.h"
 #include "support/application_qt.h"
@@ -44,7 +44,7 @@ replay::Fichier Lire(const fs::path& chemin) {
 
 // Real time that passes only while the watch sleeps; what the player does
 // happens at set points of it.
-class TempsFactice : public shell::TempsReel {
+class TempsFactice : public window::TempsReel {
 public:
     Ms Maintenant() override { return t; }
     bool Attendre(Ms jusqua) override {
@@ -76,7 +76,7 @@ std::string LigneHeadless(const fs::path& chemin) {
 
 struct Watch {
     Watch() : fenetre(), regard(fenetre, nullptr, nullptr, &temps) {}
-    shell::Regard::Issue Regarder(const replay::Fichier& f, int vitesse) {
+    window::Regard::Issue Regarder(const replay::Fichier& f, int vitesse) {
         depart = temps.t;
         return regard.Regarder(f, vitesse,
                                [this](const shell::Jeu& j, const platform::HeadlessDesktop& b) {
@@ -85,8 +85,8 @@ struct Watch {
                                });
     }
     TempsFactice temps;
-    shell::Fenetre fenetre;
-    shell::Regard regard;
+    window::Fenetre fenetre;
+    window::Regard regard;
     std::string ligne;
     Ms depart = 0, finVirtuelle = 0;
 };
@@ -99,7 +99,7 @@ TEST(Regard, EndsAsTheHeadlessReplayAtEverySpeedInStepWithRealTime) {
         for (int vitesse : {1, 2, 4, 8}) {
             SCOPED_TRACE(std::string(nom) + " at " + std::to_string(vitesse));
             Watch w;
-            const shell::Regard::Issue issue = w.Regarder(f, vitesse);
+            const window::Regard::Issue issue = w.Regarder(f, vitesse);
             EXPECT_EQ(issue.erreur, "");
             EXPECT_FALSE(issue.arrete);
             EXPECT_EQ(w.ligne, attendue);
@@ -154,7 +154,7 @@ TEST(Regard, KeysSetTheSpeedAndPauseWithoutChangingTheGame) {
         bannierePause = w.regard.TexteBanniere();
     });
     w.temps.actions.emplace(6000, [&] { w.regard.Touche(platform::vk::Space); });
-    const shell::Regard::Issue issue = w.Regarder(f, 1);
+    const window::Regard::Issue issue = w.Regarder(f, 1);
     EXPECT_EQ(issue.erreur, "");
     EXPECT_EQ(w.ligne, LigneHeadless(Rejeu("perdue.replay")));
     const Ms reste = w.finVirtuelle - f.tick - 1000 - 8000;
@@ -176,16 +176,16 @@ TEST(Regard, EscOrTheCloseButtonEndTheWatch) {
     if (!ApplicationWidgets()) GTEST_SKIP() << "needs a widget application";
     const replay::Fichier f = Lire(Rejeu("perdue.replay"));
     const shell::Plage fermer = shell::PlacesBoutons[2];
-    const std::vector<std::function<void(shell::Regard&)>> fins = {
-        [](shell::Regard& r) { r.Touche(platform::vk::Escape); },
-        [&](shell::Regard& r) { r.Clic(fermer.x1 + 2, fermer.y1 + 2); },
-        [](shell::Regard& r) { r.Arreter(); },
+    const std::vector<std::function<void(window::Regard&)>> fins = {
+        [](window::Regard& r) { r.Touche(platform::vk::Escape); },
+        [&](window::Regard& r) { r.Clic(fermer.x1 + 2, fermer.y1 + 2); },
+        [](window::Regard& r) { r.Arreter(); },
     };
     for (std::size_t i = 0; i < fins.size(); ++i) {
         SCOPED_TRACE(i);
         Watch w;
         w.temps.actions.emplace(3000, [&] { fins[i](w.regard); });
-        const shell::Regard::Issue issue = w.Regarder(f, 2);
+        const window::Regard::Issue issue = w.Regarder(f, 2);
         EXPECT_TRUE(issue.arrete);
         EXPECT_EQ(issue.erreur, "");
         EXPECT_EQ(w.ligne, "");      // the end was never reached
@@ -211,7 +211,7 @@ TEST(Regard, AReplayGoneAstraySaysSo) {
     replay::Fichier f = Lire(Rejeu("perdue.replay"));
     f.evenements -= 10;  // the recorded end comes before the game gets there
     Watch w;
-    const shell::Regard::Issue issue = w.Regarder(f, 8);
+    const window::Regard::Issue issue = w.Regarder(f, 8);
     EXPECT_NE(issue.erreur.find("went astray"), std::string::npos) << issue.erreur;
     EXPECT_FALSE(issue.arrete);
     EXPECT_EQ(w.ligne, "");
@@ -243,20 +243,20 @@ struct EnJeu {
     view::Assemblage partie;
     shell::Jeu& jeu;
     view::VueQt& vue;
-    shell::Fenetre fenetre;
+    window::Fenetre fenetre;
     TempsFactice temps;
-    shell::Regard regard;
+    window::Regard regard;
 };
 
 TEST(Regard, TheRunningGameIsKeptAsideUntouchedAndThePadSetsThePace) {
     if (!ApplicationWidgets()) GTEST_SKIP() << "needs a widget application";
     EnJeu g;
     shell::Jeu& jeu = g.jeu;
-    shell::Regard& regard = g.regard;
+    window::Regard& regard = g.regard;
     TempsFactice& temps = g.temps;
     platform::HeadlessDesktop& bureau = g.bureau;
     view::VueQt& vue = g.vue;
-    shell::Fenetre& fenetre = g.fenetre;
+    window::Fenetre& fenetre = g.fenetre;
     ASSERT_FALSE(jeu.etat().Pause);
 
     const int pad = bureau.pads().connect("Pad");
@@ -286,7 +286,7 @@ TEST(Regard, TheRunningGameIsKeptAsideUntouchedAndThePadSetsThePace) {
     });
     temps.actions.emplace(4000, [&] { regard.Arreter(); });
     // Perdue: long enough to be stopped (melange shows only its second game).
-    const shell::Regard::Issue issue = regard.Regarder(Lire(Rejeu("perdue.replay")), 4);
+    const window::Regard::Issue issue = regard.Regarder(Lire(Rejeu("perdue.replay")), 4);
     EXPECT_TRUE(issue.arrete);
     // Paused with the menu for the watch, and just so afterwards.
     EXPECT_TRUE(jeu.etat().Pause);
@@ -311,7 +311,7 @@ TEST(Regard, FromTheGameTheEndStaysOnScreenUntilEsc) {
         EXPECT_FALSE(g.regard.enPause());
         g.regard.Touche(platform::vk::Escape);
     });
-    const shell::Regard::Issue issue = g.regard.Regarder(f, 8);
+    const window::Regard::Issue issue = g.regard.Regarder(f, 8);
     EXPECT_TRUE(tenue);
     EXPECT_EQ(issue.erreur, "");
     EXPECT_FALSE(issue.arrete);  // it met its end
@@ -324,8 +324,8 @@ TEST(Regard, FromTheGameTheEndStaysOnScreenUntilEsc) {
 TEST(Regard, AskedByTheGameItRefusesBadFilesAndWatchesFromTheEventLoop) {
     if (!ApplicationWidgets()) GTEST_SKIP() << "needs a widget application";
     TempsFactice temps;
-    shell::Fenetre fenetre;
-    shell::Regard regard(fenetre, nullptr, nullptr, &temps);
+    window::Fenetre fenetre;
+    window::Regard regard(fenetre, nullptr, nullptr, &temps);
     EXPECT_NE(regard.Regarder((Rejeu("..") / "absent.replay").string()), "");
     EXPECT_EQ(regard.Regarder(Rejeu("perdue.replay").string()), "");
     EXPECT_FALSE(regard.enCours());  // not before the event loop

@@ -33,17 +33,18 @@ QSize LigneMenu(const QFont& police) {
 }
 
 QString Texte(const std::string& cp1252) {
-    QString s = lang::VersQt(cp1252);
+    QString s = view::VersQt(cp1252);
     s.replace(QChar('\r'), QChar('\n'));  // the French help breaks its own lines
     return s;
 }
 
 TEST(Textes, EveryTextFitsItsBoxInEveryLanguage) {
     AssurerApplicationQt();
-    ASSERT_TRUE(lang::EnregistrerPolices());
+    ASSERT_TRUE(view::EnregistrerPolices());
     TabLangue t;
     t.InitialiserLangue(false);
     using namespace lang;
+    using namespace view;
     const auto entree = [&t](Entree e) { return [&t, e](int l) { return t.Texte(e, l); }; };
     const auto controle = [&t](Controle c) {
         return [&t, c](int l) { return t.TexteControle(c, l); };
@@ -105,11 +106,11 @@ TEST(Textes, EveryTextFitsItsBoxInEveryLanguage) {
 
 TEST(Textes, AFaceIsMadeSmallerOnlyWhenTheTextNeedsIt) {
     AssurerApplicationQt();
-    const QFont f = lang::Verdana(11, false);
+    const QFont f = view::Verdana(11, false);
     const QString deuxMots = QStringLiteral("Bouncelot3 Bouncelot3");
-    const int large = lang::Encombrement(f, deuxMots, 1000, false).width();
-    const int haute = lang::Encombrement(f, deuxMots, 1000, false).height();
-    const int deuxLignes = lang::Encombrement(f, deuxMots, large * 2 / 3, true).height();
+    const int large = view::Encombrement(f, deuxMots, 1000, false).width();
+    const int haute = view::Encombrement(f, deuxMots, 1000, false).height();
+    const int deuxLignes = view::Encombrement(f, deuxMots, large * 2 / 3, true).height();
     ASSERT_GT(deuxLignes, haute + haute / 2);
     const struct {
         const char* quoi;
@@ -125,12 +126,12 @@ TEST(Textes, AFaceIsMadeSmallerOnlyWhenTheTextNeedsIt) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
-        const QFont ajustee = lang::PoliceAjustee(f, deuxMots, c.boite, c.retour);
+        const QFont ajustee = view::PoliceAjustee(f, deuxMots, c.boite, c.retour);
         EXPECT_EQ(ajustee.pixelSize() < 11, c.plusPetite);
         EXPECT_EQ(ajustee.bold(), f.bold());
     }
     // A text that fits no box stops at the smallest size.
-    EXPECT_EQ(lang::PoliceAjustee(f, deuxMots, {3, 3}, true).pixelSize(), lang::TaillePlancher);
+    EXPECT_EQ(view::PoliceAjustee(f, deuxMots, {3, 3}, true).pixelSize(), view::TaillePlancher);
 }
 
 // The lost game's record panel, in each language: no label is cut at its top

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record panel: the name box, its two links, and the mailing of the record.
 
-#include "store/record.h"
-
 #include <cstring>
 #include <utility>
 
-#include "lang/reglages.h"
+#include "lang/adresses.h"
 #include "shell/jeu.h"
 #include "shell/panneau_record.h"
 #include "store/crypter.h"
+#include "store/record.h"
 
 namespace shell {
 

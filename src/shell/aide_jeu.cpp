@@ -114,7 +114,7 @@ void Jeu::AideClick() {
         {0, Liste({bouton(PadButton::A), bouton(PadButton::B)}), aide(lang::AideManetteDialogues)},
     };
 
-    // A recorded game watched in the window: its keys are fixed (shell::Regard).
+    // A recorded game watched in the window: its keys are fixed (window::Regard).
     platform::HelpSection regard{aide(lang::AideTitreRegard), aide(lang::AideIntroRegard), {}};
     regard.lines = {
         {0, "1, 2, 3, 4", aide(lang::AideRegardVitesse)},

@@ -2,12 +2,11 @@
 // The record panel: a child control over the well, drawn over the face where
 // the window shows it, like the level banner, never into the face.
 
-#include "shell/panneau_record.h"
-
 #include <QFontMetrics>
 #include <algorithm>
 #include <string_view>
 
+#include "shell/panneau_record.h"
 #include "view/polices.h"
 #include "view/vue_qt.h"
 
@@ -32,14 +31,14 @@ const shell::Cadre& CadreDe(const char* nom) {
 
 // The French help text breaks its lines with a carriage return.
 QString Lignes(const std::string& cp1252) {
-    QString s = lang::VersQt(cp1252);
+    QString s = view::VersQt(cp1252);
     s.replace(QChar('\r'), QChar('\n'));
     return s;
 }
 
 // The name box's text moves only as far as needed to keep the caret in view.
 int Decalage(int ancien, const QString& nom, int curseur, int largeur) {
-    const QFontMetrics fm(lang::Verdana(11, false));
+    const QFontMetrics fm(view::Verdana(11, false));
     const int x = fm.horizontalAdvance(nom.left(curseur));
     const int place = largeur - 3;
     int d = std::min(ancien, std::max(0, fm.horizontalAdvance(nom) - place));
@@ -52,7 +51,7 @@ int Decalage(int ancien, const QString& nom, int curseur, int largeur) {
 
 void VueQt::AffPanneauRecord(const shell::PanneauRecordVu& panneau) {
     panneauRecord_ = panneau;
-    decalageNom_ = panneau.visible ? Decalage(decalageNom_, lang::VersQt(panneau.nom),
+    decalageNom_ = panneau.visible ? Decalage(decalageNom_, view::VersQt(panneau.nom),
                                               panneau.curseur, shell::EdtRecordNom.largeur)
                                    : 0;
     Marquer(RectPanneauRecord());
@@ -73,26 +72,26 @@ void VueQt::PeindrePanneauRecord(QPainter& p, const QRect& zone) const {
     const auto texte = [&p](const char* controle, const QFont& police, const QColor& couleur,
                             int alignement, const QString& t) {
         const QRect boite = VersFace(CadreDe(controle));
-        p.setFont(lang::PoliceAjustee(police, t, boite.size(), alignement & Qt::TextWordWrap));
+        p.setFont(view::PoliceAjustee(police, t, boite.size(), alignement & Qt::TextWordWrap));
         p.setPen(couleur);
         p.drawText(boite, alignement, t);
     };
-    const QFont aide = lang::Verdana(11, false);
+    const QFont aide = view::Verdana(11, false);
     const int haut = Qt::AlignHCenter | Qt::AlignTop;
-    texte("LblRecordAide1", lang::Verdana(16, true), Qt::white, haut, lang::VersQt(v.aide1));
+    texte("LblRecordAide1", view::Verdana(16, true), Qt::white, haut, view::VersQt(v.aide1));
     texte("LblRecordAide2", aide, GrisAide, Qt::AlignCenter | Qt::TextWordWrap, Lignes(v.aide2));
     texte("LblRecordAide3", aide, GrisAide, haut | Qt::TextWordWrap, Lignes(v.aide3));
     const auto lien = [&](const char* controle, bool survol, const QString& t) {
-        texte(controle, lang::Verdana(11, survol), survol ? Qt::white : CouleurLien, haut, t);
+        texte(controle, view::Verdana(11, survol), survol ? Qt::white : CouleurLien, haut, t);
     };
-    lien("LienRecordEnvoyer", v.survolEnvoyer, lang::VersQt(v.envoyer));
+    lien("LienRecordEnvoyer", v.survolEnvoyer, view::VersQt(v.envoyer));
     lien("LienRecordOK", v.survolOK, QStringLiteral("\u2022 OK \u2022"));
 
     // The name box: flat and white, the text scrolled so the caret shows.
     const QRect boite = VersFace(shell::EdtRecordNom);
     p.setClipRect(dessin & boite);
     p.fillRect(boite, Qt::white);
-    const QString nom = lang::VersQt(v.nom);
+    const QString nom = view::VersQt(v.nom);
     const QFontMetrics fm(aide);
     const auto abscisse = [&](int i) { return fm.horizontalAdvance(nom.left(i)); };
     const int marge = 1;

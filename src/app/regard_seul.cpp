@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/regard.h"
+#include "app/regard_seul.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <variant>
 
 #include "app/headless.h"
-#include "lang/reglages.h"
+#include "lang/adresses.h"
 #include "platform/qt/session.h"
 #include "replay/fichier.h"
 #include "view/atlas.h"
@@ -26,18 +26,18 @@ int RegarderReel(const std::string& fichier, int vitesse, int& argc, char** argv
     }
     QApplication application(argc, argv);
     platform::ForgetToolkitPlatformChoice();
-    lang::EnregistrerPolices();
-    shell::Fenetre fenetre;
+    view::EnregistrerPolices();
+    window::Fenetre fenetre;
     fenetre.setContour(
         view::ConstruireRegionFenetre(view::ChargerImage(view::ressource::Skin)).region);
-    shell::Regard regard(fenetre);
+    window::Regard regard(fenetre);
     fenetre.onCloseRequest = [&regard] { regard.Arreter(); };
-    shell::Centrer(fenetre);
+    window::Centrer(fenetre);
     fenetre.show();
     fenetre.activateWindow();
     QApplication::setWindowIcon(view::IconeApplication());
     std::string ligne;
-    const shell::Regard::Issue issue =
+    const window::Regard::Issue issue =
         regard.Regarder(std::get<replay::Fichier>(lu), vitesse,
                         [&ligne](const shell::Jeu& jeu, const platform::HeadlessDesktop& bureau) {
                             ligne = LigneStatut(jeu, bureau, true);

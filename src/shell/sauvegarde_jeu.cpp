@@ -2,10 +2,9 @@
 // The saved game: written when the program closes, restored by the first
 // level set-up and then shown, or refused by the settings-store error path.
 
-#include "store/sauvegarde.h"
-
 #include "engine/puits.h"
 #include "shell/jeu.h"
+#include "store/sauvegarde.h"
 
 namespace shell {
 
