@@ -156,14 +156,14 @@ const std::string& TabLangue::TexteAide(EntreeAide e, int langue) const {
     return aide_[e][IndiceLangue(langue)];
 }
 
-void TabLangue::ChangerToucheMenu(Entree e, const std::string& touche) {
+void TabLangue::ChangerToucheMenu(Entree e, int touche) {
     if (e < 0 || e >= NbEntrees) return;
     const auto& ecrits = textesEcrits_.try_emplace(e, textes_[e]).first->second;
     for (int l = 0; l < NbLangues; ++l) {
         std::string texte = ecrits[static_cast<std::size_t>(l)];
         const std::size_t point = texte.rfind("\x95 ");  // the bullet, in Windows-1252
-        if (!touche.empty() && point != std::string::npos)
-            texte = texte.substr(0, point + 2) + touche;
+        if (touche != 0 && point != std::string::npos)
+            texte = texte.substr(0, point + 2) + NomTouche(touche, l + 1);
         textes_[e][l] = std::move(texte);
     }
 }

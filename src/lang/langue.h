@@ -158,9 +158,10 @@ public:
     const std::string& TexteControle(Controle c, int langue) const;
     const std::string& TexteAide(EntreeAide e, int langue) const;
     const std::string& TexteReglage(EntreeReglage e, int langue) const;
-    // A menu line's key, after " • " ("New game • F2"), becomes `touche` in
-    // every language; an empty `touche` brings back the line as written.
-    void ChangerToucheMenu(Entree e, const std::string& touche);
+    // A menu line's key, after " • " ("New game • F2"), becomes the key
+    // `touche` (platform::vk) named in each language (NomTouche); 0 brings
+    // back the line as written.
+    void ChangerToucheMenu(Entree e, int touche);
     // The help line of option k (1..15): its name, then its effect.
     const std::string& TexteOption(int k, int langue) const {
         return TexteAide(static_cast<EntreeAide>(AideOption1 + k - 1), langue);

@@ -101,7 +101,7 @@ void Jeu::AppliquerReglages(const Reglages& avant) {
         for (const auto& [entree, action] : kLignes) {
             const int touche = reglages_.touches[static_cast<std::size_t>(action)][0];
             const bool ecrite = touche == defaut.touches[static_cast<std::size_t>(action)][0];
-            tabLangue_.ChangerToucheMenu(entree, ecrite ? "" : platform::vk::NomDeCode(touche));
+            tabLangue_.ChangerToucheMenu(entree, ecrite ? 0 : touche);
         }
         if (!etat_.InitEnCours) ConstruireImagesMenu();
     }

@@ -215,9 +215,17 @@ TEST(Reglages, TheMenuNamesTheChosenKeysAndTheWrittenOnesAgainAfterAReset) {
     const auto texte = [&](lang::Entree e, int l) { return b.jeu.langue().Texte(e, l); };
     ASSERT_TRUE(b.jeu.ChangerReglage("key.newgame", "N"));
     ASSERT_TRUE(b.jeu.ChangerReglage("key.pause", "P,Enter"));
+    ASSERT_TRUE(b.jeu.ChangerReglage("key.sound", "Num7"));
     EXPECT_EQ(texte(lang::TxtMenuNouveauJeu, lang::LangueAnglais), "New game \x95 N");
     EXPECT_EQ(texte(lang::TxtMenuPause, lang::LangueFrancais), "Pause \x95 P");
-    EXPECT_EQ(texte(lang::TxtMenuSonOff, lang::LangueAnglais), "Sound|Off \x95 F3");
+    // A key's name in each language, as the help and the settings write it.
+    EXPECT_EQ(texte(lang::TxtMenuSonOff, lang::LangueAnglais),
+              "Sound|Off \x95 " + lang::NomTouche(vk::Num7, lang::LangueAnglais));
+    const std::string allemand = texte(lang::TxtMenuSonOff, lang::LangueAllemand);
+    EXPECT_TRUE(allemand.ends_with("\x95 " + lang::NomTouche(vk::Num7, lang::LangueAllemand)))
+        << allemand;
+    EXPECT_NE(lang::NomTouche(vk::Num7, lang::LangueAllemand),
+              lang::NomTouche(vk::Num7, lang::LangueAnglais));
     b.jeu.RestaurerReglages();
     EXPECT_EQ(texte(lang::TxtMenuNouveauJeu, lang::LangueAnglais), "New game \x95 F2");
     EXPECT_EQ(texte(lang::TxtMenuPause, lang::LangueFrancais),
