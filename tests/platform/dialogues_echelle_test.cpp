@@ -26,21 +26,15 @@
 #include <string>
 
 #include "lang/textes_parties.h"
-#include "platform/core/random.h"
-#include "platform/core/scheduler.h"
-#include "platform/core/settings_store.h"
 #include "platform/qt/qt_desktop.h"
-#include "platform/sound/sound_output.h"
-#include "shell/partie.h"
 #include "support/application_qt.h"
+#include "support/jeu_qt.h"
 
 namespace {
 
 // The real game on the Qt desktop, its window at a fixed size.
-struct JeuFixe {
-    explicit JeuFixe(int k)
-        : hasard(3), bureau(bdr, son), partie(scheduler, hasard, bureau), jeu(partie.jeu()) {
-        jeu.FormCreate("");
+struct JeuFixe : JeuQt {
+    explicit JeuFixe(int k) {
         jeu.etat().Langue = lang::LangueAllemand;
         EXPECT_TRUE(jeu.ChangerReglage("scale", std::to_string(k)));
         bureau.setWindowScale(k, k);
@@ -49,13 +43,6 @@ struct JeuFixe {
         EXPECT_TRUE(jeu.ChangerReglage("key.records", "PageDown,Insert"));
         EXPECT_TRUE(jeu.ChangerReglage("pad.newgame", "back,leftshoulder"));
     }
-    platform::Scheduler scheduler;
-    platform::Random hasard;
-    platform::MemorySettingsStore bdr;
-    platform::SoundOutput son;
-    platform::QtDesktop bureau;
-    shell::Partie partie;
-    shell::Jeu& jeu;
 };
 
 // What is wrong with the buttons of the modal dialog that `ouvrir` opens at

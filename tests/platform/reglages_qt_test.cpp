@@ -13,13 +13,8 @@
 #include <QTimer>
 
 #include "lang/cp1252.h"
-#include "platform/core/random.h"
-#include "platform/core/scheduler.h"
-#include "platform/core/settings_store.h"
-#include "platform/qt/qt_desktop.h"
-#include "platform/sound/sound_output.h"
-#include "shell/partie.h"
 #include "support/application_qt.h"
+#include "support/jeu_qt.h"
 
 namespace {
 
@@ -37,20 +32,6 @@ bool Montre(const QDialog& d, const std::string& texte) {
         if (l->text() == attendu) return true;
     return false;
 }
-
-// The real game on the Qt desktop.
-struct JeuQt {
-    JeuQt() : hasard(3), bureau(bdr, son), partie(scheduler, hasard, bureau), jeu(partie.jeu()) {
-        jeu.FormCreate("");
-    }
-    platform::Scheduler scheduler;
-    platform::Random hasard;
-    platform::MemorySettingsStore bdr;
-    platform::SoundOutput son;
-    platform::QtDesktop bureau;
-    shell::Partie partie;
-    shell::Jeu& jeu;
-};
 
 TEST(ReglagesQt, AKeyWhileAPadButtonIsAwaitedSaysSoAndOnlyEscCancels) {
     if (!ApplicationWidgets()) GTEST_SKIP() << "a plain application was made first";
