@@ -113,11 +113,7 @@ public:
             partie_->enregistreur().setHorloge(DateLocale);
             jeu_->setDemandeFermeture([this] { Fermer(Suite::Quitter); });
             vue_ = &partie_->Afficher(atlas_);
-            bureau_.setVisible(false);
-            jeu_->FormCreate(options_.argument);
-            bureau_.setVisible(true);
-            bureau_.setActive(true);
-            jeu_->FormPaint();  // the window's first paint
+            shell::DemarrerSansFenetre(*jeu_, bureau_, options_.argument);
             if (options_.reglages && suite_ == Suite::Continuer) jeu_->ReglagesClick();
             if (options_.parties && suite_ == Suite::Continuer) jeu_->PartiesClick();
             loop_.run(platform::kNever);

@@ -247,16 +247,16 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
 
     bureau.onShown = [&jeu] { jeu.FormPaint(); };
     Mesure("avant-formcreate");
-    jeu.FormCreate(o.argument);
-    Mesure("fenetre");
-    splash.CloseSplash();
-    // What start-up left free goes back to the system, and the embedded files
-    // it read are let go of.
-    platform::RendreMemoireLibre();
-    platform::RelacherRessources();
-    window::Placer(fenetre, bdr);
-    fenetre.show();
-    jeu.FormPaint();  // the window's first paint
+    jeu.Demarrer(o.argument, [&] {
+        Mesure("fenetre");
+        splash.CloseSplash();
+        // What start-up left free goes back to the system, and the embedded
+        // files it read are let go of.
+        platform::RendreMemoireLibre();
+        platform::RelacherRessources();
+        window::Placer(fenetre, bdr);
+        fenetre.show();
+    });
     fenetre.activateWindow();
     // The window's icon is for the desktop's task list: set once the window is
     // up, it costs nothing while the splash shows.

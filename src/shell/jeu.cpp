@@ -72,6 +72,12 @@ void Jeu::FormCreate(const std::string& premierArgument) {
     moteur_.InitJeu(true, 1, 0);
 }
 
+void Jeu::Demarrer(const std::string& premierArgument, const std::function<void()>& montrer) {
+    FormCreate(premierArgument);
+    montrer();
+    FormPaint();  // the window's first paint
+}
+
 void Jeu::FormDestroy() {
     TerminerEnregistrement(false);
     // A settle in progress finishes first, so the saved game is a settled board.

@@ -70,7 +70,10 @@ public:
                          : std::string("this program has no window to show the game in");
     }
 
-    // Start-up and shut-down.
+    // Start-up and shut-down. Demarrer is the program's start, the same for
+    // every way of running it: the game is built while its window is hidden,
+    // `montrer` shows the window, and the game paints it a first time.
+    void Demarrer(const std::string& premierArgument, const std::function<void()>& montrer);
     void FormCreate(const std::string& premierArgument);
     void FormDestroy();
     // The window's paint handler: ends an animation of the menu in its final

@@ -8,6 +8,7 @@
 // replay.
 
 #include "platform/core/desktop.h"
+#include "platform/core/headless_desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "replay/enregistrement.h"
@@ -41,5 +42,16 @@ private:
     store::StockageBdr stockage_;  // outlives the game, which writes to it to the end
     Jeu jeu_;
 };
+
+// Jeu::Demarrer on a desktop without a window (headless play, a replay, the
+// tests): the window is hidden while the game is built, then shown and active.
+inline void DemarrerSansFenetre(Jeu& jeu, platform::HeadlessDesktop& bureau,
+                                const std::string& argument) {
+    bureau.setVisible(false);
+    jeu.Demarrer(argument, [&bureau] {
+        bureau.setVisible(true);
+        bureau.setActive(true);
+    });
+}
 
 }  // namespace shell

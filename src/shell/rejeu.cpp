@@ -235,11 +235,7 @@ std::string Rejeu::Jouer(const FinRejeu& fin) {
     };
     loop_.setAfterEvent(verifier);
     // Started as the headless program starts its game.
-    bureau_.setVisible(false);
-    jeu.FormCreate(f_.argument);
-    bureau_.setVisible(true);
-    bureau_.setActive(true);
-    jeu.FormPaint();
+    DemarrerSansFenetre(jeu, bureau_, f_.argument);
     verifier();
     if (enCours()) loop_.run(platform::kNever);
     loop_.setAfterEvent({});

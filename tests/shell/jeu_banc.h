@@ -20,8 +20,7 @@ struct JeuBanc {
             }
             loop.run(loop.now() + 10000, done);
         });
-        jeu.FormCreate("");
-        bureau.setVisible(true);
+        shell::DemarrerSansFenetre(jeu, bureau, "");
         bureau.takeEvents();
     }
 

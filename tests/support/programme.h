@@ -42,8 +42,7 @@ struct Programme {
         partie = std::make_unique<shell::Partie>(scheduler, hasard, bureau);
         jeu = &partie->jeu();
         jeu->setDemandeFermeture([this] { fermeture = true; });
-        jeu->FormCreate(d.argument);
-        bureau.setVisible(true);
+        shell::DemarrerSansFenetre(*jeu, bureau, d.argument);
     }
 
     platform::Scheduler scheduler;

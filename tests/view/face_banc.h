@@ -28,8 +28,7 @@ struct FaceBanc {
           jeu(partie.jeu()),
           vue(partie.Afficher(Prete(), mode)),
           atlas(partie.atlas()) {
-        jeu.FormCreate("");
-        bureau.setVisible(true);
+        shell::DemarrerSansFenetre(jeu, bureau, "");
         Vider();
         vue.setRafraichir([this](const QRect& r) { sales.push_back(r); });
     }

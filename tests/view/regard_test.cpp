@@ -228,11 +228,7 @@ struct EnJeu {
           fenetre(jeu),
           regard(fenetre, &jeu, &vue, &temps) {
         fenetre.setEcran(&vue);
-        bureau.setVisible(false);
-        jeu.FormCreate("");
-        bureau.setVisible(true);
-        bureau.setActive(true);
-        jeu.FormPaint();
+        shell::DemarrerSansFenetre(jeu, bureau, "");
         jeu.ToucheFenetre('A', {});
         loop.run(loop.now() + 5000);
     }
