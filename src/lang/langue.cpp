@@ -181,7 +181,7 @@ std::string Colonne(const std::string& ligne, int i) {
 
 const char* CodeLangue(int langue) {
     static constexpr const char* codes[NbLangues] = {"fr", "en", "de", "nl", "es", "pt", "it"};
-    return LangueConnue(langue) ? codes[IndiceLangue(langue)] : "en";
+    return codes[IndiceLangue(langue)];
 }
 
 std::string SansSautsDeLigne(std::string texte) {

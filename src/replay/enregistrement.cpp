@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
 #include "lang/adresses.h"
-#include "replay/index.h"
 #include "replay/palmares.h"
 
 namespace replay {
@@ -66,7 +64,7 @@ void Enregistreur::Terminer(std::uint64_t evenements, const Resultat& r) {
     if (!actif_ || !demarre_) return;
     fichier_.fin = scheduler_.now();
     fichier_.evenements = evenements;
-    fichier_.resultat = {r.score, r.niveau, r.chrono, r.nom, r.finie || fichier_.resultat.finie};
+    fichier_.resultat = r;
     // A run that got no input since its game began (a look at the game, a
     // script that only asks) leaves no file.
     if (fichier_.entrees.empty() || fichier_.entrees.back().tick < fichier_.debutPartie) return;
@@ -76,7 +74,6 @@ void Enregistreur::Terminer(std::uint64_t evenements, const Resultat& r) {
 void Enregistreur::NouvellePartie() {
     if (!actif_ || !demarre_) return;
     fichier_.debutPartie = scheduler_.now();
-    fichier_.resultat.finie = false;
     if (horloge_) fichier_.date = horloge_();
     nomFichier_.clear();
 }
@@ -104,48 +101,31 @@ void Enregistreur::EcrireFichier() {
         if (nomFichier_.empty()) return;
     }
     const fs::path chemin = dossier / nomFichier_;
-    const fs::path provisoire = dossier / (nomFichier_ + ".tmp");
     const std::string texte = Ecrire(fichier_);
-    {
-        std::ofstream out(provisoire, std::ios::binary | std::ios::trunc);
-        out << texte;
-        out.flush();
-        if (!out) {
-            fs::remove(provisoire, ec);
-            return;
-        }
-    }
-    fs::rename(provisoire, chemin, ec);
-    if (ec) {
-        fs::remove(provisoire, ec);
-        return;
-    }
+    if (!EcrireAtomique(chemin.string(), texte)) return;
     dernierEcrit_ = chemin.string();
-    Elaguer();
     // The game that wrote it knows how it ended: it need not be watched.
     Index index = Index::Lire(dossier_);
     index.Noter(nomFichier_, texte, {true, fichier_.resultat, {}});
-    std::set<std::string> presents;
-    for (const auto& f : fs::directory_iterator(dossier, ec))
-        if (f.is_regular_file(ec) && f.path().extension() == Extension)
-            presents.insert(f.path().filename().string());
-    index.Garder(presents);
+    index.Garder(Elaguer(index));
     if (index.change()) index.Ecrire(dossier_);
 }
 
 // The most recent games stay, and those the hall of fame keeps.
-void Enregistreur::Elaguer() {
+std::set<std::string> Enregistreur::Elaguer(const Index& index) {
     std::error_code ec;
     std::vector<std::pair<fs::file_time_type, fs::path>> fichiers;
+    std::set<std::string> restants;
     for (const auto& f : fs::directory_iterator(fs::u8path(dossier_), ec))
-        if (f.is_regular_file(ec) && f.path().extension() == Extension)
+        if (f.is_regular_file(ec) && f.path().extension() == Extension) {
             fichiers.push_back({f.last_write_time(ec), f.path()});
-    if (fichiers.size() <= NbPartiesGardees) return;
+            restants.insert(f.path().filename().string());
+        }
+    if (fichiers.size() <= NbPartiesGardees) return restants;
     std::sort(fichiers.begin(), fichiers.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second > b.second;
     });
     std::set<std::string> palmares;
-    const Index index = Index::Lire(dossier_);
     for (const PartieJouee& p : Palmares(LireDossier(dossier_, fichier_.version, &index)))
         palmares.insert(p.fichier);
     for (std::size_t i = NbPartiesGardees; i < fichiers.size(); ++i) {
@@ -153,8 +133,9 @@ void Enregistreur::Elaguer() {
         const std::string nom = p.filename().string();
         if (p.string() == dernierEcrit_ || palmares.contains(nom) || (aGarder_ && aGarder_(nom)))
             continue;
-        fs::remove(p, ec);
+        if (fs::remove(p, ec)) restants.erase(nom);
     }
+    return restants;
 }
 
 std::optional<std::string> StockageEnregistre::read(const std::string& key,

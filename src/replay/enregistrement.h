@@ -16,6 +16,7 @@
 #include "platform/core/scheduler.h"
 #include "platform/core/settings_store.h"
 #include "replay/fichier.h"
+#include "replay/index.h"
 
 namespace replay {
 
@@ -52,8 +53,8 @@ public:
                       const std::optional<std::string>& valeur);
     void NoterEcriture(const std::string& cle, const std::string& nom);
     // The game ends here for now: the file is written (again). `evenements`
-    // counts the timer events since the start. A game once over (`r.finie`)
-    // stays over until the next begins.
+    // counts the timer events since the start; `r` is the game's result
+    // there (Jeu::ResultatPartie, which keeps a game over until the next).
     void Terminer(std::uint64_t evenements, const Resultat& r);
     // A new game begins now: the next file keeps it.
     void NouvellePartie();
@@ -64,7 +65,8 @@ public:
 
 private:
     void EcrireFichier();
-    void Elaguer();
+    // Prunes the folder; `index` ranks the hall of fame. The files left.
+    std::set<std::string> Elaguer(const Index& index);
 
     platform::Scheduler& scheduler_;
     bool actif_ = true;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/core/touches.h"
+#include "replay/mots.h"
 
 namespace replay {
 namespace {
@@ -30,24 +31,6 @@ int Indice(const std::array<const char*, N>& noms, std::string_view mot) {
     for (std::size_t i = 0; i < N; ++i)
         if (*noms[i] && mot == noms[i]) return static_cast<int>(i);
     return -1;
-}
-
-std::vector<std::string_view> Mots(std::string_view ligne) {
-    std::vector<std::string_view> mots;
-    std::size_t debut = 0;
-    for (;;) {
-        const std::size_t fin = ligne.find(' ', debut);
-        mots.push_back(ligne.substr(debut, fin - debut));
-        if (fin == std::string_view::npos) return mots;
-        debut = fin + 1;
-    }
-}
-
-template <typename T>
-bool Nombre(std::string_view s, T& v) {
-    if (s.empty() || s.size() > 20) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
 }
 
 // A refusal's text; the line number says where.
@@ -361,16 +344,36 @@ Lecture Lire(std::string_view texte, std::string_view version) {
     }
 }
 
-std::variant<std::string, Illisible> LireTexte(const std::string& chemin) {
+std::variant<std::string, Illisible> LireTexte(const std::string& chemin, std::size_t taille) {
     std::error_code ec;
     if (std::filesystem::is_directory(std::filesystem::u8path(chemin), ec))
         return Illisible{chemin + " is a folder, not a recorded game"};
     std::ifstream in(std::filesystem::u8path(chemin), std::ios::binary);
     if (!in) return Illisible{"cannot read " + chemin};
-    std::string texte(TailleMax + 1, '\0');
+    std::string texte(taille + 1, '\0');
     in.read(texte.data(), static_cast<std::streamsize>(texte.size()));
     texte.resize(static_cast<std::size_t>(in.gcount()));
     return texte;
+}
+
+bool EcrireAtomique(const std::string& chemin, std::string_view texte) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path final = fs::u8path(chemin);
+    fs::path provisoire = final;
+    provisoire += ".tmp";
+    {
+        std::ofstream out(provisoire, std::ios::binary | std::ios::trunc);
+        out << texte;
+        out.flush();
+        if (!out) {
+            fs::remove(provisoire, ec);
+            return false;
+        }
+    }
+    fs::rename(provisoire, final, ec);
+    if (ec) fs::remove(provisoire, ec);
+    return !ec;
 }
 
 Lecture LireFichier(const std::string& chemin, std::string_view version) {

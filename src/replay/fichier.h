@@ -140,8 +140,13 @@ Lecture Lire(std::string_view texte, std::string_view version);
 struct Illisible {
     std::string pourquoi;
 };
-// At most TailleMax + 1 bytes of the file at `chemin` (UTF-8), or why not.
-std::variant<std::string, Illisible> LireTexte(const std::string& chemin);
+// At most `taille` + 1 bytes of the file at `chemin` (UTF-8), or why not:
+// one more than a file may hold tells a file too large.
+std::variant<std::string, Illisible> LireTexte(const std::string& chemin,
+                                               std::size_t taille = TailleMax);
+// Writes `texte` as the file at `chemin` whole or not at all (a temporary
+// file beside it, renamed over it); false when it could not.
+bool EcrireAtomique(const std::string& chemin, std::string_view texte);
 // LireTexte, then Lire.
 Lecture LireFichier(const std::string& chemin, std::string_view version);
 

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/index.h"
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <system_error>
-#include <vector>
+#include <variant>
+
+#include "replay/mots.h"
 
 namespace replay {
 namespace {
@@ -17,25 +15,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view Entete = "bouncelot3-index 1";
 // An index is small; a larger file is not one.
 constexpr std::size_t TailleIndexMax = 1 << 20;
-
-std::vector<std::string_view> Mots(std::string_view ligne) {
-    std::vector<std::string_view> mots;
-    while (!ligne.empty()) {
-        const std::size_t espace = ligne.find(' ');
-        mots.push_back(ligne.substr(0, espace));
-        if (espace == std::string_view::npos) break;
-        ligne.remove_prefix(espace + 1);
-    }
-    return mots;
-}
-
-template <typename T>
-std::optional<T> Nombre(std::string_view mot, int base = 10) {
-    T v{};
-    const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), v, base);
-    if (ec != std::errc() || fin != mot.data() + mot.size() || mot.empty()) return std::nullopt;
-    return v;
-}
 
 }  // namespace
 
@@ -63,22 +42,23 @@ Index Index::DepuisTexte(std::string_view texte) {
         const auto mots = Mots(ligne);
         if (mots.size() < 5) continue;
         const auto fichier = Desechapper(mots[0]);
-        const auto taille = Nombre<std::uint64_t>(mots[1]);
-        const auto empreinte = Nombre<std::uint64_t>(mots[2], 16);
-        if (!fichier || fichier->empty() || !taille || !empreinte) continue;
-        Entree e{*taille, *empreinte, {}};
+        Entree e;
+        if (!fichier || fichier->empty() || !Nombre(mots[1], e.taille) ||
+            !Nombre(mots[2], e.empreinte, 16))
+            continue;
         if (mots[3] == "ok" && mots.size() == 9) {
-            const auto score = Nombre<long long>(mots[4]);
-            const auto niveau = Nombre<long long>(mots[5]);
-            const auto chrono = Nombre<long long>(mots[6]);
+            Resultat& r = e.verdict.resultat;
             const auto nom = Desechapper(mots[8]);
-            if (!score || !niveau || !chrono || !nom || (mots[7] != "0" && mots[7] != "1"))
+            if (!Nombre(mots[4], r.score) || !Nombre(mots[5], r.niveau) ||
+                !Nombre(mots[6], r.chrono) || !nom || (mots[7] != "0" && mots[7] != "1"))
                 continue;
-            e.verdict = {true, {*score, *niveau, *chrono, *nom, mots[7] == "1"}, {}};
+            r.nom = *nom;
+            r.finie = mots[7] == "1";
+            e.verdict.sain = true;
         } else if (mots[3] == "damaged" && mots.size() == 5) {
             const auto pourquoi = Desechapper(mots[4]);
             if (!pourquoi) continue;
-            e.verdict = {false, {}, *pourquoi};
+            e.verdict.pourquoi = *pourquoi;
         } else {
             continue;
         }
@@ -88,13 +68,10 @@ Index Index::DepuisTexte(std::string_view texte) {
 }
 
 Index Index::Lire(const std::string& dossier) {
-    std::ifstream in(fs::u8path(dossier) / NomIndex, std::ios::binary);
-    if (!in) return {};
-    std::string texte(TailleIndexMax + 1, '\0');
-    in.read(texte.data(), static_cast<std::streamsize>(texte.size()));
-    texte.resize(static_cast<std::size_t>(in.gcount()));
-    if (texte.size() > TailleIndexMax) return {};
-    return DepuisTexte(texte);
+    const auto texte = LireTexte((fs::u8path(dossier) / NomIndex).string(), TailleIndexMax);
+    const auto* contenu = std::get_if<std::string>(&texte);
+    if (!contenu || contenu->size() > TailleIndexMax) return {};
+    return DepuisTexte(*contenu);
 }
 
 std::string Index::Texte() const {
@@ -117,22 +94,7 @@ std::string Index::Texte() const {
 }
 
 bool Index::Ecrire(const std::string& dossier) const {
-    std::error_code ec;
-    const fs::path chemin = fs::u8path(dossier) / NomIndex;
-    fs::path provisoire = chemin;
-    provisoire += ".tmp";
-    {
-        std::ofstream out(provisoire, std::ios::binary | std::ios::trunc);
-        out << Texte();
-        out.flush();
-        if (!out) {
-            fs::remove(provisoire, ec);
-            return false;
-        }
-    }
-    fs::rename(provisoire, chemin, ec);
-    if (ec) fs::remove(provisoire, ec);
-    return !ec;
+    return EcrireAtomique((fs::u8path(dossier) / NomIndex).string(), Texte());
 }
 
 const Verdict* Index::Trouver(const std::string& fichier, std::string_view contenu) const {
