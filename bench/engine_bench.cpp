@@ -13,10 +13,10 @@ void BM_TickDeJeu(benchmark::State& state) {
     b.Vider();
     b.e.Case(1, 19) = -111;
     b.tmr.TmrChrono.stop();
-    b.opts.InitOptions(1000000);
+    b.opts->InitOptions(1000000);
     b.e.PieceCouranteY = 1;
     for (auto _ : state) {
-        b.moteur.TmrJeuTimer();
+        b.moteur->TmrJeuTimer();
         if (b.e.PieceCouranteY >= 15) {
             // Take the pair back up before it lands.
             b.e.Case(4, b.e.PieceCouranteY) = engine::CaseVide;
@@ -34,7 +34,7 @@ void BM_MarquagePleineGrille(benchmark::State& state) {
     for (auto _ : state) {
         b.e.Grille = grille;
         b.e.Score = 0;
-        b.moteur.MarquagePuisSuppression(true);
+        b.moteur->MarquagePuisSuppression(true);
         benchmark::DoNotOptimize(b.e.Score);
     }
 }
@@ -49,7 +49,7 @@ void BM_TassementComplet(benchmark::State& state) {
     int passes = 0;
     for (auto _ : state) {
         b.e.Grille = grille;
-        b.moteur.MarquagePuisSuppression(true);
+        b.moteur->MarquagePuisSuppression(true);
         b.Tasser();
         passes = b.e.CptEnchainement;
     }

@@ -26,13 +26,13 @@ void BM_TassementSousOption(benchmark::State& state) {
         b.e.Pause = 1;
         if (option) {
             banc::Lancer(b.e, option, 1, 1);
-            b.opts.TerminerOption();
+            b.opts->TerminerOption();
             explosions = 0;
             for (int x = 1; x <= 8; ++x)
                 for (int y = 1; y <= 19; ++y) explosions += engine::Dizaine(b.e.Case(x, y)) == 5;
         } else {
-            b.opts.InitOptions(99);
-            b.moteur.MarquagePuisSuppression(true);
+            b.opts->InitOptions(99);
+            b.moteur->MarquagePuisSuppression(true);
         }
         b.Tasser();
     }

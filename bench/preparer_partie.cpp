@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     banc::Banc b(5);
     b.AvecOptions();
-    b.moteur.InitJeu(false, std::atoi(argv[2]), 0);
+    b.moteur->InitJeu(std::atoi(argv[2]), 0);
     b.e.NiveauCommence = 1;  // comes back with the menu open
     platform::IniSettingsStore bdr(argv[1]);
     store::EcrireStringDansBdr(bdr, "Sauvegarde", store::Crypter(store::ChaineSauvegarde(b.e)));

@@ -119,6 +119,8 @@ public:
             loop_.run(platform::kNever);
             if (suite_ == Suite::Continuer) suite_ = Suite::Quitter;  // end of input
             if (suite_ != Suite::RedemarrerSansEcrire) jeu_->FormDestroy();
+            // The next run draws on from where this one's game left the generator.
+            hasard_ = jeu_->hasard();
             jeu_ = nullptr;
             vue_ = nullptr;
             partie_.reset();

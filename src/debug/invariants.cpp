@@ -26,7 +26,9 @@ std::string VerifierInvariants(const engine::EtatJeu& e, const engine::Minuterie
     const int moteurs =
         int(t.TmrJeu.enabled()) + int(t.TmrEffacement.enabled()) + int(t.TmrDescente.enabled());
     if (moteurs > 1) return "more than one engine timer runs";
-    if (e.InitEnCours == 0 && !options::CycleCoherent(e))
+    // An option's end that waits has ended its option and not yet begun the
+    // new idle wait: the fields are whole again once it is over.
+    if (e.InitEnCours == 0 && !t.TmrAttente.enabled() && !options::CycleCoherent(e))
         return "option fields contradict each other";
     if (e.Niveau < 3 || e.Score < 0 || e.Chrono < 0 || e.NbSmilies < 0)
         return "a counter out of range";

@@ -12,7 +12,7 @@ void Moteur::Descente(bool premier) {
     tmr_.TmrEffacement.stop();
     e_.CptDescente = 0;
     // The period is the one the previous fall left: the first tick keeps its rhythm.
-    tmr_.TmrDescente.start();
+    tmr_.TmrDescente.start(maintenant());
 }
 
 // Applies the three fall rules at cell (x, c); returns how many halves moved.
@@ -59,21 +59,21 @@ int Moteur::CompterSmilies() const {
 
 void Moteur::TmrDescenteTimer() {
     ++e_.CptDescente;
-    if (e_.CptDescente == 1) tmr_.TmrDescente.setInterval(100);
+    if (e_.CptDescente == 1) tmr_.TmrDescente.setInterval(100, maintenant());
     int bouge = 0;
     for (int c = 18; c >= 0; --c)
         for (int x = 8; x >= 1; --x) bouge += DescendreCase(x, c);
     // Faster and faster: 80, 60, 40, 20, then 1 ms between ticks.
-    const int periode = tmr_.TmrDescente.interval();
-    tmr_.TmrDescente.setInterval(periode >= 21 ? periode - 20 : 1);
+    const int periode = tmr_.TmrDescente.interval;
+    tmr_.TmrDescente.setInterval(periode >= 21 ? periode - 20 : 1, maintenant());
     if (bouge > 0) return;
 
-    if (e_.CptDescente > 1) ops_.JouerSon(Son::Pose);
+    if (e_.CptDescente > 1) p_.JouerSon(Son::Pose);
     e_.NbSmilies = CompterSmilies();
-    ops_.AffCptSmilies();
+    Afficher(Evenement::Quoi::CptSmilies);
     if (e_.NbSmilies == 0) {
         e_.Niveau += 3;
-        InitNiveau(false);
+        InitNiveau();
     } else {
         MarquagePuisSuppression(false);
     }
@@ -82,21 +82,20 @@ void Moteur::TmrDescenteTimer() {
 bool Moteur::TestPartiePerdue() {
     if (!EntreeBouchee(e_)) return false;
     e_.Perdu = 1;
-    ops_.PauseActivation(false);
+    Afficher(Evenement::Quoi::Pause, 0);
     if (e_.Score / 5 > e_.RecordScore / 5) {
-        ops_.JouerSon(Son::Record);
-        ops_.OuvrirPanneauRecord();
+        p_.JouerSon(Son::Record);
+        Afficher(Evenement::Quoi::PanneauRecord);
     } else {
-        ops_.JouerSon(Son::PartiePerdue);
+        p_.JouerSon(Son::PartiePerdue);
     }
-    tmr_.TmrYoupiMdr.start();
-    ops_.PartiePerdue();
+    Afficher(Evenement::Quoi::Perdue);
     return true;
 }
 
 void Moteur::FinDeTassement() {
     if (e_.OptionClignotementDebutDuree > 0) {
-        ops_.DebuterOption();
+        cycle_.DebuterOption();
         if (e_.OptionEnCours == OptionAlignement3) {
             MarquagePuisSuppression(true);
             return;
@@ -107,21 +106,18 @@ void Moteur::FinDeTassement() {
         }
     }
     if (e_.OptionTraitementDuree > 0 && e_.OptionTraitementDuree >= e_.OptionTraitementDureeMax) {
-        ops_.TerminerOption();
+        cycle_.TerminerOption();
         return;
     }
     if (TestPartiePerdue()) return;
-    tmr_.TmrJeu.setInterval(e_.IntervalleJeu);
-    if (!e_.Pause) tmr_.TmrJeu.start();
+    tmr_.TmrJeu.setInterval(e_.IntervalleJeu, maintenant());
+    if (!e_.Pause) tmr_.TmrJeu.start(maintenant());
 }
 
-void Moteur::TmrChronoTimer() {
-    if (!e_.Pause && !e_.Perdu && !ops_.FenetreActive()) ops_.PauseActivation(true);
-    if (!e_.Pause && !e_.Perdu) {
-        ++e_.Chrono;
-        ops_.AffMessage();
-    }
-    if (!ops_.FenetreActive() && !ops_.FenetreVisible()) ops_.ClignoterIconeNotification();
+void Moteur::AvancerChrono() {
+    if (e_.Pause || e_.Perdu) return;
+    ++e_.Chrono;
+    Afficher(Evenement::Quoi::Message);
 }
 
 }  // namespace engine

@@ -6,13 +6,67 @@
 
 namespace engine {
 
-void Moteur::InitJeu(bool restaurer, int niveau, int points) {
+void Moteur::InitJeu(int niveau, int points) {
     if (e_.InitEnCours) return;
+    DebuterPartie(niveau, points);
+    InitNiveau();
+}
+
+void Moteur::DebuterPartie(int niveau, int points) {
     e_.Perdu = 0;
     e_.Niveau = 3 * niveau;
     e_.Score = 5 * points;
     e_.Chrono = 0;
-    InitNiveau(restaurer);
+}
+
+void Moteur::Attendre(int ms) {
+    Attente& a = p_.attentes.back();
+    a.echeance = maintenant() + ms;
+    tmr_.TmrAttente = {true, ms, a.echeance};
+    Afficher(Evenement::Quoi::Attente, ms);
+}
+
+void Moteur::TmrAttenteTimer() {
+    tmr_.TmrAttente.stop();
+    if (p_.attentes.empty()) return;
+    if (p_.attentes.back().sorte == Attente::Sorte::Smilies)
+        ContinuerSmilies();
+    else
+        cycle_.ContinuerAttente();
+}
+
+bool Moteur::SuiteApresAttente(std::size_t profondeur, Attente::Suite suite, bool chute) {
+    if (p_.attentes.size() <= profondeur) return false;
+    Attente& a = p_.attentes[profondeur];
+    a.suite = suite;
+    a.chute = chute;
+    return true;
+}
+
+void Moteur::ApresAttente(const Attente& a, std::size_t profondeur) {
+    // An effect that ended by meeting another wait hands its step's rest on.
+    if (p_.attentes.size() > profondeur) {
+        if (a.suite != Attente::Suite::Rien) SuiteApresAttente(profondeur, a.suite, a.chute);
+        return;
+    }
+    switch (a.suite) {
+        case Attente::Suite::IncrementerOption:
+            cycle_.IncrementerOption();
+            break;
+        case Attente::Suite::Periode:
+            tmr_.TmrJeu.setInterval(a.chute ? PeriodeChute : e_.IntervalleJeu, maintenant());
+            break;
+        case Attente::Suite::Rien:
+            break;
+    }
+    // The wait this one came inside goes on: at once when its time has passed.
+    if (p_.attentes.empty() || tmr_.TmrAttente.enabled) return;
+    const platform::Ms echeance = p_.attentes.back().echeance;
+    if (echeance <= maintenant()) {
+        TmrAttenteTimer();
+        return;
+    }
+    tmr_.TmrAttente = {true, static_cast<int>(echeance - maintenant()), echeance};
 }
 
 void Moteur::ArreterMinuteriesMoteur() {
@@ -30,38 +84,38 @@ void Moteur::ReconstruireGrille() {
             if (EstCadre(x, y)) Ecrire(x, y, CaseMur);
 }
 
-void Moteur::InitNiveau(bool restaurer) {
-    if (e_.InitEnCours) return;
+void Moteur::PreparerNiveau() {
     e_.InitEnCours = 1;
     e_.NiveauCommence = 0;
     ArreterMinuteriesMoteur();
     e_.NbCouleurs = 3;
     e_.LgAlignement = 4;
     ReconstruireGrille();
+}
 
-    const bool restaure = restaurer && ops_.RestaurerSauvegarde();
-    if (e_.NePasSauvegarder) {
-        // The stored game was damaged and the program is stopping: nothing
-        // more of the set-up runs.
-        e_.InitEnCours = 0;
-        return;
-    }
-    if (!restaure) {
-        const int r1 = hasard_(e_.NbCouleurs);
-        const int r2 = hasard_(e_.NbCouleurs);
-        e_.PieceSuivanteCouleur1 = CodeDemi(r1 + 1, LienDroite);
-        e_.PieceSuivanteCouleur2 = CodeDemi(r2 + 1, LienGauche);
-        // The first two pairs of a level share their colours: no new draw here.
-        e_.PieceCouranteType = 2;
-        e_.PieceCouranteX = 4;
-        e_.PieceCouranteY = 0;
-        e_.PieceCouranteCouleur1 = e_.PieceSuivanteCouleur1;
-        e_.PieceCouranteCouleur2 = e_.PieceSuivanteCouleur2;
-        ops_.AffPieceSuivante();
-        ops_.InitOptions(30 + hasard_(70));
-        PlacerSmilies();
-        e_.NiveauCommence = 0;
-    }
+void Moteur::InitNiveau() {
+    if (e_.InitEnCours) return;
+    PreparerNiveau();
+    PeuplerNiveau();
+}
+
+void Moteur::PeuplerNiveau() {
+    const int r1 = hasard_(e_.NbCouleurs);
+    const int r2 = hasard_(e_.NbCouleurs);
+    e_.PieceSuivanteCouleur1 = CodeDemi(r1 + 1, LienDroite);
+    e_.PieceSuivanteCouleur2 = CodeDemi(r2 + 1, LienGauche);
+    // The first two pairs of a level share their colours: no new draw here.
+    e_.PieceCouranteType = 2;
+    e_.PieceCouranteX = 4;
+    e_.PieceCouranteY = 0;
+    e_.PieceCouranteCouleur1 = e_.PieceSuivanteCouleur1;
+    e_.PieceCouranteCouleur2 = e_.PieceSuivanteCouleur2;
+    Afficher(Evenement::Quoi::PieceSuivante);
+    cycle_.InitOptions(30 + hasard_(70));
+    PlacerSmilies();
+}
+
+void Moteur::ReprendrePartie() {
     FinInitNiveau();
 }
 
@@ -72,42 +126,57 @@ void Moteur::PlacerSmilies() {
     if (R > 15) R = 15;
     if (8 * R < e_.NbSmilies) e_.NbSmilies = 8 * R;
     if (L > 23) e_.NbSmilies -= 2;
+    Attente a;
+    a.sorte = Attente::Sorte::Smilies;
+    a.pause = 50;
+    a.rangs = R;
+    p_.attentes.push_back(a);
+    ContinuerSmilies();
+}
 
-    // Rows 20-R..19 hold at most 8*R cells less the two walls of row 19, which
-    // the count never exceeds, so the retries always end.
-    int pause = 50;
-    int places = 0;
-    while (places < e_.NbSmilies) {
+// Places the smilies still to place; on a visible window one at a time, with
+// a wait after each that shortens from 50 ms to 1 ms. Rows 20-R..19 hold at
+// most 8*R cells less the two walls of row 19, which the count never exceeds,
+// so the retries always end.
+void Moteur::ContinuerSmilies() {
+    Attente& a = p_.attentes.back();
+    while (a.etape < e_.NbSmilies) {
         const int x = 1 + hasard_(8);
-        const int y = 19 - hasard_(R);
+        const int y = 19 - hasard_(a.rangs);
         if (e_.Case(x, y) != CaseVide) continue;
         const int c = 1 + hasard_(e_.NbCouleurs);
         const int f = 1 + hasard_(9);
         Ecrire(x, y, CodeSmiley(c, f));
-        ++places;
-        if (ops_.FenetreVisible()) {
-            ops_.Delay(pause);
-            if (pause > 1) --pause;
+        ++a.etape;
+        if (p_.fenetreVisible) {
+            const int pause = a.pause;
+            if (a.pause > 1) --a.pause;
+            Attendre(pause);
+            return;
         }
     }
+    FinirAttente([this] {
+        e_.NiveauCommence = 0;
+        FinInitNiveau();
+    });
 }
 
 void Moteur::FinInitNiveau() {
-    ops_.JouerSon(Son::Evenement);
+    p_.JouerSon(Son::Evenement);
     const int L = e_.Niveau / 3;
     e_.IntervalleJeu = PeriodeJeu - 15 * (L - 1);
     if (e_.IntervalleJeu < 1) e_.IntervalleJeu = 1;
-    tmr_.TmrJeu.setInterval(e_.IntervalleJeu);
-    ops_.AffCptNiveau();
-    ops_.AffCptScore();
-    ops_.AffCptSmilies();
-    ops_.AffMessage();
+    tmr_.TmrJeu.setInterval(e_.IntervalleJeu, maintenant());
+    Afficher(Evenement::Quoi::CptNiveau);
+    Afficher(Evenement::Quoi::CptScore);
+    Afficher(Evenement::Quoi::CptSmilies);
+    Afficher(Evenement::Quoi::Message);
     e_.InitEnCours = 0;
     if (e_.NiveauCommence != 0 && e_.Perdu != 1) {
-        ops_.PauseActivation(true);
+        Afficher(Evenement::Quoi::Pause, 1);
     } else {
-        if (e_.Perdu == 0) ops_.AfficherBanniereNiveau(L);
-        ops_.PauseActivation(false);
+        if (e_.Perdu == 0) Afficher(Evenement::Quoi::Banniere, L);
+        Afficher(Evenement::Quoi::Pause, 0);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 void Moteur::InitNouvellePieceCourante() {
-    tmr_.TmrJeu.setInterval(e_.IntervalleJeu);  // ends a fast drop
+    tmr_.TmrJeu.setInterval(e_.IntervalleJeu, maintenant());  // ends a fast drop
     e_.PieceCouranteType = 2;
     e_.PieceCouranteX = 4;
     e_.PieceCouranteY = 0;
@@ -18,8 +18,19 @@ void Moteur::InitNouvellePieceCourante() {
 
 void Moteur::TmrJeuTimer() {
     if (e_.Perdu == 1) return;
+    const std::size_t profondeur = p_.attentes.size();
     Mouvement(Sens::Bas);
-    ops_.IncrementerOption();
+    // An effect that waits puts the option step after its wait.
+    if (!SuiteApresAttente(profondeur, Attente::Suite::IncrementerOption))
+        cycle_.IncrementerOption();
+}
+
+void Moteur::Commande(Sens sens) {
+    const std::size_t profondeur = p_.attentes.size();
+    Mouvement(sens);
+    const bool chute = sens == Sens::Bas;
+    if (!SuiteApresAttente(profondeur, Attente::Suite::Periode, chute))
+        tmr_.TmrJeu.setInterval(chute ? PeriodeChute : e_.IntervalleJeu, maintenant());
 }
 
 // Whether the cells a command needs are free. Cells outside the board count as occupied.
@@ -105,7 +116,7 @@ void Moteur::Mouvement(Sens sens) {
     if (!CommandeLibre(sens)) {
         if (sens == Sens::Bas) {
             InitNouvellePieceCourante();
-            ops_.JouerSon(Son::Pose);
+            p_.JouerSon(Son::Pose);
             MarquagePuisSuppression(true);
         }
         return;
@@ -130,8 +141,8 @@ void Moteur::Mouvement(Sens sens) {
         Ecrire(nx, ny + 1, e_.PieceCouranteCouleur2);
 
     if (e_.PieceCouranteY == 1) {
-        tmr_.TmrJeu.setInterval(e_.IntervalleJeu);
-        ops_.AffPieceSuivante();
+        tmr_.TmrJeu.setInterval(e_.IntervalleJeu, maintenant());
+        Afficher(Evenement::Quoi::PieceSuivante);
     }
 }
 

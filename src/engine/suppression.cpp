@@ -25,7 +25,7 @@ void Moteur::MarquagePuisSuppression(bool premier) {
                 if (EstEnEffacement(e_.Case(x, y))) trouve = true;
     }
     if (trouve) {
-        ops_.AffCptScore();
+        Afficher(Evenement::Quoi::CptScore);
         Suppression(false);
         return;
     }
@@ -118,12 +118,12 @@ void Moteur::DecollerAutour(int x, int y) {
 }
 
 void Moteur::Suppression(bool premier) {
-    ops_.JouerSon(Son::Suppression);
+    p_.JouerSon(Son::Suppression);
     if (premier) e_.CptEnchainement = 1;
     tmr_.TmrJeu.stop();
     tmr_.TmrDescente.stop();
     e_.CptEffacement = 0;
-    tmr_.TmrEffacement.start();
+    tmr_.TmrEffacement.start(maintenant());
 }
 
 void Moteur::AvancerEffacement(int x, int y, bool& actif) {

@@ -58,9 +58,9 @@ void Options::InitOptions(int veille) {
     e_.OptionVeilleDuree = veille;
     for (int k = 1; k <= engine::NbOptions; ++k) {
         e_.TabOptions[k] = 1;
-        ops_.AffOption(k);
+        Afficher(engine::Evenement::Quoi::Option, k);
     }
-    ops_.AffJauge();
+    Afficher(engine::Evenement::Quoi::Jauge);
 }
 
 // A damaged cycle (from a saved game) is dropped for a fresh idle wait, as if
@@ -88,14 +88,14 @@ int Options::OptionsEnJeu() const {
 // option. The cycle is coherent here, so at least two options are in play and
 // one of them is not the favoured one: the redraw always ends.
 void Options::Tirage() {
-    ops_.JouerSon(engine::Son::OptionSelection);
+    p_.JouerSon(engine::Son::OptionSelection);
     const int favorisee = OptionFavorisee();
     int k = 0;
     do {
         k = hasard_(engine::NbOptions) + 1;
     } while (k == favorisee || e_.TabOptions[k] != 1);
     e_.TabOptions[k] = 0;
-    ops_.AffOption(k);
+    Afficher(engine::Evenement::Quoi::Option, k);
 
     --e_.NbOptionsRestantes;
     if (e_.NbOptionsRestantes > 1) return;
@@ -103,7 +103,7 @@ void Options::Tirage() {
         if (e_.TabOptions[survivante] != 1) continue;
         e_.OptionEnCours = survivante;
         e_.OptionClignotementDebutDuree = 1;
-        ops_.AffOption(survivante);
+        Afficher(engine::Evenement::Quoi::Option, survivante);
         return;
     }
 }
@@ -119,19 +119,19 @@ void Options::IncrementerOption() {
         return;
     }
     if (e_.OptionClignotementDebutDuree > 0) {
-        ops_.JouerSon(engine::Son::OptionClignotement);
+        p_.JouerSon(engine::Son::OptionClignotement);
         ++e_.OptionClignotementDebutDuree;
-        ops_.AffOption(e_.OptionEnCours);
+        Afficher(engine::Evenement::Quoi::Option, e_.OptionEnCours);
         return;
     }
     if (e_.OptionTraitementDuree > 0) {
         if (e_.OptionTraitementDuree <= e_.OptionTraitementDureeMax) {
             ++e_.OptionTraitementDuree;
-            ops_.AffJauge();
+            Afficher(engine::Evenement::Quoi::Jauge);
         } else {
-            ops_.JouerSon(engine::Son::OptionClignotement);
+            p_.JouerSon(engine::Son::OptionClignotement);
             ++e_.OptionClignotementFinDuree;
-            ops_.AffOption(e_.OptionEnCours);
+            Afficher(engine::Evenement::Quoi::Option, e_.OptionEnCours);
         }
     }
 }

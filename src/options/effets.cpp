@@ -57,7 +57,7 @@ void Options::DebuterOption() {
     e_.OptionClignotementDebutDuree = 0;
     e_.OptionTraitementDuree = 1;
     e_.OptionClignotementFinDuree = 0;
-    ops_.AffOption(e_.OptionEnCours);  // the icon now shows steadily
+    Afficher(engine::Evenement::Quoi::Option, e_.OptionEnCours);  // the icon now shows steadily
 
     e_.OptionTraitementDureeMax = DureeTraitement(e_.OptionEnCours);
     switch (e_.OptionEnCours) {
@@ -78,77 +78,83 @@ void Options::DebuterOption() {
     }
     // Options that act at once do all their work when they end, straight after.
     if (e_.OptionTraitementDureeMax > 1) {
-        ops_.JouerSon(engine::Son::OptionDeclenchement);
-        ops_.AffJauge();
+        p_.JouerSon(engine::Son::OptionDeclenchement);
+        Afficher(engine::Evenement::Quoi::Jauge);
     }
 }
 
 void Options::TerminerOption() {
-    ops_.JouerSon(engine::Son::OptionDeclenchement);
+    p_.JouerSon(engine::Son::OptionDeclenchement);
     const int option = e_.OptionEnCours;
     e_.OptionEnCours = 0;
     e_.OptionTraitementDuree = 0;
     e_.OptionTraitementDureeMax = 0;
 
-    // Each end hands the board back to the engine, which settles it or resumes
-    // play; the settle runs on after this returns.
+    // Three ends wait on the way: they finish when their waits are over.
     switch (option) {
+        case OptionMelange:
+            MelangerCouleursSmilies();
+            return;
+        case OptionMontee:
+            MonterGrille();
+            return;
+        case OptionCadeau:
+            DonnerCadeau();
+            return;
         case OptionBombe:
             PieceSuivanteBombe();
-            moteur_.MarquagePuisSuppression(true);
             break;
         case OptionAlignement3:
         case OptionAlignement5:
             e_.LgAlignement = 4;
-            moteur_.MarquagePuisSuppression(true);
-            break;
-        case OptionMelange:
-            MelangerCouleursSmilies();
-            moteur_.MarquagePuisSuppression(true);
             break;
         case OptionObstacle:
             EnleverObstacle();
-            moteur_.Descente(true);
-            break;
-        case OptionMontee:
-            MonterGrille();
-            moteur_.Descente(true);
             break;
         case OptionQuatriemeCouleur:
             TerminerQuatriemeCouleur();
-            moteur_.MarquagePuisSuppression(true);
             break;
         case OptionPorteSortie:
             ExploserTout();
-            moteur_.Suppression(true);
             break;
         case OptionCaillou:
             PoserCaillou();
-            moteur_.Descente(true);
             break;
         case OptionCiseaux:
             CouperLigne();
-            moteur_.Suppression(true);
-            break;
-        case OptionCadeau:
-            DonnerCadeau();
-            moteur_.Descente(true);
             break;
         case OptionBombeCouleur:
             ExploserCouleur();
-            moteur_.Suppression(true);
             break;
         case OptionSoleil:
             PieceSuivanteSmilies();
-            moteur_.MarquagePuisSuppression(true);
             break;
-        case OptionCadenas:  // lines that formed under the padlock go now
-        case OptionIvresse:
-        default:  // also an option number that a damaged saved game made up
+        default:
+            break;
+    }
+    FinirOption(option);
+}
+
+// Each end hands the board back to the engine, which settles it or resumes
+// play; the settle runs on after this returns.
+void Options::FinirOption(int option) {
+    switch (option) {
+        case OptionObstacle:
+        case OptionMontee:
+        case OptionCaillou:
+        case OptionCadeau:
+            moteur_.Descente(true);
+            break;
+        case OptionPorteSortie:
+        case OptionCiseaux:
+        case OptionBombeCouleur:
+            moteur_.Suppression(true);
+            break;
+        default:  // also the padlock's lines, and a number a damaged saved game made up
             moteur_.MarquagePuisSuppression(true);
             break;
     }
-    ops_.InitOptions(hasard_(60) + 40);  // all fifteen back, a new idle wait
+    moteur_.cycle().InitOptions(hasard_(60) + 40);  // all fifteen back, a new idle wait
 }
 
 // One half of the next pair, at random, takes the fourth colour.
@@ -156,7 +162,7 @@ void Options::DebuterQuatriemeCouleur() {
     e_.NbCouleurs = 4;
     int& code = hasard_(2) == 1 ? e_.PieceSuivanteCouleur2 : e_.PieceSuivanteCouleur1;
     code = CodeDemi(4, Lien(code));
-    ops_.AffPieceSuivante();
+    Afficher(engine::Evenement::Quoi::PieceSuivante);
 }
 
 // Halves of colour 4 in the next pair are recoloured; those in the well stay.
@@ -164,21 +170,21 @@ void Options::TerminerQuatriemeCouleur() {
     e_.NbCouleurs = 3;
     for (int* code : {&e_.PieceSuivanteCouleur1, &e_.PieceSuivanteCouleur2})
         if (Couleur(*code) == 4) *code = CodeDemi(hasard_(e_.NbCouleurs) + 1, Lien(*code));
-    ops_.AffPieceSuivante();
+    Afficher(engine::Evenement::Quoi::PieceSuivante);
 }
 
 // A horizontal bomb pair: the body on the left, the lit fuse on the right.
 void Options::PieceSuivanteBombe() {
     e_.PieceSuivanteCouleur1 = engine::CaseBombeCorps;
     e_.PieceSuivanteCouleur2 = engine::CaseBombeMeche;
-    ops_.AffPieceSuivante();
+    Afficher(engine::Evenement::Quoi::PieceSuivante);
 }
 
 // The two halves become smilies of their colours, their link digits as faces.
 void Options::PieceSuivanteSmilies() {
     e_.PieceSuivanteCouleur1 = -std::abs(e_.PieceSuivanteCouleur1);
     e_.PieceSuivanteCouleur2 = -std::abs(e_.PieceSuivanteCouleur2);
-    ops_.AffPieceSuivante();
+    Afficher(engine::Evenement::Quoi::PieceSuivante);
 }
 
 }  // namespace options

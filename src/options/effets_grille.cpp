@@ -55,26 +55,68 @@ void Options::EnleverObstacle() {
     }
 }
 
-// Fifteen passes, so the colours flicker; the last pass's colours stay, face 1.
-void Options::MelangerCouleursSmilies() {
-    for (int passe = 0; passe < 15; ++passe) {
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 19; ++y)
-                if (e_.Case(x, y) < 0) Ecrire(x, y, CodeSmiley(hasard_(e_.NbCouleurs) + 1, 1));
-        ops_.Delay(50);
+void Options::Commencer(engine::Attente::Sorte sorte) {
+    engine::Attente a;
+    a.sorte = sorte;
+    p_.attentes.push_back(a);
+}
+
+void Options::ContinuerAttente() {
+    engine::Attente& a = p_.attentes.back();
+    switch (a.sorte) {
+        case engine::Attente::Sorte::Melange:
+            ContinuerMelange(a);
+            break;
+        case engine::Attente::Sorte::Montee:
+            ContinuerMontee(a);
+            break;
+        case engine::Attente::Sorte::Cadeau:
+            ContinuerCadeau(a);
+            break;
+        default:
+            break;
     }
 }
 
-// Every column moves up one row: row 1 goes into the hidden entry row, and
-// the bottom row is rebuilt empty around the bump's two walls.
+// Fifteen passes 50 ms apart, so the colours flicker; the last pass's
+// colours stay, face 1.
+void Options::MelangerCouleursSmilies() {
+    Commencer(engine::Attente::Sorte::Melange);
+    ContinuerMelange(p_.attentes.back());
+}
+
+void Options::ContinuerMelange(engine::Attente& a) {
+    if (a.etape == 15) {
+        moteur_.FinirAttente([this] { FinirOption(OptionMelange); });
+        return;
+    }
+    ++a.etape;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 19; ++y)
+            if (e_.Case(x, y) < 0) Ecrire(x, y, CodeSmiley(hasard_(e_.NbCouleurs) + 1, 1));
+    moteur_.Attendre(50);
+}
+
+// Half a second, then every column moves up one row: row 1 goes into the
+// hidden entry row, and the bottom row is rebuilt empty around the bump's two
+// walls; then half a second more.
 void Options::MonterGrille() {
-    ops_.Delay(500);
+    Commencer(engine::Attente::Sorte::Montee);
+    moteur_.Attendre(500);
+}
+
+void Options::ContinuerMontee(engine::Attente& a) {
+    if (a.etape == 1) {
+        moteur_.FinirAttente([this] { FinirOption(OptionMontee); });
+        return;
+    }
+    a.etape = 1;
     for (int x = 1; x <= 8; ++x)
         for (int y = 0; y <= 18; ++y) Ecrire(x, y, e_.Case(x, y + 1));
     Ecrire(4, 18, CaseVide);  // they have just received the bump's walls
     Ecrire(5, 18, CaseVide);
     for (int x = 1; x <= 8; ++x) Ecrire(x, 19, engine::EstCadre(x, 19) ? CaseMur : CaseVide);
-    ops_.Delay(500);
+    moteur_.Attendre(500);
 }
 
 // An explosion frame that flickers like a bomb's, and unlinks the neighbours.
@@ -126,14 +168,27 @@ void Options::CouperLigne() {
         if (e_.Case(x, y) != CaseMur) Exploser(x, y);
 }
 
-// A lone half of a random colour into every column whose top cell is free.
+// A lone half of a random colour into every column whose top cell is free,
+// 40 ms apart, then 150 ms more. The step counts the columns looked at.
 void Options::DonnerCadeau() {
-    for (int x = 1; x <= 8; ++x) {
+    Commencer(engine::Attente::Sorte::Cadeau);
+    ContinuerCadeau(p_.attentes.back());
+}
+
+void Options::ContinuerCadeau(engine::Attente& a) {
+    if (a.etape > 8) {
+        moteur_.FinirAttente([this] { FinirOption(OptionCadeau); });
+        return;
+    }
+    while (a.etape < 8) {
+        const int x = ++a.etape;
         if (e_.Case(x, 1) != CaseVide) continue;
         Ecrire(x, 1, CodeDemi(hasard_(e_.NbCouleurs) + 1, LienSeul));
-        ops_.Delay(40);
+        moteur_.Attendre(40);
+        return;
     }
-    ops_.Delay(150);
+    a.etape = 9;
+    moteur_.Attendre(150);
 }
 
 // The colour of the first occupied cell, in scan order, explodes everywhere.

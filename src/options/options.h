@@ -5,11 +5,9 @@
 
 #include <string>
 
+#include "engine/deroulement.h"
 #include "engine/etat.h"
-#include "engine/minuteries.h"
 #include "engine/moteur.h"
-#include "engine/operations.h"
-#include "platform/core/random.h"
 
 namespace options {
 
@@ -31,19 +29,19 @@ void ReappliquerReglesOption(engine::EtatJeu& e);
 class Options {
 public:
     // legendeTriche: the caption of the cheat button, "0" or the favoured option.
-    Options(engine::EtatJeu& etat, engine::Operations& ops, engine::Moteur& moteur,
-            engine::Minuteries& tmr, platform::Random& hasard, const std::string& legendeTriche)
-        : e_(etat),
-          ops_(ops),
+    Options(engine::Partie& partie, engine::Moteur& moteur, const std::string& legendeTriche)
+        : p_(partie),
+          e_(partie.etat),
           moteur_(moteur),
-          tmr_(tmr),
-          hasard_(hasard),
+          hasard_(partie.hasard),
           triche_(legendeTriche) {}
 
     void InitOptions(int veille);
     void IncrementerOption();
     void DebuterOption();
     void TerminerOption();
+    // The wait of an effect is over: the effect goes on.
+    void ContinuerAttente();
 
 private:
     // Cycle.
@@ -52,6 +50,9 @@ private:
     int OptionFavorisee() const;
     bool RelancerCycleSiIncoherent();
     int DureeTraitement(int option);
+    // What an option's end does after its effect on the board: the engine
+    // settles the board, and a new idle wait begins.
+    void FinirOption(int option);
 
     // Rule changes and the next pair.
     void DebuterQuatriemeCouleur();
@@ -62,20 +63,25 @@ private:
     // Board effects.
     void PoserObstacle();
     void EnleverObstacle();
+    // The effects that wait: each begins, then goes on after each wait.
     void MelangerCouleursSmilies();
+    void ContinuerMelange(engine::Attente& a);
     void MonterGrille();
+    void ContinuerMontee(engine::Attente& a);
     void ExploserTout();
     void PoserCaillou();
     void CouperLigne();
     void DonnerCadeau();
+    void ContinuerCadeau(engine::Attente& a);
+    void Commencer(engine::Attente::Sorte sorte);
+    void Afficher(engine::Evenement::Quoi q, int a = 0) { p_.Noter(q, a); }
     void ExploserCouleur();
     void Exploser(int x, int y);
-    void Ecrire(int x, int y, int code) { ops_.AffSmilies(x, y, code, true); }
+    void Ecrire(int x, int y, int code) { p_.Ecrire(x, y, code); }
 
+    engine::Partie& p_;
     engine::EtatJeu& e_;
-    engine::Operations& ops_;
     engine::Moteur& moteur_;
-    engine::Minuteries& tmr_;
     platform::Random& hasard_;
     const std::string& triche_;
 };

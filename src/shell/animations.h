@@ -6,8 +6,8 @@
 
 #include "engine/etat.h"
 #include "engine/minuteries.h"
-#include "engine/operations.h"
 #include "platform/core/random.h"
+#include "shell/operations.h"
 #include "shell/panneau_record.h"
 #include "shell/vue.h"
 
@@ -18,7 +18,7 @@ public:
     // `vue` is the game's current view, which the wiring may change later;
     // the smilies are drawn through the operation table, which stores them too.
     Animations(engine::EtatJeu& etat, engine::Minuteries& tmr, platform::Random& hasard,
-               Vue* const& vue, engine::Operations& operations, const PanneauRecord& panneauRecord)
+               Vue* const& vue, Operations& operations, const PanneauRecord& panneauRecord)
         : etat_(etat),
           tmr_(tmr),
           hasard_(hasard),
@@ -36,7 +36,7 @@ private:
     engine::Minuteries& tmr_;
     platform::Random& hasard_;
     Vue* const& vue_;
-    engine::Operations& operations_;
+    Operations& operations_;
     const PanneauRecord& panneauRecord_;
 };
 

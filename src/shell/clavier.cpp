@@ -100,9 +100,7 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
 
     const std::optional<Sens> sens = SensDAction(action);
     if (!sens || !tmr_.TmrJeu.enabled() || e.PieceCouranteY <= 0) return;
-    moteur_.Mouvement(*sens);
-    const int periode = *sens == Sens::Bas ? engine::PeriodeChute : e.IntervalleJeu;
-    tmr_.TmrJeu.setInterval(periode);  // unchanged when it already has that value
+    Etape([&](engine::Moteur& m) { m.Commande(*sens); });
 }
 
 void Jeu::ToucheFenetre(int touche, Modificateurs mod, const std::string& texte) {

@@ -19,21 +19,18 @@ std::string AdresseWeb(std::string_view adresse) {
 
 }  // namespace
 
-Jeu::Jeu(platform::Scheduler& scheduler, platform::Random& hasard,
+Jeu::Jeu(platform::Scheduler& scheduler, const platform::Random& hasard,
          platform::DesktopServices& bureau)
-    : scheduler_(scheduler),
-      hasard_(hasard),
-      bureau_(bureau),
-      tmr_(scheduler),
-      moteur_(etat_, *this, tmr_, hasard_),
-      options_(etat_, *this, moteur_, tmr_, hasard_, legendeTriche_) {
+    : partie_(hasard), scheduler_(scheduler), bureau_(bureau), tmr_(scheduler, partie_.tmr) {
     tmr_.TmrAnim.setHandler([this] { animations_.TmrAnimTimer(); });
-    tmr_.TmrJeu.setHandler([this] { moteur_.TmrJeuTimer(); });
-    tmr_.TmrEffacement.setHandler([this] { moteur_.TmrEffacementTimer(); });
-    tmr_.TmrDescente.setHandler([this] { moteur_.TmrDescenteTimer(); });
+    tmr_.TmrJeu.setHandler([this] { Etape([](engine::Moteur& m) { m.TmrJeuTimer(); }); });
+    tmr_.TmrEffacement.setHandler(
+        [this] { Etape([](engine::Moteur& m) { m.TmrEffacementTimer(); }); });
+    tmr_.TmrDescente.setHandler([this] { Etape([](engine::Moteur& m) { m.TmrDescenteTimer(); }); });
     tmr_.TmrMenuClgt.setHandler([this] { menu_.Clignoter(); });
-    tmr_.TmrChrono.setHandler([this] { moteur_.TmrChronoTimer(); });
+    tmr_.TmrChrono.setHandler([this] { TmrChronoTimer(); });
     tmr_.TmrYoupiMdr.setHandler([this] { animations_.TmrYoupiMdrTimer(); });
+    tmr_.TmrAttente.setHandler([this] { Etape([](engine::Moteur& m) { m.TmrAttenteTimer(); }); });
     souris_.setNoter([this](EvenementSouris ev, BoutonSouris b, int x, int y) {
         replay::Entree e;
         e.sorte = replay::Entree::Sorte::Souris;
@@ -69,7 +66,23 @@ void Jeu::FormCreate(const std::string& premierArgument) {
     AppliquerReglages(avant);
     ConstruireImagesMenu();
     etat_.InitEnCours = 0;
-    moteur_.InitJeu(true, 1, 0);
+    // An empty well at level 1, then the saved game comes back as a step of
+    // its own; the game goes on from it, or a new level is filled.
+    Etape([](engine::Moteur& m) {
+        m.DebuterPartie(1, 0);
+        m.PreparerNiveau();
+    });
+    const bool restaure = RestaurerSauvegarde();
+    if (etat_.NePasSauvegarder) {
+        // The stored game was damaged and the program is stopping: nothing
+        // more of the set-up runs.
+        etat_.InitEnCours = 0;
+        return;
+    }
+    if (restaure)
+        Etape([](engine::Moteur& m) { m.ReprendrePartie(); });
+    else
+        Etape([](engine::Moteur& m) { m.PeuplerNiveau(); });
 }
 
 void Jeu::Demarrer(const std::string& premierArgument, const std::function<void()>& montrer) {
@@ -80,8 +93,10 @@ void Jeu::Demarrer(const std::string& premierArgument, const std::function<void(
 
 void Jeu::FormDestroy() {
     TerminerEnregistrement(false);
-    // A settle in progress finishes first, so the saved game is a settled board.
-    while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled()) Delay(150);
+    // A settle in progress, or an option's end that waits, finishes first, so
+    // the saved game is a settled board.
+    while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled() || tmr_.TmrAttente.enabled())
+        Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.
     if (panneauRecord_.Visible()) panneauRecord_.PrendreRecord();
     if (!etat_.NePasSauvegarder) EcrireSauvegarde();
@@ -98,6 +113,69 @@ void Jeu::FormPaint() {
 void Jeu::AffSmilies(int x, int y, int code, bool redraw) {
     etat_.Case(x, y) = code;
     vue_->AffSmilies(x, y, code, redraw);
+}
+
+void Jeu::Montrer() {
+    using Quoi = engine::Evenement::Quoi;
+    // Taken out first: showing may run the game on (the menu's animation),
+    // whose steps show what they did themselves.
+    std::vector<engine::Evenement> faits;
+    faits.swap(partie_.sortie);
+    for (const engine::Evenement& ev : faits) {
+        switch (ev.quoi) {
+            case Quoi::Case:
+                vue_->AffSmilies(ev.a, ev.b, ev.c, true);
+                break;
+            case Quoi::PieceSuivante:
+                vue_->AffPieceSuivante();
+                break;
+            case Quoi::CptNiveau:
+                vue_->AffCptNiveau();
+                break;
+            case Quoi::CptScore:
+                vue_->AffCptScore();
+                break;
+            case Quoi::CptSmilies:
+                vue_->AffCptSmilies();
+                break;
+            case Quoi::Message:
+                vue_->AffMessage();
+                break;
+            case Quoi::Option:
+                vue_->AffOption(ev.a);
+                break;
+            case Quoi::Jauge:
+                vue_->AffJauge();
+                break;
+            case Quoi::Son:
+                JouerSon(static_cast<engine::Son>(ev.a));
+                break;
+            case Quoi::Pause:
+                pause_.Activation(ev.a != 0);
+                break;
+            case Quoi::Banniere:
+                AfficherBanniereNiveau(ev.a);
+                break;
+            case Quoi::PanneauRecord:
+                panneauRecord_.Ouvrir();
+                break;
+            case Quoi::Perdue:
+                tmr_.TmrYoupiMdr.start();
+                TerminerEnregistrement(true);
+                break;
+            case Quoi::Attente:
+                break;
+        }
+    }
+    // The list's room serves again.
+    faits.clear();
+    if (partie_.sortie.empty()) partie_.sortie.swap(faits);
+}
+
+void Jeu::TmrChronoTimer() {
+    if (!etat_.Pause && !etat_.Perdu && !FenetreActive()) PauseActivation(true);
+    Etape([](engine::Moteur& m) { m.AvancerChrono(); });
+    if (!FenetreActive() && !FenetreVisible()) panic_.ClignoterIcone();
 }
 
 void Jeu::JouerSon(engine::Son son) {

@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window of the game without its pixels: the state of the game, the
-// seven timers, the engine and the options, and the operation table the
-// engine calls. The real window and the headless driver both drive one of
-// these. Its parts each keep their own state: the level banner, the record
-// panel, the menu's animations, the mouse router, the face's animations, the
-// pause and the panic; they call back into the game through the operation
-// table and the commands.
+// The main window of the game without its pixels: the game (a value the
+// rules play), the seven timers, and what shows the rules' steps: each step
+// notes what it did, and the game draws, plays and opens it. The real window
+// and the headless driver both drive one of these. Its parts each keep their
+// own state: the level banner, the record panel, the menu's animations, the
+// mouse router, the face's animations, the pause and the panic; they call
+// back into the game through the operation table and the commands.
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/deroulement.h"
 #include "engine/etat.h"
 #include "engine/minuteries.h"
 #include "engine/moteur.h"
-#include "engine/operations.h"
 #include "lang/langue.h"
 #include "options/options.h"
+#include "options/regles.h"
 #include "platform/core/desktop.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
@@ -29,6 +30,7 @@
 #include "shell/entrees.h"
 #include "shell/manette.h"
 #include "shell/menu.h"
+#include "shell/operations.h"
 #include "shell/panic.h"
 #include "shell/panneau_record.h"
 #include "shell/pause.h"
@@ -41,9 +43,10 @@
 
 namespace shell {
 
-class Jeu : public engine::Operations, public Contexte, public Commandes {
+class Jeu : public Operations, public Contexte, public Commandes {
 public:
-    Jeu(platform::Scheduler& scheduler, platform::Random& hasard,
+    // `hasard`: the generator the game starts from (copied into the game).
+    Jeu(platform::Scheduler& scheduler, const platform::Random& hasard,
         platform::DesktopServices& bureau);
     ~Jeu() override;
 
@@ -157,47 +160,58 @@ public:
     // Operation table.
     void AffSmilies(int x, int y, int code, bool redraw) override;
     void AffPieceSuivante() override { vue_->AffPieceSuivante(); }
-    void AffCptNiveau() override { vue_->AffCptNiveau(); }
-    void AffCptScore() override { vue_->AffCptScore(); }
-    void AffCptSmilies() override { vue_->AffCptSmilies(); }
     void AffMessage() override { vue_->AffMessage(); }
-    void AffOption(int k) override { vue_->AffOption(k); }
-    void AffJauge() override { vue_->AffJauge(); }
+    void AffCptNiveau() { vue_->AffCptNiveau(); }
+    void AffCptScore() { vue_->AffCptScore(); }
+    void AffCptSmilies() { vue_->AffCptSmilies(); }
+    void AffOption(int k) { vue_->AffOption(k); }
+    void AffJauge() { vue_->AffJauge(); }
+    void AfficherBanniereNiveau(int niveau);
+    void OuvrirPanneauRecord() { panneauRecord_.Ouvrir(); }
     // The menu pictures, after the language, the sound switch or the record changed.
     void ConstruireImagesMenu();
     void Delay(int ms) override { scheduler_.delay(ms); }
     void JouerSon(engine::Son son) override;
     void PauseActivation(bool avecMenu) override { pause_.Activation(avecMenu); }
     void PauseDesactivation() override { pause_.Desactivation(); }
-    void IncrementerOption() override { options_.IncrementerOption(); }
-    void InitOptions(int veille) override { options_.InitOptions(veille); }
-    void DebuterOption() override { options_.DebuterOption(); }
-    void TerminerOption() override { options_.TerminerOption(); }
-    bool RestaurerSauvegarde() override;  // sauvegarde.cpp
     bool FenetreVisible() const override { return bureau_.windowVisible(); }
     bool FenetreActive() const override { return bureau_.windowActive(); }
-    void AfficherBanniereNiveau(int niveau) override;
-    void OuvrirPanneauRecord() override { panneauRecord_.Ouvrir(); }
-    void ClignoterIconeNotification() override { panic_.ClignoterIcone(); }
-    void PartiePerdue() override { TerminerEnregistrement(true); }
+
+    // A step of the rules at the present time; then what it did is shown.
+    template <class F>
+    void Etape(F&& pas) {
+        partie_.maintenant = scheduler_.now();
+        partie_.fenetreVisible = bureau_.windowVisible();
+        pas(regles_.moteur());
+        scheduler_.notifyChange();
+        Montrer();
+    }
 
     // State, for the view, the store, the driver and the tests.
     engine::EtatJeu& etat() { return etat_; }
     const engine::EtatJeu& etat() const override { return etat_; }
+    engine::Partie& partie() { return partie_; }
+    const engine::Partie& partie() const { return partie_; }
     engine::Minuteries& minuteries() { return tmr_; }
     const engine::Minuteries& minuteries() const override { return tmr_; }
-    engine::Moteur& moteur() { return moteur_; }
-    options::Options& options() { return options_; }
+    engine::Moteur& moteur() { return regles_.moteur(); }
+    options::Options& options() { return regles_.options(); }
     const lang::TabLangue& langue() const override { return tabLangue_; }
     const std::string& Txt(lang::Entree e) const { return tabLangue_.Texte(e, etat_.Langue); }
     platform::Scheduler& scheduler() { return scheduler_; }
     platform::DesktopServices& bureau() { return bureau_; }
-    platform::Random& hasard() { return hasard_; }
+    platform::Random& hasard() { return partie_.hasard; }
 
     const Banniere& banniere() const { return banniere_; }
     const JoueurSons& sons() const { return sons_; }
 
 private:
+    // Shows what the rules' steps did, in the order they did it.
+    void Montrer();
+    // The one-second clock: the automatic pause, the time, the tray's blink.
+    void TmrChronoTimer();
+    // The saved game into the state, drawn; false when none is stored (sauvegarde.cpp).
+    bool RestaurerSauvegarde();
     // Opens a web address or a mail request on the desktop; says so when it cannot.
     void OuvrirAdresse(const std::string& adresse);
     void EcrireSauvegarde();  // sauvegarde.cpp
@@ -235,15 +249,14 @@ private:
         Noter(std::move(e));
     }
 
-    engine::EtatJeu etat_;
+    engine::Partie partie_;
+    engine::EtatJeu& etat_ = partie_.etat;
     platform::Scheduler& scheduler_;
-    platform::Random& hasard_;
     platform::DesktopServices& bureau_;
     engine::Minuteries tmr_;
     lang::TabLangue tabLangue_;
-    engine::Moteur moteur_;
     std::string legendeTriche_ = "0";
-    options::Options options_;
+    options::Regles regles_{partie_, legendeTriche_};
     JoueurSons sons_;
     Vue vueNeutre_;
     Vue* vue_ = &vueNeutre_;
@@ -267,9 +280,9 @@ private:
     PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, *this};
     Menu menu_{etat_, vue_, *this};
     RouteurSouris souris_{etat_, vue_, bureau_, *this, *this, banniere_, panneauRecord_};
-    Animations animations_{etat_, tmr_, hasard_, vue_, *this, panneauRecord_};
+    Animations animations_{etat_, tmr_, partie_.hasard, vue_, *this, panneauRecord_};
     Pause pause_{etat_, tmr_, menu_, banniere_, souris_, *this};
-    Panic panic_{etat_, tmr_, hasard_, bureau_, *this};
+    Panic panic_{etat_, tmr_, partie_.hasard, bureau_, *this};
     EtatManette manette_{scheduler_};
 };
 

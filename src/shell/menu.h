@@ -5,7 +5,7 @@
 // leads on blinks as long as the window is active.
 
 #include "engine/etat.h"
-#include "engine/operations.h"
+#include "shell/operations.h"
 #include "shell/vue.h"
 
 namespace shell {
@@ -15,7 +15,7 @@ public:
     // `vue` is the game's current view, which the wiring may change later;
     // the sounds, the waits between frames and whether the window is active
     // come from the operation table.
-    Menu(engine::EtatJeu& etat, Vue* const& vue, engine::Operations& operations)
+    Menu(engine::EtatJeu& etat, Vue* const& vue, Operations& operations)
         : etat_(etat), vue_(vue), operations_(operations) {}
 
     // The animations run in the state's OuvertureMenu and FermetureMenu;
@@ -30,7 +30,7 @@ public:
 private:
     engine::EtatJeu& etat_;
     Vue* const& vue_;
-    engine::Operations& operations_;
+    Operations& operations_;
 
     bool clignotementActif_ = false;
     int phaseClignotement_ = 0;  // 1 lit, 0 plain

@@ -84,7 +84,7 @@ void Jeu::LienMenuNouveauJeuClick() {
             points = n.points;
         }
     }
-    moteur_.InitJeu(false, niveau, points);
+    Etape([&](engine::Moteur& m) { m.InitJeu(niveau, points); });
 }
 
 }  // namespace shell

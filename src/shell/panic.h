@@ -5,9 +5,9 @@
 
 #include "engine/etat.h"
 #include "engine/minuteries.h"
-#include "engine/operations.h"
 #include "platform/core/desktop.h"
 #include "platform/core/random.h"
+#include "shell/operations.h"
 
 namespace shell {
 
@@ -15,7 +15,7 @@ class Panic {
 public:
     // The pause and the sounds come from the operation table.
     Panic(engine::EtatJeu& etat, engine::Minuteries& tmr, platform::Random& hasard,
-          platform::DesktopServices& bureau, engine::Operations& operations)
+          platform::DesktopServices& bureau, Operations& operations)
         : etat_(etat), tmr_(tmr), hasard_(hasard), bureau_(bureau), operations_(operations) {}
 
     void Activation();
@@ -30,7 +30,7 @@ private:
     engine::Minuteries& tmr_;
     platform::Random& hasard_;
     platform::DesktopServices& bureau_;
-    engine::Operations& operations_;
+    Operations& operations_;
 
     int phaseIcone_ = 0;  // 2 while the icon shows its other picture
 };

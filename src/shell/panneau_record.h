@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/etat.h"
-#include "engine/operations.h"
 #include "lang/langue.h"
 #include "shell/boite_texte.h"
 #include "shell/commandes.h"
 #include "shell/entrees.h"
+#include "shell/operations.h"
 #include "shell/vue.h"
 
 namespace shell {
@@ -63,7 +63,7 @@ public:
     // `vue` is the game's current view, which the wiring may change later;
     // the sounds go through the operation table, the mailing through the commands.
     PanneauRecord(engine::EtatJeu& etat, const lang::TabLangue& langue, Vue* const& vue,
-                  engine::Operations& operations, Commandes& commandes)
+                  Operations& operations, Commandes& commandes)
         : etat_(etat), langue_(langue), vue_(vue), operations_(operations), commandes_(commandes) {}
 
     // Shows the panel with the record's name, or the prompt for one.
@@ -98,7 +98,7 @@ private:
     engine::EtatJeu& etat_;
     const lang::TabLangue& langue_;
     Vue* const& vue_;
-    engine::Operations& operations_;
+    Operations& operations_;
     Commandes& commandes_;
 
     bool visible_ = false;

@@ -6,9 +6,9 @@
 
 #include "engine/etat.h"
 #include "engine/minuteries.h"
-#include "engine/operations.h"
 #include "shell/banniere.h"
 #include "shell/menu.h"
+#include "shell/operations.h"
 #include "shell/souris.h"
 
 namespace shell {
@@ -17,7 +17,7 @@ class Pause {
 public:
     // The message and whether the window shows come from the operation table.
     Pause(engine::EtatJeu& etat, engine::Minuteries& tmr, Menu& menu, Banniere& banniere,
-          RouteurSouris& souris, engine::Operations& operations)
+          RouteurSouris& souris, Operations& operations)
         : etat_(etat),
           tmr_(tmr),
           menu_(menu),
@@ -34,7 +34,7 @@ private:
     Menu& menu_;
     Banniere& banniere_;
     RouteurSouris& souris_;
-    engine::Operations& operations_;
+    Operations& operations_;
 };
 
 }  // namespace shell

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "engine/etat.h"
-#include "engine/operations.h"
 #include "platform/core/desktop.h"
 #include "shell/banniere.h"
 #include "shell/commandes.h"
 #include "shell/entrees.h"
+#include "shell/operations.h"
 #include "shell/panneau_record.h"
 #include "shell/vue.h"
 #include "shell/zones.h"
@@ -32,7 +32,7 @@ public:
     // The sounds come from the operation table; a press on a button or a hot
     // zone carries out one of the game's commands.
     RouteurSouris(engine::EtatJeu& etat, Vue* const& vue, platform::DesktopServices& bureau,
-                  engine::Operations& operations, Commandes& commandes, const Banniere& banniere,
+                  Operations& operations, Commandes& commandes, const Banniere& banniere,
                   PanneauRecord& panneauRecord)
         : etat_(etat),
           vue_(vue),
@@ -79,7 +79,7 @@ private:
     engine::EtatJeu& etat_;
     Vue* const& vue_;
     platform::DesktopServices& bureau_;
-    engine::Operations& operations_;
+    Operations& operations_;
     Commandes& commandes_;
     const Banniere& banniere_;
     PanneauRecord& panneauRecord_;

@@ -25,7 +25,7 @@ std::vector<std::string> Lignes(const std::string& texte) {
 TEST(TexteTrace, DumpsAFreshLevelInItsExactFormat) {
     banc::Banc b;
     b.AvecOptions();
-    b.moteur.InitJeu(false, 1, 0);
+    b.moteur->InitJeu(1, 0);
     b.e.Case(2, 18) = -113;
     const auto l = Lignes(debug::TexteTrace(b.e, b.tmr));
     ASSERT_EQ(l.size(), 2u + 21 + 1 + 7 + 1 + 2 + 1 + 7 + 1 + 2 + 1 + 8);

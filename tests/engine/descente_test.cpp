@@ -45,10 +45,10 @@ TEST(TmrDescente, OnlyLooseHalvesAndWholePairsFall) {
         b.Vider();
         b.e.Case(8, 10) = -111;  // a smiley elsewhere, so the level goes on
         b.Placer(c.avant);
-        b.moteur.Descente(true);
+        b.moteur->Descente(true);
         int ticks = 0;
         while (b.tmr.TmrDescente.enabled() && ticks < 50) {
-            b.moteur.TmrDescenteTimer();
+            b.moteur->TmrDescenteTimer();
             ++ticks;
         }
         Banc attendu;
@@ -66,8 +66,8 @@ TEST(TmrDescente, BombHalvesFallLikePairsAndExplodeAtTheNextPass) {
     b.Vider();
     b.e.Case(8, 10) = -111;
     b.Placer({". 152 154 . . . . .", ". . . . . . . .", ". . . # # . . ."});
-    b.moteur.Descente(true);
-    while (b.tmr.TmrDescente.enabled()) b.moteur.TmrDescenteTimer();
+    b.moteur->Descente(true);
+    while (b.tmr.TmrDescente.enabled()) b.moteur->TmrDescenteTimer();
     EXPECT_EQ(b.e.Case(2, 19), 255);
     EXPECT_EQ(b.e.Case(3, 19), 255);
     EXPECT_TRUE(b.tmr.TmrEffacement.enabled());
@@ -78,7 +78,7 @@ TEST(TmrDescente, PeriodsShortenFrom80To1AndTheLandingSoundsOnceAtTheEnd) {
     b.Vider();
     b.e.Case(8, 10) = -111;
     b.e.Case(2, 1) = 111;  // falls 18 rows
-    b.moteur.Descente(true);
+    b.moteur->Descente(true);
     std::vector<platform::Ms> instants;
     platform::Ms avant = b.loop.now();
     while (b.tmr.TmrDescente.enabled()) {
@@ -99,7 +99,7 @@ TEST(TmrDescente, PeriodsShortenFrom80To1AndTheLandingSoundsOnceAtTheEnd) {
 
     // The next fall starts with the period the previous one left.
     b.e.Case(2, 10) = 111;
-    b.moteur.Descente(true);
+    b.moteur->Descente(true);
     EXPECT_EQ(b.tmr.TmrDescente.interval(), 1);
 }
 
@@ -107,8 +107,8 @@ TEST(TmrDescente, AFallThatMovesNothingEndsAtOnceWithoutSound) {
     Banc b;
     b.Vider();
     b.e.Case(8, 10) = -111;
-    b.moteur.Descente(true);
-    b.moteur.TmrDescenteTimer();
+    b.moteur->Descente(true);
+    b.moteur->TmrDescenteTimer();
     EXPECT_FALSE(b.tmr.TmrDescente.enabled());
     EXPECT_TRUE(b.ops.sons.empty());
     EXPECT_EQ(b.e.NbSmilies, 1);
@@ -127,7 +127,7 @@ TEST(Enchainement, ALineFormedByAFallScoresInTheSecondPass) {
         "H2 S1 S1 S1 . . . .",
         "S3 S2 S2 # # . . S3",
     });
-    b.moteur.MarquagePuisSuppression(true);
+    b.moteur->MarquagePuisSuppression(true);
     b.Tasser();
     // Pass 1: halves only. Pass 2: three smilies and a half in row 18: 2 × (1 + 2 + 3) points.
     EXPECT_EQ(b.e.Score, 5 * 12);
@@ -143,7 +143,7 @@ TEST(FinDeTassement, TheLastSmileyEndsTheLevelAfterTheFall) {
     b.e.Chrono = 99;
     b.tmr.TmrChrono.stop();  // the clock's own counting is tested apart
     b.Placer({"S1 S1 S1 S1 . . . .", ". . . # # . . ."});
-    b.moteur.MarquagePuisSuppression(true);
+    b.moteur->MarquagePuisSuppression(true);
     b.Tasser();
     EXPECT_EQ(b.e.Niveau, 6);
     EXPECT_EQ(b.e.NbSmilies, 10);
@@ -174,7 +174,7 @@ TEST(FinDeTassement, ABlockedEntryLosesTheGameAndABeatenRecordOpensThePanel) {
         b.e.RecordScore = 5 * c.record;
         b.e.Case(4, 1) = 111;
         b.e.Case(4, 2) = -111;
-        b.moteur.MarquagePuisSuppression(true);
+        b.moteur->MarquagePuisSuppression(true);
         EXPECT_EQ(b.e.Perdu, 1);
         EXPECT_EQ(b.ops.pauses, std::vector<bool>{false});
         EXPECT_EQ(b.ops.sons.back(), c.son);
@@ -192,7 +192,7 @@ TEST(FinDeTassement, APairStandingOnTheEntryCellsIsNotAGameOver) {
     b.e.Case(4, 1) = 112;
     b.e.Case(5, 1) = 124;
     b.e.Case(7, 10) = -111;
-    b.moteur.MarquagePuisSuppression(true);
+    b.moteur->MarquagePuisSuppression(true);
     EXPECT_EQ(b.e.Perdu, 0);
     EXPECT_TRUE(b.tmr.TmrJeu.enabled());
 }
@@ -202,7 +202,7 @@ TEST(FinDeTassement, ASettleEndingInAPauseLeavesTheGameTickStopped) {
     b.Vider();
     b.e.Pause = 1;
     b.e.Case(7, 10) = -111;
-    b.moteur.MarquagePuisSuppression(true);
+    b.moteur->MarquagePuisSuppression(true);
     EXPECT_FALSE(b.tmr.TmrJeu.enabled());
 }
 
@@ -213,7 +213,7 @@ TEST(FinDeTassement, HandsOverToTheOptionsBeforeTheGameOverTest) {
     b.e.Case(4, 2) = -111;
     b.e.OptionTraitementDuree = 20;
     b.e.OptionTraitementDureeMax = 20;
-    b.moteur.MarquagePuisSuppression(true);
+    b.moteur->MarquagePuisSuppression(true);
     EXPECT_EQ(b.ops.fins, 1);
     EXPECT_EQ(b.e.Perdu, 0);  // the option's end runs first and stops the settle here
 }
@@ -224,11 +224,11 @@ TEST(TmrChrono, CountsUnpausedSecondsAndPausesWhenTheWindowIsNotActive) {
     b.e.Pause = 0;
     b.loop.advance(3000);
     EXPECT_EQ(b.e.Chrono, 3);
-    b.ops.active = false;
+    b.active = false;
     b.loop.advance(1000);
     EXPECT_EQ(b.e.Chrono, 3);  // the tick that pauses does not count its second
     EXPECT_EQ(b.ops.pauses, std::vector<bool>{true});
-    b.ops.active = true;
+    b.active = true;
     b.loop.advance(5000);
     EXPECT_EQ(b.e.Chrono, 3);
     b.e.Pause = 0;

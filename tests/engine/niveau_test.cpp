@@ -24,7 +24,7 @@ TEST(InitNiveau, PlacesTheLevelsSmiliesInItsRowsAndSetsTheTickPeriod) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.niveau);
         Banc b(static_cast<unsigned>(c.niveau));
-        b.moteur.InitJeu(false, c.niveau, 0);
+        b.moteur->InitJeu(c.niveau, 0);
         int smilies = 0, horsLignes = 0;
         for (int x = 1; x <= 8; ++x)
             for (int y = 0; y <= 19; ++y)
@@ -45,7 +45,7 @@ TEST(InitNiveau, PlacesTheLevelsSmiliesInItsRowsAndSetsTheTickPeriod) {
 TEST(InitNiveau, RebuildsTheFrameAndLeavesTheGamePausedAtItsBanner) {
     Banc b;
     b.e.Case(3, 0) = 111;  // leftovers of an earlier level are swept away
-    b.moteur.InitJeu(false, 1, 0);
+    b.moteur->InitJeu(1, 0);
     for (int y = 0; y <= 20; ++y) {
         EXPECT_EQ(b.e.Case(0, y), engine::CaseMur);
         EXPECT_EQ(b.e.Case(9, y), engine::CaseMur);
@@ -75,7 +75,7 @@ TEST(InitJeu, ScalesLevelAndPointsAndResetsTheClock) {
     Banc b;
     b.e.Chrono = 77;
     b.e.Perdu = 1;
-    b.moteur.InitJeu(false, 10, 500);
+    b.moteur->InitJeu(10, 500);
     EXPECT_EQ(b.e.Niveau, 30);
     EXPECT_EQ(b.e.Score, 2500);
     EXPECT_EQ(b.e.Chrono, 0);
@@ -85,12 +85,13 @@ TEST(InitJeu, ScalesLevelAndPointsAndResetsTheClock) {
 
 TEST(InitNiveau, PlacementWaitsOnlyWhileTheWindowIsVisibleAndShrinksItsPauses) {
     Banc b;
-    b.moteur.InitJeu(false, 1, 0);
+    b.moteur->InitJeu(1, 0);
     EXPECT_TRUE(b.ops.delais.empty());
 
     Banc v;
-    v.ops.visible = true;
-    v.moteur.InitJeu(false, 24, 0);
+    v.visible = true;
+    v.moteur->InitJeu(24, 0);
+    v.Tasser();
     ASSERT_EQ(v.ops.delais.size(), 118u);
     EXPECT_EQ(v.ops.delais[0], 50);
     EXPECT_EQ(v.ops.delais[1], 49);
@@ -100,16 +101,17 @@ TEST(InitNiveau, PlacementWaitsOnlyWhileTheWindowIsVisibleAndShrinksItsPauses) {
 
 TEST(InitNiveau, AnotherSetUpArrivingDuringThePlacementChangesNothing) {
     Banc b;
-    b.ops.visible = true;
+    b.visible = true;
     // A key that starts a new game at level 5 arrives while level 1 is being set up.
     int appels = 0;
     platform::Timer intrus(b.scheduler, "intrus", 60, true, [&] {
         ++appels;
-        b.moteur.InitJeu(false, 5, 100);
-        b.moteur.InitNiveau(false);
-        b.ops.PauseActivation(true);
+        b.moteur->InitJeu(5, 100);
+        b.moteur->InitNiveau();
+        b.Pauser(true);
     });
-    b.moteur.InitJeu(false, 1, 0);
+    b.moteur->InitJeu(1, 0);
+    b.Tasser();
     intrus.stop();
     EXPECT_GT(appels, 0);
     EXPECT_EQ(b.e.Niveau, 3);
@@ -118,14 +120,6 @@ TEST(InitNiveau, AnotherSetUpArrivingDuringThePlacementChangesNothing) {
     EXPECT_EQ(b.ops.sons, std::vector<Son>{Son::Evenement});  // one set-up, one sound
     EXPECT_EQ(b.ops.pauses, std::vector<bool>{false});        // the set-up's own pause decides
     EXPECT_EQ(b.e.MenuAffiche, 0);
-}
-
-TEST(InitNiveau, RestoreWithoutASavedGameSetsUpLevelOne) {
-    Banc b;
-    b.moteur.InitJeu(true, 1, 0);
-    EXPECT_EQ(b.e.Niveau, 3);
-    EXPECT_EQ(b.e.NbSmilies, 5);
-    EXPECT_EQ(b.e.NiveauCommence, 0);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(Mouvement, MovesAndTurnsFollowTheCellsTheyNeed) {
         b.Vider();
         Poser(b, c.type, c.x, c.y, c.c1, c.c2);
         for (auto [ox, oy] : c.obstacles) b.e.Case(ox, oy) = -111;
-        b.moteur.Mouvement(c.sens);
+        b.moteur->Mouvement(c.sens);
         EXPECT_EQ(b.e.PieceCouranteType, c.type2);
         EXPECT_EQ(b.e.PieceCouranteX, c.x2);
         EXPECT_EQ(b.e.PieceCouranteY, c.y2);
@@ -108,7 +108,7 @@ TEST(Mouvement, MovesAndTurnsFollowTheCellsTheyNeed) {
 TEST(Mouvement, TheTurnInTheEntryRowIsRefused) {
     Banc b;
     b.Vider();
-    b.moteur.Mouvement(Sens::Haut);  // a newborn horizontal pair at row 0
+    b.moteur->Mouvement(Sens::Haut);  // a newborn horizontal pair at row 0
     EXPECT_EQ(b.e.PieceCouranteType, 2);
     EXPECT_EQ(b.e.PieceCouranteY, 0);
 }
@@ -120,7 +120,7 @@ TEST(Mouvement, ALandingBringsTheNextPairAndStartsAMarkingPass) {
     b.e.PieceSuivanteCouleur1 = 122;
     b.e.PieceSuivanteCouleur2 = 114;
     b.tmr.TmrJeu.setInterval(60);  // a fast drop in progress
-    b.moteur.Mouvement(Sens::Bas);
+    b.moteur->Mouvement(Sens::Bas);
     EXPECT_EQ(b.e.Case(2, 19), 112);  // landed halves keep their links
     EXPECT_EQ(b.e.Case(3, 19), 134);
     EXPECT_EQ(b.e.PieceCouranteCouleur1, 122);
@@ -140,7 +140,7 @@ TEST(TmrJeu, APairBornOverABlockedEntryLandsAtOnceAndTheGameIsLost) {
     Banc b;
     b.Vider();
     b.e.Case(5, 1) = -111;
-    b.moteur.TmrJeuTimer();
+    b.moteur->TmrJeuTimer();
     EXPECT_EQ(b.e.Perdu, 1);
     EXPECT_EQ(b.Compter(112), 0);  // the newborn pair never entered the board
     EXPECT_TRUE(b.tmr.TmrYoupiMdr.enabled());
@@ -172,7 +172,7 @@ TEST(Mouvement, ScrambledMovesTurnSomeCommandsIntoOthers) {
         b.e.OptionEnCours = engine::OptionIvresse;
         b.e.OptionTraitementDuree = 5;
         Poser(b, 2, 4, 5, 112, 124);
-        b.moteur.Mouvement(Sens::Gauche);
+        b.moteur->Mouvement(Sens::Gauche);
         const int x = b.e.PieceCouranteX, y = b.e.PieceCouranteY, t = b.e.PieceCouranteType;
         vus[t == 1 ? Sens::Haut : y == 6 ? Sens::Bas : x == 5 ? Sens::Droite : Sens::Gauche]++;
     }

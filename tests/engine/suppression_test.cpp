@@ -91,7 +91,7 @@ TEST(MarquagePuisSuppression, FindsRunsAndScoresTheSmiliesInThem) {
         b.Placer(c.lignes);
         b.e.LgAlignement = c.lg;
         b.e.CptEnchainement = c.premierPassage;
-        b.moteur.MarquagePuisSuppression(c.premierPassage == 0);
+        b.moteur->MarquagePuisSuppression(c.premierPassage == 0);
         EXPECT_EQ(b.e.Score, 5 * c.points);
         EXPECT_EQ(Marquees(b), c.marquees);
         EXPECT_EQ(b.tmr.TmrEffacement.enabled(), c.marquees > 0);
@@ -102,7 +102,7 @@ TEST(MarquagePuisSuppression, RunsMayUseTheEntryRow) {
     Banc b;
     b.Vider();
     b.Placer({"H1", "H1", "H1", "H1"}, 3);  // rows 0..3 of column 1
-    b.moteur.MarquagePuisSuppression(true);
+    b.moteur->MarquagePuisSuppression(true);
     EXPECT_EQ(Marquees(b), 4);
     EXPECT_TRUE(engine::EstEnEffacement(b.e.Case(1, 0)));
 }
@@ -119,7 +119,7 @@ TEST(MarquagePuisSuppression, HalvesWhosePartnerIsRemovedBecomeLoneHalves) {
         "111 . . # # . . .",
     });
     b.e.Case(1, 16) = 115;  // linked to the half above it
-    b.moteur.MarquagePuisSuppression(true);
+    b.moteur->MarquagePuisSuppression(true);
     EXPECT_EQ(b.e.Case(1, 15), 121);  // lost its partner below
     EXPECT_EQ(b.e.Case(2, 16), 112);  // its left neighbour was never its partner
     EXPECT_EQ(Marquees(b), 4);
@@ -134,7 +134,7 @@ TEST(DecollerAutour, UnlinksOnlyTheNeighboursThatPointAtTheCell) {
     b.e.Case(4, 9) = 123;   // partner below: unlinked
     b.e.Case(4, 11) = 115;  // partner above: unlinked
     b.e.Case(6, 10) = 154;  // not a neighbour
-    b.moteur.DecollerAutour(4, 10);
+    b.moteur->DecollerAutour(4, 10);
     EXPECT_EQ(b.e.Case(3, 10), 111);
     EXPECT_EQ(b.e.Case(5, 10), 131);
     EXPECT_EQ(b.e.Case(4, 9), 121);
@@ -142,12 +142,12 @@ TEST(DecollerAutour, UnlinksOnlyTheNeighboursThatPointAtTheCell) {
 
     b.e.Case(3, 5) = 152;  // bomb halves keep their link
     b.e.Case(4, 6) = 113;  // points below, but the cell is not below it
-    b.moteur.DecollerAutour(4, 5);
+    b.moteur->DecollerAutour(4, 5);
     EXPECT_EQ(b.e.Case(3, 5), 152);
     EXPECT_EQ(b.e.Case(4, 6), 113);
 
     b.e.Case(2, 0) = 113;  // a half in the entry row keeps its link to row 1
-    b.moteur.DecollerAutour(2, 1);
+    b.moteur->DecollerAutour(2, 1);
     EXPECT_EQ(b.e.Case(2, 0), 113);
 }
 
@@ -159,7 +159,7 @@ TEST(MarquagePuisSuppression, BombsDestroyTheirNeighboursWithoutPoints) {
         "152 154 S3 . . . . .",
         "S1 111 . # # . . .",
     });
-    b.moteur.MarquagePuisSuppression(true);
+    b.moteur->MarquagePuisSuppression(true);
     EXPECT_EQ(b.e.Score, 0);
     EXPECT_EQ(b.e.Case(1, 18), 255);
     EXPECT_EQ(b.e.Case(2, 18), 255);
@@ -183,10 +183,10 @@ TEST(TmrEffacement, ALineTakesTwelveToSeventeenTicksAndExplosionsTenToFourteen) 
             Banc b(graine);
             b.Vider();
             b.e.Case(3, 10) = code;
-            b.moteur.Suppression(false);
+            b.moteur->Suppression(false);
             int ticks = 0;
             while (b.tmr.TmrEffacement.enabled() && ticks < 100) {
-                b.moteur.TmrEffacementTimer();
+                b.moteur->TmrEffacementTimer();
                 ++ticks;
             }
             EXPECT_EQ(b.e.Case(3, 10), engine::CaseVide);
@@ -203,10 +203,10 @@ TEST(TmrEffacement, LineCellsBlinkThroughTheirLoopForFiveTicks) {
     Banc b;
     b.Vider();
     b.Placer({"S1 S1 S1 S1 . . . ."}, 10);
-    b.moteur.MarquagePuisSuppression(true);
+    b.moteur->MarquagePuisSuppression(true);
     std::vector<int> etapes;
     for (int i = 0; i < 5; ++i) {
-        b.moteur.TmrEffacementTimer();
+        b.moteur->TmrEffacementTimer();
         etapes.push_back(engine::Unite(b.e.Case(1, 10)));
     }
     EXPECT_EQ(etapes, (std::vector<int>{2, 3, 4, 1, 2}));

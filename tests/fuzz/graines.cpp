@@ -33,14 +33,14 @@ int main(int argc, char** argv) {
     for (unsigned graine = 1; graine <= 6; ++graine) {
         banc::Banc b(graine);
         b.AvecOptions();
-        b.moteur.InitJeu(false, static_cast<int>(graine * 4 - 3), 0);
+        b.moteur->InitJeu(static_cast<int>(graine * 4 - 3), 0);
         b.e.Pause = 0;
         b.tmr.TmrJeu.start();
         if (graine % 2 == 0) b.triche = std::to_string(graine + 1);  // a favoured option
         // Play blindly: drops and turns, so the levels fill up, chain and end.
         for (int i = 0; i < static_cast<int>(graine) * 120; ++i) {
             if (b.tmr.TmrJeu.enabled() && b.e.PieceCouranteY >= 1)
-                b.moteur.Mouvement(kCoups[(i * 7 + graine) % 6]);
+                b.moteur->Mouvement(kCoups[(i * 7 + graine) % 6]);
             b.loop.advance(120);
             b.Tasser();
         }
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     }
     // A fresh level with each option announced, running or ending.
     banc::Banc b(7);
-    b.moteur.InitJeu(false, 12, 0);
+    b.moteur->InitJeu(12, 0);
     for (int k = 1; k <= engine::NbOptions; ++k)
         for (int phase = 0; phase < 3; ++phase) {
             engine::EtatJeu e = b.e;

@@ -25,7 +25,7 @@ struct Cycle : ::testing::Test {
         b.Vider();
         b.AvecOptions();
     }
-    void Tic() { b.opts.IncrementerOption(); }
+    void Tic() { b.opts->IncrementerOption(); }
     int Compter(Son son) const {
         return int(std::count(b.ops.sons.begin(), b.ops.sons.end(), son));
     }
@@ -44,7 +44,7 @@ struct Cycle : ::testing::Test {
 };
 
 TEST_F(Cycle, IdleWaitEndsThenFourteenCrossOutsChooseTheSurvivorInTheLastOne) {
-    b.opts.InitOptions(1);
+    b.opts->InitOptions(1);
     b.ops.sons.clear();
     b.ops.options.clear();
 
@@ -76,7 +76,7 @@ TEST_F(Cycle, IdleWaitEndsThenFourteenCrossOutsChooseTheSurvivorInTheLastOne) {
 TEST_F(Cycle, CheatCaptionMakesItsOptionTheSurvivorOfEveryDraw) {
     for (int k = 1; k <= 15; ++k) {
         b.triche = std::to_string(k);
-        b.opts.InitOptions(0);
+        b.opts->InitOptions(0);
         for (int n = 0; n < 14; ++n) Tic();
         EXPECT_EQ(b.e.OptionEnCours, k);
     }
@@ -85,7 +85,7 @@ TEST_F(Cycle, CheatCaptionMakesItsOptionTheSurvivorOfEveryDraw) {
 TEST_F(Cycle, WithoutCheatEveryOptionCanSurvive) {
     std::array<int, 16> survivantes{};
     for (int tirage = 0; tirage < 450; ++tirage) {
-        b.opts.InitOptions(0);
+        b.opts->InitOptions(0);
         for (int n = 0; n < 14; ++n) Tic();
         ++survivantes[b.e.OptionEnCours];
     }
@@ -120,7 +120,7 @@ TEST_F(Cycle, RunningTimeFillsTheGaugeThenTheEndAnnouncementBlinks) {
 TEST_F(Cycle, LandingThatStartsATimedOptionAlsoAdvancesItsRunningTime) {
     PaireAuFond();
     Annoncer(b.e, o::OptionAlignement5, 5);
-    b.moteur.TmrJeuTimer();
+    b.moteur->TmrJeuTimer();
     EXPECT_EQ(b.ops.debuts, 1);
     EXPECT_EQ(b.ops.fins, 0);
     EXPECT_EQ(b.e.OptionTraitementDuree, 2);
@@ -132,7 +132,7 @@ TEST_F(Cycle, LandingThatEndsAnOptionAlsoTakesATickOffTheNewIdleWait) {
     PaireAuFond();
     Lancer(b.e, o::OptionAlignement5, 21, 20, 3);
     b.e.LgAlignement = 5;
-    b.moteur.TmrJeuTimer();
+    b.moteur->TmrJeuTimer();
     EXPECT_EQ(b.ops.fins, 1);
     ASSERT_EQ(b.ops.veilles.size(), 1u);
     EXPECT_GE(b.ops.veilles[0], 40);
@@ -145,7 +145,7 @@ TEST_F(Cycle, LandingThatEndsAnOptionAlsoTakesATickOffTheNewIdleWait) {
 TEST_F(Cycle, OptionActingAtOnceStartsAndEndsInOneSettleWithoutFillingTheGauge) {
     PaireAuFond();
     Annoncer(b.e, o::OptionSoleil, 4);
-    b.moteur.TmrJeuTimer();
+    b.moteur->TmrJeuTimer();
     EXPECT_EQ(b.ops.debuts, 1);
     EXPECT_EQ(b.ops.fins, 1);
     EXPECT_EQ(b.ops.jauges, 1);  // the reset's empty gauge only
@@ -162,8 +162,8 @@ TEST_F(Cycle, LandingThatCompletesALineStillCountsItsTickThoughTheTickStops) {
     b.e.PieceCouranteY = 16;
     b.e.Case(1, 16) = b.e.PieceCouranteCouleur1 = 112;
     b.e.Case(2, 16) = b.e.PieceCouranteCouleur2 = 134;
-    b.opts.InitOptions(10);
-    b.moteur.TmrJeuTimer();
+    b.opts->InitOptions(10);
+    b.moteur->TmrJeuTimer();
     EXPECT_TRUE(b.tmr.TmrEffacement.enabled());
     EXPECT_FALSE(b.tmr.TmrJeu.enabled());
     EXPECT_EQ(b.e.OptionVeilleDuree, 9);
@@ -223,20 +223,20 @@ TEST_F(Cycle, DamagedCycleStartsAfreshAtTheNextTickOrSettleWithoutLoopingOrCrash
             banc::Banc bc;
             bc.Vider();
             bc.AvecOptions();
-            bc.opts.InitOptions(20);
+            bc.opts->InitOptions(20);
             bc.triche = c.triche;
             c.abimer(bc.e);
             ASSERT_FALSE(options::CycleCoherent(bc.e));
             if (parFinDeTassement)
-                bc.moteur.MarquagePuisSuppression(true);  // nothing to mark: end of a settle
+                bc.moteur->MarquagePuisSuppression(true);  // nothing to mark: end of a settle
             else
-                bc.opts.IncrementerOption();
+                bc.opts->IncrementerOption();
             bc.Tasser();
             EXPECT_TRUE(bc.tmr.TmrJeu.enabled());  // play goes on
-            bc.opts.IncrementerOption();
+            bc.opts->IncrementerOption();
             EXPECT_TRUE(options::CycleCoherent(bc.e));
             // The fresh cycle gets to a survivor in due course.
-            for (int n = 0; n < 120; ++n) bc.opts.IncrementerOption();
+            for (int n = 0; n < 120; ++n) bc.opts->IncrementerOption();
             EXPECT_NE(bc.e.OptionEnCours, 0);
             EXPECT_TRUE(options::CycleCoherent(bc.e));
         }

@@ -35,7 +35,8 @@ struct Grille : ::testing::Test {
     }
     void Terminer(int k) {
         Lancer(b->e, k, 1, 1);
-        b->opts.TerminerOption();
+        b->opts->TerminerOption();
+        b->FinirAttentes();
     }
     engine::EtatJeu& e() { return b->e; }
     std::unique_ptr<banc::Banc> b;
@@ -56,7 +57,7 @@ TEST_F(Grille, ObstacleOverwritesItsBlockUnlinksAroundItAndGoesAwayAtTheEnd) {
               6);
     e().Case(8, 19) = -131;  // keeps the level going once the covered smiley is gone
     Annoncer(e(), o::OptionObstacle);
-    b->moteur.MarquagePuisSuppression(true);  // the settle ends: the option starts
+    b->moteur->MarquagePuisSuppression(true);  // the settle ends: the option starts
     for (const Tuile& t : kObstacle) EXPECT_EQ(e().Case(t.x, t.y), t.code);
     EXPECT_EQ(e().Case(5, 4), 111);
     EXPECT_EQ(e().Case(2, 6), 131);
@@ -68,7 +69,7 @@ TEST_F(Grille, ObstacleOverwritesItsBlockUnlinksAroundItAndGoesAwayAtTheEnd) {
 
     e().Case(4, 4) = 121;
     Lancer(e(), o::OptionObstacle, 21, 20);
-    b->opts.TerminerOption();
+    b->opts->TerminerOption();
     for (const Tuile& t : kObstacle) EXPECT_EQ(e().Case(t.x, t.y), CaseVide);
     EXPECT_TRUE(b->tmr.TmrDescente.enabled());
     b->Tasser();

@@ -27,7 +27,7 @@ struct Effets : ::testing::Test {
     // Ends option k from its end announcement, with the rule value it had set.
     void Terminer(int k) {
         Lancer(b.e, k, 21, 20, 2);
-        b.opts.TerminerOption();
+        b.opts->TerminerOption();
     }
     banc::Banc b;
 };
@@ -65,7 +65,7 @@ TEST_F(Effets, StartSetsTheRunningTimeAndTheRuleValuesAndSoundsOnlyForTimedOptio
         platform::Random avant = bc.hasard;
         const int attendu = c.etendue ? avant(c.etendue) + c.base : 1;
 
-        bc.opts.DebuterOption();
+        bc.opts->DebuterOption();
         EXPECT_EQ(bc.e.OptionTraitementDureeMax, attendu);
         EXPECT_EQ(bc.e.OptionTraitementDuree, 1);
         EXPECT_EQ(bc.e.OptionClignotementDebutDuree, 0);
@@ -85,7 +85,7 @@ TEST_F(Effets, StartSetsTheRunningTimeAndTheRuleValuesAndSoundsOnlyForTimedOptio
 TEST_F(Effets, LinesOfThreeGoAtOnceWhenTheOptionStartsAtTheEndOfASettle) {
     b.Placer({"S1 S1 S1 . . . H2 H2"});
     Annoncer(b.e, o::OptionAlignement3);
-    b.moteur.MarquagePuisSuppression(true);  // finds no line of 4: the settle ends
+    b.moteur->MarquagePuisSuppression(true);  // finds no line of 4: the settle ends
     EXPECT_EQ(b.e.LgAlignement, 3);
     EXPECT_TRUE(b.tmr.TmrEffacement.enabled());
     for (int x = 1; x <= 3; ++x) EXPECT_EQ(b.e.Case(x, 19), 211);
@@ -102,7 +102,7 @@ TEST_F(Effets, FourthColourGoesToOneHalfOfTheNextPairAndLeavesItWhenTheOptionEnd
         bc.e.PieceSuivanteCouleur1 = 112;
         bc.e.PieceSuivanteCouleur2 = 134;
         Annoncer(bc.e, o::OptionQuatriemeCouleur);
-        bc.opts.DebuterOption();
+        bc.opts->DebuterOption();
         EXPECT_EQ(bc.e.NbCouleurs, 4);
         EXPECT_EQ(bc.ops.piecesSuivantes, 1);
         const bool aGauche = bc.e.PieceSuivanteCouleur1 == 142;
@@ -154,7 +154,8 @@ TEST_F(Effets, EndsThatRestoreTheRulesLookForLinesAgainAndStartANewIdleWait) {
         bc.e.LgAlignement = c.lgAvant;
         bc.e.NbCouleurs = c.nbCouleursAvant;
         Lancer(bc.e, c.option, 21, 20, 1);
-        bc.opts.TerminerOption();
+        bc.opts->TerminerOption();
+        bc.FinirAttentes();
 
         EXPECT_EQ(bc.e.LgAlignement, 4);
         EXPECT_EQ(bc.e.NbCouleurs, 3);
@@ -183,7 +184,7 @@ TEST_F(Effets, NextPairBecomesABombPairOrTwoSmiliesWhileTheFallingPairStays) {
         bc.e.PieceCouranteCouleur1 = 122;
         bc.e.PieceCouranteCouleur2 = 124;
         Lancer(bc.e, c.option, 1, 1);
-        bc.opts.TerminerOption();
+        bc.opts->TerminerOption();
         EXPECT_EQ(bc.e.PieceSuivanteCouleur1, c.gauche);
         EXPECT_EQ(bc.e.PieceSuivanteCouleur2, c.droite);
         EXPECT_EQ(bc.e.PieceCouranteCouleur1, 122);
@@ -217,7 +218,7 @@ TEST_F(Effets, PadlockKeepsLandedLinesOnlyWhileItsRunningTimeIsBelowItsMaximum) 
         else
             Lancer(bc.e, o::OptionCadenas, c.duree, c.max);
 
-        bc.moteur.Mouvement(engine::Sens::Bas);  // lands on the three halves: a column of four
+        bc.moteur->Mouvement(engine::Sens::Bas);  // lands on the three halves: a column of four
         EXPECT_EQ(bc.tmr.TmrEffacement.enabled(), !c.suspendu);
         EXPECT_EQ(bc.tmr.TmrJeu.enabled(), c.suspendu);  // the next pair keeps falling
         EXPECT_EQ(bc.e.Case(1, 16), c.suspendu ? 112 : 211);
@@ -247,7 +248,7 @@ TEST_F(Effets, ScrambledMovesReplaceSomeRequestsOnlyWhileTheOptionRuns) {
             bc.e.PieceCouranteY = 8;
             bc.e.Case(4, 8) = 112;
             bc.e.Case(5, 8) = 124;
-            bc.moteur.Mouvement(engine::Sens::Haut);
+            bc.moteur->Mouvement(engine::Sens::Haut);
             if (bc.e.PieceCouranteType == 1)
                 ++tour;
             else if (bc.e.PieceCouranteX == 3)

@@ -24,7 +24,7 @@ constexpr Sens kCoups[] = {Sens::Gauche, Sens::Gauche, Sens::Droite, Sens::Droit
 TEST(Partie, EveryForcedOptionStartsAndEndsWhileTheCycleStaysCoherent) {
     banc::Banc b(11);
     b.AvecOptions();
-    b.moteur.InitJeu(false, 1, 0);
+    b.moteur->InitJeu(1, 0);
 
     // The player: resumes whatever pause comes up, starts a new game after a
     // lost one, and otherwise moves the falling pair at random.
@@ -32,7 +32,7 @@ TEST(Partie, EveryForcedOptionStartsAndEndsWhileTheCycleStaysCoherent) {
     platform::Timer clavier(b.scheduler, "clavier", 230, true, [&] {
         engine::EtatJeu& e = b.e;
         if (e.Perdu) {
-            b.moteur.InitJeu(false, 1, 0);
+            b.moteur->InitJeu(1, 0);
             return;
         }
         if (e.Pause) {
@@ -43,7 +43,7 @@ TEST(Partie, EveryForcedOptionStartsAndEndsWhileTheCycleStaysCoherent) {
             return;
         }
         if (!b.tmr.TmrJeu.enabled() || e.PieceCouranteY < 1) return;
-        b.moteur.Mouvement(kCoups[joueur() % 7]);
+        b.moteur->Mouvement(kCoups[joueur() % 7]);
     });
 
     int fins = 0;
@@ -51,7 +51,9 @@ TEST(Partie, EveryForcedOptionStartsAndEndsWhileTheCycleStaysCoherent) {
     const platform::Ms limite = b.loop.now() + 4 * 3600 * 1000;
     b.loop.run(limite, [&] {
         const engine::EtatJeu& e = b.e;
-        EXPECT_TRUE(options::CycleCoherent(e)) << "after option " << b.triche;
+        // Whole whenever no option's end is waiting half-way.
+        EXPECT_TRUE(b.tmr.TmrAttente.enabled() || options::CycleCoherent(e))
+            << "after option " << b.triche;
         const int moteurs =
             b.tmr.TmrJeu.enabled() + b.tmr.TmrEffacement.enabled() + b.tmr.TmrDescente.enabled();
         EXPECT_LE(moteurs, 1);

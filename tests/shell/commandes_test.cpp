@@ -142,6 +142,9 @@ TEST(MenuCommandes, EveryLineAndFlagDoesItsOwnCommand) {
         const engine::EtatJeu avant = j.e();
         j.p.jeu->souris().Evenement(EvenementSouris::Appui, BoutonSouris::Gauche, x, y);
         j.p.jeu->souris().Evenement(EvenementSouris::Relachement, BoutonSouris::Gauche, x, y);
+        // A new level's smilies come one by one: the banner once they are all in.
+        j.p.loop.run(j.p.loop.now() + 10000,
+                     [&] { return !j.p.jeu->minuteries().TmrAttente.enabled(); });
         Comparer(j, bdr, avant, c.effet);
         if (c.zone == "Menu5") {
             EXPECT_TRUE(j.p.jeu->minuteries().TmrJeu.enabled());  // play goes on

@@ -27,6 +27,10 @@ struct JeuBanc {
     void Touche(int vk, shell::Modificateurs m = {}) { jeu.FormKeyDown(vk, m); }
     engine::EtatJeu& e() { return jeu.etat(); }
     std::vector<std::string> Evenements() { return bureau.takeEvents(); }
+    // Lets the game's waits pass (a new level's smilies placed one by one).
+    void FinirAttentes() {
+        loop.run(loop.now() + 10000, [this] { return !jeu.minuteries().TmrAttente.enabled(); });
+    }
 
     platform::Scheduler scheduler;
     platform::Random hasard;
@@ -54,5 +58,7 @@ inline void Perdre(JeuBanc& b, int points) {
     b.e().Case(4, 1) = 111;
     b.e().PieceCouranteY = 0;
     b.Evenements();
-    ASSERT_TRUE(b.jeu.moteur().TestPartiePerdue());
+    bool perdue = false;
+    b.jeu.Etape([&](engine::Moteur& m) { perdue = m.TestPartiePerdue(); });
+    ASSERT_TRUE(perdue);
 }

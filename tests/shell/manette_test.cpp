@@ -256,6 +256,7 @@ TEST(Manette, ANewGameAndARecordWithThePadAlone) {
             b.loop.run(b.loop.now() + 10000, done);
         });
         b.Clic(PadButton::Back);
+        b.FinirAttentes();
         EXPECT_TRUE(boutons.empty());
         EXPECT_EQ(b.jeu.banniere().Visible(), c.nouveau);
         if (c.nouveau) {
@@ -279,6 +280,7 @@ TEST(Manette, ANewGameAndARecordWithThePadAlone) {
     EXPECT_EQ(b.e().RecordNom, "Lou!");
     // Back starts the next game without asking: the last one is lost.
     b.Clic(PadButton::Back);
+    b.FinirAttentes();
     EXPECT_TRUE(b.jeu.banniere().Visible());
     EXPECT_EQ(b.e().Perdu, 0);
 }

@@ -15,6 +15,7 @@ TEST(NouveauJeu, BelowFiveHundredRecordPointsOnlyTheConfirmationIsAsked) {
     b.e().Niveau = 12;
     b.reponses = {ModalResult::Ok};
     b.jeu.FormKeyDown(platform::vk::F2, {});
+    b.FinirAttentes();
     const auto ev = b.Evenements();
     EXPECT_EQ(std::count_if(ev.begin(), ev.end(), [](auto& s) { return s.starts_with("dialog"); }),
               1);

@@ -16,7 +16,7 @@ TEST(Pause, EnterDuringAnEraseLetsTheSettleFinishUnderTheMenu) {
     auto& e = b.e();
     // A line about to be removed.
     for (int x = 1; x <= 4; ++x) e.Case(x, 10) = -111;
-    b.jeu.moteur().MarquagePuisSuppression(true);
+    b.jeu.Etape([](engine::Moteur& m) { m.MarquagePuisSuppression(true); });
     ASSERT_TRUE(b.jeu.minuteries().TmrEffacement.enabled());
     b.Touche(platform::vk::Enter);
     EXPECT_EQ(e.MenuAffiche, 1);
@@ -28,7 +28,7 @@ TEST(Pause, EnterDuringAnEraseLetsTheSettleFinishUnderTheMenu) {
 
     // Resuming during an erase leaves the tick to the settle's end.
     for (int x = 1; x <= 4; ++x) e.Case(x, 12) = -121;
-    b.jeu.moteur().MarquagePuisSuppression(true);
+    b.jeu.Etape([](engine::Moteur& m) { m.MarquagePuisSuppression(true); });
     b.Touche(platform::vk::Enter);
     EXPECT_EQ(e.Pause, 0);
     EXPECT_FALSE(b.jeu.minuteries().TmrJeu.enabled());

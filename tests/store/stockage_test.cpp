@@ -196,7 +196,7 @@ TEST(Sauvegarde, ClosingDuringAnEraseSavesOnlyTheSettledBoard) {
     e.Case(3, 19) = 111;
     e.Case(8, 19) = -131;  // a smiley, so the level goes on
     e.NbSmilies = 1;
-    p.jeu->moteur().MarquagePuisSuppression(true);
+    p.jeu->Etape([](engine::Moteur& m) { m.MarquagePuisSuppression(true); });
     ASSERT_TRUE(p.jeu->minuteries().TmrEffacement.enabled());
     p.Fermer();
     EXPECT_FALSE(p.jeu->minuteries().TmrEffacement.enabled());

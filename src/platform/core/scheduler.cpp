@@ -7,11 +7,15 @@ namespace platform {
 
 Timer::Timer(Scheduler& scheduler, std::string name, int interval, bool enabled,
              std::function<void()> handler)
-    : scheduler_(scheduler),
-      name_(std::move(name)),
-      interval_(interval),
-      enabled_(enabled),
-      handler_(std::move(handler)) {
+    : scheduler_(scheduler), name_(std::move(name)), handler_(std::move(handler)) {
+    own_.enabled = enabled;
+    own_.interval = interval;
+    scheduler_.add(this);
+    rearm();
+}
+
+Timer::Timer(Scheduler& scheduler, std::string name, TimerState& state)
+    : scheduler_(scheduler), name_(std::move(name)), s_(&state) {
     scheduler_.add(this);
     rearm();
 }
@@ -21,20 +25,20 @@ Timer::~Timer() {
 }
 
 void Timer::rearm() {
-    due_ = (enabled_ && interval_ > 0) ? scheduler_.now() + interval_ : kNever;
+    s_->rearm(scheduler_.now());
     scheduler_.notifyChange();
 }
 
 void Timer::setEnabled(bool on) {
-    if (on == enabled_) return;
-    enabled_ = on;
-    rearm();
+    if (on == s_->enabled) return;
+    s_->setEnabled(on, scheduler_.now());
+    scheduler_.notifyChange();
 }
 
 void Timer::setInterval(int ms) {
-    if (ms == interval_) return;
-    interval_ = ms;
-    rearm();
+    if (ms == s_->interval) return;
+    s_->setInterval(ms, scheduler_.now());
+    scheduler_.notifyChange();
 }
 
 Scheduler::Scheduler() = default;
@@ -49,26 +53,28 @@ void Scheduler::remove(Timer* t) {
 
 Ms Scheduler::nextDue() const {
     Ms best = kNever;
-    for (const Timer* t : timers_) best = std::min(best, t->due_);
+    for (const Timer* t : timers_) best = std::min(best, t->s_->due);
     return best;
 }
 
 void Scheduler::jump(Ms to) {
     if (jumped_) jumped_(to);
     for (Timer* t : timers_)
-        if (t->due_ != kNever && t->due_ < to) t->due_ = to;
+        if (t->s_->due != kNever && t->s_->due < to) t->s_->due = to;
     notifyChange();
 }
 
 bool Scheduler::fireOneDue() {
     Timer* first = nullptr;
+    auto avant = [](const Timer* a, const Timer* b) {
+        if (a->s_->due != b->s_->due) return a->s_->due < b->s_->due;
+        return !a->last_ && b->last_;
+    };
     for (Timer* t : timers_)
-        if (t->due_ != kNever && (first == nullptr || t->due_ < first->due_)) first = t;
+        if (t->s_->due != kNever && (first == nullptr || avant(t, first))) first = t;
     const Ms now = this->now();
-    if (first == nullptr || first->due_ > now) return false;
-    // A late timer ticks once and then keeps its rhythm from now: no burst.
-    first->due_ += first->interval_;
-    if (first->due_ <= now) first->due_ = now + first->interval_;
+    if (first == nullptr || first->s_->due > now) return false;
+    first->s_->fired(now);
     ++first->fires_;
     notifyChange();
     if (first->handler_) {

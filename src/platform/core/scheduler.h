@@ -15,6 +15,38 @@ inline constexpr Ms kNever = INT64_MAX;
 
 class Scheduler;
 
+// What a timer is at a moment: on or off, its period and when it next fires.
+// A game's rules keep the state of their own timers as plain data, so that a
+// copy of a game carries them; a Timer then runs on that state. Both follow
+// the same rules, written once here.
+struct TimerState {
+    bool enabled = false;
+    int interval = 0;
+    Ms due = kNever;
+
+    // Enabling, or a new period, restarts the count from now; the same value
+    // again changes nothing.
+    void setEnabled(bool on, Ms now) {
+        if (on == enabled) return;
+        enabled = on;
+        rearm(now);
+    }
+    void setInterval(int ms, Ms now) {
+        if (ms == interval) return;
+        interval = ms;
+        rearm(now);
+    }
+    void start(Ms now) { setEnabled(true, now); }
+    void stop() { setEnabled(false, 0); }
+    // It has just fired at `now`: a late timer ticks once and then keeps its
+    // rhythm from now, with no burst.
+    void fired(Ms now) {
+        due += interval;
+        if (due <= now) due = now + interval;
+    }
+    void rearm(Ms now) { due = (enabled && interval > 0) ? now + interval : kNever; }
+};
+
 // A periodic timer with an enabled flag and a period in milliseconds. Changing
 // the period or enabling it restarts the count from now; setting the same value
 // again changes nothing, as with the window timers the game was written for.
@@ -22,14 +54,17 @@ class Timer {
 public:
     Timer(Scheduler& scheduler, std::string name, int interval, bool enabled,
           std::function<void()> handler = {});
+    // A timer on a state kept elsewhere (a game's own timers), started or not
+    // as that state says; the state must outlive the timer.
+    Timer(Scheduler& scheduler, std::string name, TimerState& state);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    bool enabled() const { return enabled_; }
-    int interval() const { return interval_; }
+    bool enabled() const { return s_->enabled; }
+    int interval() const { return s_->interval; }
     const std::string& name() const { return name_; }
-    Ms due() const { return due_; }
+    Ms due() const { return s_->due; }
     // How many times it has fired (soak figures).
     std::uint64_t fires() const { return fires_; }
 
@@ -38,6 +73,9 @@ public:
     void start() { setEnabled(true); }
     void stop() { setEnabled(false); }
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    // Among the timers due at the same time it fires last, after every input
+    // and every other timer of that time: the end of a wait.
+    void setLast(bool last) { last_ = last; }
 
 private:
     friend class Scheduler;
@@ -45,9 +83,9 @@ private:
 
     Scheduler& scheduler_;
     std::string name_;
-    int interval_;
-    bool enabled_;
-    Ms due_ = kNever;
+    TimerState own_;
+    TimerState* s_ = &own_;
+    bool last_ = false;
     std::uint64_t fires_ = 0;
     std::function<void()> handler_;
 };
@@ -84,14 +122,16 @@ public:
     void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
 
     const std::vector<Timer*>& timers() const { return timers_; }
+    // A timer's state changed behind its back (a game's rules changed their
+    // own timers): the real clock re-arms.
+    void notifyChange() const {
+        if (changed_) changed_();
+    }
 
 private:
     friend class Timer;
     void add(Timer* t);
     void remove(Timer* t);
-    void notifyChange() const {
-        if (changed_) changed_();
-    }
 
     std::vector<Timer*> timers_;
     std::function<Ms()> timeSource_;

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "options/regles.h"
+
+#include <algorithm>
+
+namespace options {
+
+const std::string Regles::kSansTriche = "0";
+
+bool Regles::FaireProchain(platform::Ms fin) {
+    engine::Partie& p = partie();
+    engine::MinuteriesMoteur& t = p.tmr;
+    platform::TimerState* premiere = nullptr;
+    for (platform::TimerState* m : {&t.TmrJeu, &t.TmrEffacement, &t.TmrDescente, &t.TmrAttente})
+        if (m->due != platform::kNever && (premiere == nullptr || m->due < premiere->due))
+            premiere = m;
+    if (premiere == nullptr || premiere->due > fin) return false;
+    p.maintenant = std::max(p.maintenant, premiere->due);
+    premiere->fired(p.maintenant);
+    if (premiere == &t.TmrJeu)
+        moteur_.TmrJeuTimer();
+    else if (premiere == &t.TmrEffacement)
+        moteur_.TmrEffacementTimer();
+    else if (premiere == &t.TmrDescente)
+        moteur_.TmrDescenteTimer();
+    else
+        moteur_.TmrAttenteTimer();
+    return true;
+}
+
+void Regles::Tasser(int limite) {
+    const engine::MinuteriesMoteur& t = partie().tmr;
+    for (int n = 0; n < limite; ++n) {
+        if (!t.TmrEffacement.enabled && !t.TmrDescente.enabled && !t.TmrAttente.enabled) return;
+        // The game tick waits while a settle runs: only the settle's timers are due.
+        FaireProchain(platform::kNever);
+    }
+}
+
+}  // namespace options

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One game's rules bound to it: the engine and the options, with the option
+// cycle between them. A copy of a game (a Partie) gets rules of its own, and
+// can be played in the head with the waits taken at once.
+
+#include <string>
+
+#include "engine/deroulement.h"
+#include "engine/moteur.h"
+#include "options/options.h"
+
+namespace options {
+
+class Regles final : public engine::CycleOptions {
+public:
+    // legendeTriche: the caption of the cheat button, "0" or the favoured option.
+    explicit Regles(engine::Partie& partie, const std::string& legendeTriche = kSansTriche)
+        : moteur_(partie, *this), options_(partie, moteur_, legendeTriche) {}
+    Regles(const Regles&) = delete;
+    Regles& operator=(const Regles&) = delete;
+
+    engine::Moteur& moteur() { return moteur_; }
+    Options& options() { return options_; }
+    engine::Partie& partie() { return moteur_.partie(); }
+
+    void InitOptions(int veille) override { options_.InitOptions(veille); }
+    void IncrementerOption() override { options_.IncrementerOption(); }
+    void DebuterOption() override { options_.DebuterOption(); }
+    void TerminerOption() override { options_.TerminerOption(); }
+    void ContinuerAttente() override { options_.ContinuerAttente(); }
+
+    // Fires the rules' timer due first (the game tick, the erase, the fall,
+    // the end of a wait, in that order at the same time) if it is due by
+    // `fin`, with the game's time moved to it. False when none is.
+    bool FaireProchain(platform::Ms fin);
+    // Plays on until the board is at rest: no erase, no fall, no wait left.
+    // Bounded: a board never needs `limite` events to settle.
+    void Tasser(int limite = 100000);
+
+    static const std::string kSansTriche;
+
+private:
+    engine::Moteur moteur_;
+    Options options_;
+};
+
+}  // namespace options
