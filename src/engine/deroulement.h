@@ -24,8 +24,8 @@ struct Evenement {
         CptNiveau,
         CptScore,
         CptSmilies,
-        Message,        // the clock and message line
-        Option,         // option a's icon
+        Message,  // the clock and message line
+        Option,   // option a's icon
         Jauge,
         Son,            // sound a
         Pause,          // the pause, with the menu when a is 1
@@ -58,9 +58,9 @@ struct Attente {
         Periode,            // a move's new tick period (see `chute`)
     };
     Sorte sorte{};
-    int etape = 0;   // how far the effect has gone
-    int pause = 0;   // the next wait between two smilies
-    int rangs = 0;   // the rows the smilies go into
+    int etape = 0;  // how far the effect has gone
+    int pause = 0;  // the next wait between two smilies
+    int rangs = 0;  // the rows the smilies go into
     Suite suite = Suite::Rien;
     bool chute = false;  // Periode: the dropped pair's tick, else the level's
     platform::Ms echeance = platform::kNever;

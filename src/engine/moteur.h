@@ -35,7 +35,8 @@ public:
     // The falling pair.
     void InitNouvellePieceCourante();
     void TmrJeuTimer();
-    void Mouvement(Sens sens);
+    // True when the pair could not go down and has landed.
+    bool Mouvement(Sens sens);
     // A player's move: the move, then the tick a dropped pair falls at (or
     // the level's tick again).
     void Commande(Sens sens);

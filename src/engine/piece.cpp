@@ -94,7 +94,7 @@ void Moteur::DeplacerPiece(Sens sens) {
     }
 }
 
-void Moteur::Mouvement(Sens sens) {
+bool Moteur::Mouvement(Sens sens) {
     if (e_.OptionEnCours == OptionIvresse && e_.OptionTraitementDuree > 0) {
         switch (hasard_(20)) {
             case 0:
@@ -118,8 +118,9 @@ void Moteur::Mouvement(Sens sens) {
             InitNouvellePieceCourante();
             p_.JouerSon(Son::Pose);
             MarquagePuisSuppression(true);
+            return true;
         }
-        return;
+        return false;
     }
     const bool horizontale = e_.PieceCouranteType == 2;
     const int x = e_.PieceCouranteX;
@@ -144,6 +145,7 @@ void Moteur::Mouvement(Sens sens) {
         tmr_.TmrJeu.setInterval(e_.IntervalleJeu, maintenant());
         Afficher(Evenement::Quoi::PieceSuivante);
     }
+    return false;
 }
 
 }  // namespace engine

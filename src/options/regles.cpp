@@ -37,4 +37,33 @@ void Regles::Tasser(int limite) {
     }
 }
 
+bool Regles::JouerPiece(int colonne, int quarts) {
+    const engine::EtatJeu& e = partie().etat;
+    if (e.Perdu || e.Pause || e.InitEnCours) return false;
+    using engine::Sens;
+    // A pair in the entry row may not turn: one row down first.
+    if (e.PieceCouranteY == 0 && moteur_.Mouvement(Sens::Bas)) {
+        Tasser();
+        return false;
+    }
+    bool arrivee = true;
+    for (int q = 0; q < quarts; ++q) {
+        const int avant = e.PieceCouranteType;
+        moteur_.Mouvement(Sens::Haut);
+        arrivee &= e.PieceCouranteType != avant;
+    }
+    // Eight columns at most to cross.
+    for (int n = 0; n < 8 && e.PieceCouranteX != colonne; ++n) {
+        const int avant = e.PieceCouranteX;
+        moteur_.Mouvement(colonne < avant ? Sens::Gauche : Sens::Droite);
+        if (e.PieceCouranteX == avant) break;
+    }
+    arrivee &= e.PieceCouranteX == colonne;
+    // Twenty rows at most to fall.
+    for (int n = 0; n <= engine::NbLignes; ++n)
+        if (moteur_.Mouvement(Sens::Bas)) break;
+    Tasser();
+    return arrivee;
+}
+
 }  // namespace options

@@ -37,6 +37,11 @@ public:
     // Plays on until the board is at rest: no erase, no fall, no wait left.
     // Bounded: a board never needs `limite` events to settle.
     void Tasser(int limite = 100000);
+    // One pair played in the head: `quarts` quarter turns, moved to column
+    // `colonne`, dropped to its landing, and the whole settle after it. False
+    // when the game was not in play or the pair could not get there (it is
+    // played all the same, from where it got).
+    bool JouerPiece(int colonne, int quarts);
 
     static const std::string kSansTriche;
 
