@@ -40,12 +40,9 @@ Jeu::Jeu(platform::Scheduler& scheduler, const platform::Random& hasard,
         e.y = y;
         Noter(std::move(e));
     });
-    BrancherManettes();
 }
 
-Jeu::~Jeu() {
-    DebrancherManettes();
-}
+Jeu::~Jeu() = default;
 
 void Jeu::FormCreate(const std::string& premierArgument) {
     if (enregistreur_)

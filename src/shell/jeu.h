@@ -43,7 +43,7 @@
 
 namespace shell {
 
-class Jeu : public Operations, public Contexte, public Commandes {
+class Jeu : public Operations, public Contexte, public Commandes, public Saisie {
 public:
     // `hasard`: the generator the game starts from (copied into the game).
     Jeu(platform::Scheduler& scheduler, const platform::Random& hasard,
@@ -89,13 +89,14 @@ public:
     // A key press as the window gets it: the window's handler first, then the
     // control with the focus (the record panel's name box), which also takes
     // the typed text (Windows-1252).
-    void ToucheFenetre(int touche, Modificateurs mod, const std::string& texte = {});
+    void ToucheFenetre(int touche, Modificateurs mod, const std::string& texte) override;
+    void ToucheFenetre(int touche, Modificateurs mod) { ToucheFenetre(touche, mod, {}); }
     void TrayClicGauche() { panic_.Desactivation(); }
     // Text typed into the focused name box, without a key (an input method).
     void TaperTexte(const std::string& texte);
     // A click on a control that has no place on the face (the tray, its
     // menu, the record panel's links, the debug buttons).
-    void Cliquer(replay::Controle c);
+    void Cliquer(replay::Controle c) override;
     // The window became the active window, or stopped being it. The desktop
     // already says so; this notes it.
     void NoterActivation(bool active);
@@ -109,11 +110,8 @@ public:
     RouteurSouris& souris() { return souris_; }
     const RouteurSouris& souris() const { return souris_; }
     void TrayClicDroit() { panic_.MenuIcone(); }
-    // A gamepad's event, from the desktop's pads (manette.cpp).
-    void EvenementManette(const platform::PadEvent& ev);
-    // While something else has the window (a replay watched), the pads'
-    // presses go there and nothing of the pads reaches the game; none: the game.
-    void setInterceptionManette(std::function<void(platform::PadButton)> f);
+    // The gamepads.
+    Manettes& manettes() { return manettes_; }
 
     // Menu commands.
     void LienMenuNouveauJeuClick() override;
@@ -218,20 +216,6 @@ private:
     // Puts settings in effect: the window's size, the colour marks.
     void AppliquerReglages(const Reglages& avant);
     void ErreurBdr();
-    // The gamepads (manette.cpp).
-    void BrancherManettes();
-    void DebrancherManettes();
-    bool PrendManette() const;
-    void BoutonManette(int pad, platform::PadButton b);
-    void ActionManette(Action a);
-    void LigneMenuManette(platform::PadButton b);
-    // A letter that no action has: a key that only starts a level from its banner.
-    int ToucheSansAction() const;
-    void DemarrerRepetition(EtatManette::Source s, Action a);
-    void ArreterRepetition();
-    void RepeterManette();
-    // A choice dialog on the desktop, whose main button a pad's A presses.
-    platform::ModalResult Choisir(const platform::ChoiceDialog& d, platform::ModalResult boutonA);
     // The recording of this game ends here for now: written as it stands.
     // `finie`: the game is over now (lost, or left for a new one); once over
     // it stays so in its file.
@@ -264,7 +248,6 @@ private:
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
     std::function<void()> surTerminer_;
-    std::function<void(platform::PadButton)> interceptionManette_;
     Regard regarder_;
     replay::Enregistreur* enregistreur_ = nullptr;
     Reglages reglages_ = Reglages::ParDefaut();
@@ -283,7 +266,7 @@ private:
     Animations animations_{etat_, tmr_, partie_.hasard, vue_, *this, panneauRecord_};
     Pause pause_{etat_, tmr_, menu_, banniere_, souris_, *this};
     Panic panic_{etat_, tmr_, partie_.hasard, bureau_, *this};
-    EtatManette manette_{scheduler_};
+    Manettes manettes_{scheduler_, bureau_, etat_, reglages_, panneauRecord_, souris_, *this};
 };
 
 }  // namespace shell

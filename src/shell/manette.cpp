@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gamepads: their buttons and the left stick turned into the game's
-// actions. An action goes in as its first key would, so the recording of
-// the game keeps it as a key and replays it without a pad.
+// actions.
 
-#include "shell/jeu.h"
+#include "shell/manette.h"
+
+#include "shell/zones.h"
 
 namespace shell {
 namespace {
@@ -17,27 +18,36 @@ bool Repete(Action a) {
 
 }  // namespace
 
-void Jeu::BrancherManettes() {
-    manette_.repetition.setHandler([this] { RepeterManette(); });
+Manettes::Manettes(platform::Scheduler& scheduler, platform::DesktopServices& bureau,
+                   const engine::EtatJeu& etat, const Reglages& reglages,
+                   const PanneauRecord& panneauRecord, RouteurSouris& souris, Saisie& saisie)
+    : bureau_(bureau),
+      etat_(etat),
+      reglages_(reglages),
+      panneauRecord_(panneauRecord),
+      souris_(souris),
+      saisie_(saisie),
+      m_(scheduler) {
+    m_.repetition.setHandler([this] { Repeter(); });
     if (platform::Gamepads* pads = bureau_.gamepads())
-        pads->setListener([this](const PadEvent& e) { EvenementManette(e); });
+        pads->setListener([this](const PadEvent& e) { Evenement(e); });
 }
 
-void Jeu::DebrancherManettes() {
+Manettes::~Manettes() {
     if (platform::Gamepads* pads = bureau_.gamepads()) pads->setListener({});
 }
 
-void Jeu::setInterceptionManette(std::function<void(platform::PadButton)> f) {
-    interceptionManette_ = std::move(f);
-    if (interceptionManette_) ArreterRepetition();  // a held direction stops here
+void Manettes::setInterception(std::function<void(platform::PadButton)> f) {
+    interception_ = std::move(f);
+    if (interception_) ArreterRepetition();  // a held direction stops here
 }
 
-void Jeu::EvenementManette(const PadEvent& ev) {
-    EtatManette& m = manette_;
+void Manettes::Evenement(const PadEvent& ev) {
+    EtatManette& m = m_;
     const bool branchement =
         ev.kind == PadEvent::Kind::Connected || ev.kind == PadEvent::Kind::Disconnected;
-    if (interceptionManette_ && !branchement) {
-        if (ev.kind == PadEvent::Kind::Press) interceptionManette_(static_cast<PadButton>(ev.code));
+    if (interception_ && !branchement) {
+        if (ev.kind == PadEvent::Kind::Press) interception_(static_cast<PadButton>(ev.code));
         return;
     }
     switch (ev.kind) {
@@ -52,11 +62,11 @@ void Jeu::EvenementManette(const PadEvent& ev) {
             const engine::EtatJeu& e = etat_;
             if (!e.Pause && !e.Perdu && !e.InitEnCours && bureau_.windowVisible() &&
                 !bureau_.modalOpen())
-                ActionManette(Action::Pause);
+                Agir(Action::Pause);
             return;
         }
         case PadEvent::Kind::Press:
-            return BoutonManette(ev.pad, static_cast<PadButton>(ev.code));
+            return Bouton(ev.pad, static_cast<PadButton>(ev.code));
         case PadEvent::Kind::Release:
             if (m.repetee == EtatManette::Source{ev.pad, static_cast<PadButton>(ev.code)})
                 ArreterRepetition();
@@ -70,67 +80,67 @@ void Jeu::EvenementManette(const PadEvent& ev) {
     if (sens == avant) return;
     avant = sens;
     if (m.repetee == EtatManette::Source{ev.pad, std::nullopt}) ArreterRepetition();
-    if (sens == 0 || !PrendManette()) return;
+    if (sens == 0 || !Prend()) return;
     const Action a = sens < 0 ? Action::Gauche : Action::Droite;
-    ActionManette(a);
+    Agir(a);
     DemarrerRepetition({ev.pad, std::nullopt}, a);
 }
 
 // Whether the game takes a move now: not under a dialog, nor while the
 // record panel's name box has the keys.
-bool Jeu::PrendManette() const {
+bool Manettes::Prend() const {
     return bureau_.windowVisible() && !bureau_.modalOpen() &&
            !(etat_.Perdu && panneauRecord_.Visible());
 }
 
-void Jeu::BoutonManette(int pad, PadButton b) {
-    if (manette_.reglages) {
+void Manettes::Bouton(int pad, PadButton b) {
+    if (m_.reglages) {
         // The settings window takes the buttons, to choose them.
-        if (manette_.reglages->pressed) manette_.reglages->pressed(platform::padButtonName(b));
+        if (m_.reglages->pressed) m_.reglages->pressed(platform::padButtonName(b));
         return;
     }
     if (bureau_.modalOpen()) {
         // A choice dialog of the game: A is its main button, B cancels.
-        if (manette_.boutonA && b == PadButton::A) bureau_.closeDialog(*manette_.boutonA);
-        if (manette_.boutonA && b == PadButton::B)
+        if (m_.boutonA && b == PadButton::A) bureau_.closeDialog(*m_.boutonA);
+        if (m_.boutonA && b == PadButton::B)
             bureau_.closeDialog(platform::ModalResult::Cancel);
         return;
     }
     if (!bureau_.windowVisible()) return;
     // The record panel takes its name from the keyboard; A is its OK link.
     if (etat_.Perdu && panneauRecord_.Visible()) {
-        if (b == PadButton::A) Cliquer(replay::Controle::RecordOK);
+        if (b == PadButton::A) saisie_.Cliquer(replay::Controle::RecordOK);
         return;
     }
     // The open menu: the d-pad moves a highlight over its lines, A acts on it.
     const engine::EtatJeu& e = etat_;
     if (e.Pause && e.MenuAffiche && !e.OuvertureMenu && !e.FermetureMenu &&
         (b == PadButton::DpUp || b == PadButton::DpDown || b == PadButton::A))
-        return LigneMenuManette(b);
+        return LigneMenu(b);
     const std::optional<Action> a = reglages_.ActionDeBouton(b);
     if (!a) return;
     // Start is Enter, but it starts a level from its banner as any other key does.
     if (*a == Action::Pause && etat_.Pause && !etat_.MenuAffiche && !etat_.Perdu) {
-        if (const int touche = ToucheSansAction()) ToucheFenetre(touche, {});
+        if (const int touche = ToucheSansAction()) saisie_.ToucheFenetre(touche, {}, {});
         return;
     }
-    ActionManette(*a);
+    Agir(*a);
     if (Repete(*a)) DemarrerRepetition({pad, b}, *a);
 }
 
-void Jeu::ActionManette(Action a) {
+void Manettes::Agir(Action a) {
     for (int touche : reglages_.touches[static_cast<std::size_t>(a)]) {
         if (touche == 0) continue;
-        ToucheFenetre(touche, {});
+        saisie_.ToucheFenetre(touche, {}, {});
         return;
     }
 }
 
 // The highlight goes through the mouse router as the pointer would, with the
 // same lit line and sound, and is recorded as such.
-void Jeu::LigneMenuManette(PadButton b) {
+void Manettes::LigneMenu(PadButton b) {
     constexpr int NbLignes = 7;
-    int& ligne = manette_.ligneMenu;
+    int& ligne = m_.ligneMenu;
     // Where the pointer went since, or a menu opened again, the highlight starts afresh.
     if (ligne != 0 && souris_.ZoneSurvolee() != Zone(SorteZone::Ligne, ligne).nom) ligne = 0;
     if (b == PadButton::A) {
@@ -152,14 +162,14 @@ void Jeu::LigneMenuManette(PadButton b) {
                       (p.y1 + p.y2) / 2);
 }
 
-int Jeu::ToucheSansAction() const {
+int Manettes::ToucheSansAction() const {
     for (int touche = 'A'; touche <= 'Z'; ++touche)
         if (!reglages_.ActionDeTouche(touche)) return touche;
     return 0;
 }
 
-void Jeu::DemarrerRepetition(EtatManette::Source s, Action a) {
-    EtatManette& m = manette_;
+void Manettes::DemarrerRepetition(EtatManette::Source s, Action a) {
+    EtatManette& m = m_;
     m.repetee = s;
     m.actionRepetee = a;
     m.premiereRepetition = true;
@@ -168,26 +178,26 @@ void Jeu::DemarrerRepetition(EtatManette::Source s, Action a) {
     m.repetition.start();
 }
 
-void Jeu::ArreterRepetition() {
-    manette_.repetee.reset();
-    manette_.repetition.stop();
+void Manettes::ArreterRepetition() {
+    m_.repetee.reset();
+    m_.repetition.stop();
 }
 
-void Jeu::RepeterManette() {
-    EtatManette& m = manette_;
+void Manettes::Repeter() {
+    EtatManette& m = m_;
     if (m.premiereRepetition) {
         m.premiereRepetition = false;
         m.repetition.setInterval(bureau_.keyRepeat().interval);
     }
     if (etat_.Perdu && panneauRecord_.Visible()) return ArreterRepetition();
-    if (PrendManette()) ActionManette(m.actionRepetee);
+    if (Prend()) Agir(m.actionRepetee);
 }
 
-platform::ModalResult Jeu::Choisir(const platform::ChoiceDialog& d, platform::ModalResult boutonA) {
-    const std::optional<platform::ModalResult> avant = manette_.boutonA;
-    manette_.boutonA = boutonA;
+platform::ModalResult Manettes::Choisir(const platform::ChoiceDialog& d, platform::ModalResult boutonA) {
+    const std::optional<platform::ModalResult> avant = m_.boutonA;
+    m_.boutonA = boutonA;
     const platform::ModalResult r = bureau_.choice(d);
-    manette_.boutonA = avant;
+    m_.boutonA = avant;
     return r;
 }
 

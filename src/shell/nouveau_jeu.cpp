@@ -43,7 +43,7 @@ void Jeu::LienMenuNouveauJeuClick() {
             Txt(lang::TxtAbandonner),
             {{.caption = "OK", .result = ModalResult::Ok, .standard = true},
              {.caption = annuler, .result = ModalResult::Cancel, .standard = true}}};
-        if (Choisir(d, ModalResult::Ok) != ModalResult::Ok) return;
+        if (manettes_.Choisir(d, ModalResult::Ok) != ModalResult::Ok) return;
     }
     ModalResult choix = ModalResult::None;
     const int record = e.RecordScore / 5;
@@ -56,7 +56,7 @@ void Jeu::LienMenuNouveauJeuClick() {
                              .left = 280,
                              .width = 80,
                              .standard = true});
-        choix = Choisir(d, ModalResult::Yes);  // A: from level 1
+        choix = manettes_.Choisir(d, ModalResult::Yes);  // A: from level 1
         if (choix == ModalResult::Cancel) return;
     }
     // The game left ends here; its recording is written and the next begins.

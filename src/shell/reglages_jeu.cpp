@@ -57,9 +57,9 @@ void Jeu::ReglagesClick() {
         return noms;
     };
     reglagesOuverts_ = true;
-    manette_.reglages = d.padHooks;
+    manettes_.setReglages(d.padHooks);
     bureau_.showSettings(d);
-    manette_.reglages.reset();
+    manettes_.setReglages(nullptr);
     reglagesOuverts_ = false;
 }
 

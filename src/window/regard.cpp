@@ -157,7 +157,7 @@ Regard::Issue Regard::Regarder(const replay::Fichier& f, int vitesse, const FinR
     // The pad's shoulders set the pace, slower and faster; the rest of the
     // pad reaches neither game.
     if (courant_)
-        courant_->setInterceptionManette([this](platform::PadButton b) {
+        courant_->manettes().setInterception([this](platform::PadButton b) {
             if (b == platform::PadButton::LeftShoulder && vitesse_ > 1)
                 ChangerVitesse(vitesse_ / 2);
             if (b == platform::PadButton::RightShoulder && vitesse_ < 8)
@@ -192,7 +192,7 @@ Regard::Issue Regard::Regarder(const replay::Fichier& f, int vitesse, const FinR
 
     // The running game as it was, shown again.
     fenetre_.setInterception(nullptr);
-    if (courant_) courant_->setInterceptionManette({});
+    if (courant_) courant_->manettes().setInterception({});
     fenetre_.setEcran(vueCourante_);
     if (vueCourante_)
         vueCourante_->setRafraichir([this](const QRect& r) { fenetre_.Rafraichir(r); });
