@@ -108,7 +108,7 @@ void Jeu::ToucheFenetre(int touche, Modificateurs mod, const std::string& texte)
     e.a = touche;
     e.b = (mod.shift ? 1 : 0) | (mod.ctrl ? 2 : 0) | (mod.alt ? 4 : 0);
     e.texte = texte;
-    Noter(std::move(e));
+    porte_.Noter(std::move(e));
     if (touche != 0) FormKeyDown(touche, mod);
     if (!panneauRecord_.EdtRecordNomFocus() || !bureau_.windowVisible()) return;
     panneauRecord_.EdtRecordNomKeyDown(touche, mod);

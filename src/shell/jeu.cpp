@@ -38,16 +38,16 @@ Jeu::Jeu(platform::Scheduler& scheduler, const platform::Random& hasard,
         e.b = static_cast<int>(b);
         e.x = x;
         e.y = y;
-        Noter(std::move(e));
+        porte_.Noter(std::move(e));
     });
 }
 
 Jeu::~Jeu() = default;
 
 void Jeu::FormCreate(const std::string& premierArgument) {
-    if (enregistreur_)
-        enregistreur_->Demarrer(premierArgument, bureau_.systemLanguageId(),
-                                bureau_.mailClientWithoutLineBreaks());
+    if (replay::Enregistreur* r = porte_.enregistreur())
+        r->Demarrer(premierArgument, bureau_.systemLanguageId(),
+                    bureau_.mailClientWithoutLineBreaks());
     tabLangue_.InitialiserLangue(bureau_.mailClientWithoutLineBreaks());
     etat_.NbCouleurs = 3;
     etat_.LgAlignement = 4;
@@ -89,7 +89,7 @@ void Jeu::Demarrer(const std::string& premierArgument, const std::function<void(
 }
 
 void Jeu::FormDestroy() {
-    TerminerEnregistrement(false);
+    porte_.Terminer(false);
     // A settle in progress, or an option's end that waits, finishes first, so
     // the saved game is a settled board.
     while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled() || tmr_.TmrAttente.enabled())
@@ -158,7 +158,7 @@ void Jeu::Montrer() {
                 break;
             case Quoi::Perdue:
                 tmr_.TmrYoupiMdr.start();
-                TerminerEnregistrement(true);
+                porte_.Terminer(true);
                 break;
             case Quoi::Attente:
                 break;

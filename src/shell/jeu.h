@@ -34,6 +34,7 @@
 #include "shell/panic.h"
 #include "shell/panneau_record.h"
 #include "shell/pause.h"
+#include "shell/porte.h"
 #include "shell/reglages.h"
 #include "shell/son.h"
 #include "shell/souris.h"
@@ -52,13 +53,11 @@ public:
 
     void setVue(Vue* vue) { vue_ = vue ? vue : &vueNeutre_; }
     void setStockage(store::Stockage* s) { stockage_ = s ? s : &stockageNeutre_; }
-    // Where the inputs are noted; none: nowhere.
-    void setEnregistreur(replay::Enregistreur* e) { enregistreur_ = e; }
-    replay::Enregistreur* enregistreur() { return enregistreur_; }
+    // The game's side of its recording.
+    Porte& porte() { return porte_; }
+    const Porte& porte() const { return porte_; }
     // Asked when the program must close (the close button, the tray menu, ...).
     void setDemandeFermeture(std::function<void()> f) { demandeFermeture_ = std::move(f); }
-    // Told each time the game ends its recording for now (a replay meets its end there).
-    void setSurTerminer(std::function<void()> f) { surTerminer_ = std::move(f); }
     // Closes the program by its normal path (the close request above).
     void DemanderFermeture() {
         if (demandeFermeture_) demandeFermeture_();
@@ -100,12 +99,6 @@ public:
     // The window became the active window, or stopped being it. The desktop
     // already says so; this notes it.
     void NoterActivation(bool active);
-    // The timer events since the game was built: with the tick, they place
-    // a point of the game exactly.
-    std::uint64_t Evenements() const;
-    // The game's result as its recording's end line keeps it: the counters,
-    // the name given in the record panel, whether it is over.
-    replay::Resultat ResultatPartie() const;
     // The mouse, at window client coordinates.
     RouteurSouris& souris() { return souris_; }
     const RouteurSouris& souris() const { return souris_; }
@@ -216,22 +209,6 @@ private:
     // Puts settings in effect: the window's size, the colour marks.
     void AppliquerReglages(const Reglages& avant);
     void ErreurBdr();
-    // The recording of this game ends here for now: written as it stands.
-    // `finie`: the game is over now (lost, or left for a new one); once over
-    // it stays so in its file.
-    void TerminerEnregistrement(bool finie);
-    void Noter(replay::Entree e) {
-        if (enregistreur_) enregistreur_->Noter(std::move(e));
-    }
-    void Noter(replay::Entree::Sorte sorte, int a, std::string texte = {},
-               std::string valeur = {}) {
-        replay::Entree e;
-        e.sorte = sorte;
-        e.a = a;
-        e.texte = std::move(texte);
-        e.valeur = std::move(valeur);
-        Noter(std::move(e));
-    }
 
     engine::Partie partie_;
     engine::EtatJeu& etat_ = partie_.etat;
@@ -247,18 +224,13 @@ private:
     store::Stockage stockageNeutre_;
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
-    std::function<void()> surTerminer_;
     Regard regarder_;
-    replay::Enregistreur* enregistreur_ = nullptr;
     Reglages reglages_ = Reglages::ParDefaut();
     bool reglagesOuverts_ = false;
     bool partiesOuvertes_ = false;
-    // This game's player, as confirmed in the record panel ("" when none was).
-    std::string nomPartie_;
-    // This game is over (lost, or left for a new one): it stays so until the next.
-    bool partieFinie_ = false;
 
     // The parts, each after what it refers to.
+    Porte porte_{etat_, tmr_};
     Banniere banniere_{vue_};
     PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, *this};
     Menu menu_{etat_, vue_, *this};

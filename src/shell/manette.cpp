@@ -102,8 +102,7 @@ void Manettes::Bouton(int pad, PadButton b) {
     if (bureau_.modalOpen()) {
         // A choice dialog of the game: A is its main button, B cancels.
         if (m_.boutonA && b == PadButton::A) bureau_.closeDialog(*m_.boutonA);
-        if (m_.boutonA && b == PadButton::B)
-            bureau_.closeDialog(platform::ModalResult::Cancel);
+        if (m_.boutonA && b == PadButton::B) bureau_.closeDialog(platform::ModalResult::Cancel);
         return;
     }
     if (!bureau_.windowVisible()) return;
@@ -193,7 +192,8 @@ void Manettes::Repeter() {
     if (Prend()) Agir(m.actionRepetee);
 }
 
-platform::ModalResult Manettes::Choisir(const platform::ChoiceDialog& d, platform::ModalResult boutonA) {
+platform::ModalResult Manettes::Choisir(const platform::ChoiceDialog& d,
+                                        platform::ModalResult boutonA) {
     const std::optional<platform::ModalResult> avant = m_.boutonA;
     m_.boutonA = boutonA;
     const platform::ModalResult r = bureau_.choice(d);

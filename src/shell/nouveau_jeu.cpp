@@ -61,10 +61,8 @@ void Jeu::LienMenuNouveauJeuClick() {
     }
     // The game left ends here; its recording is written and the next begins.
     // A lost game was over already, when it was lost (maybe in an earlier run).
-    TerminerEnregistrement(!e.Perdu);
-    if (enregistreur_) enregistreur_->NouvellePartie();
-    nomPartie_.clear();
-    partieFinie_ = false;
+    porte_.Terminer(!e.Perdu);
+    porte_.NouvellePartie();
     // The menu covers the well: emptied without drawing. The old game's settle
     // is abandoned here rather than left to tick on the empty well, and the
     // two walls of the bottom row stay, so nothing can fall through them.

@@ -26,7 +26,7 @@ public:
           stockage_(bureau_.settingsStore()),
           jeu_(scheduler, hasard, bureau_) {
         jeu_.setStockage(&stockage_);
-        jeu_.setEnregistreur(&enregistreur_);
+        jeu_.porte().setEnregistreur(&enregistreur_);
     }
     Partie(const Partie&) = delete;
     Partie& operator=(const Partie&) = delete;

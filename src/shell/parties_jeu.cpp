@@ -60,7 +60,8 @@ void Jeu::PartiesClick() {
     d.close = texte(lang::PartFermer);
     // The folder is read now, the game paused: a replay plays its own game
     // and records none, so it lists none.
-    const std::string dossier = enregistreur_ ? enregistreur_->dossier() : std::string();
+    const replay::Enregistreur* enregistreur = porte_.enregistreur();
+    const std::string dossier = enregistreur ? enregistreur->dossier() : std::string();
     if (!dossier.empty()) {
         const replay::Liste liste = replay::ListerDossier(dossier, lang::Version, Verifier);
         int rang = 0;

@@ -64,7 +64,7 @@ void Jeu::ReglagesClick() {
 }
 
 Verdict Jeu::ChangerReglage(const std::string& nom, const std::string& valeur) {
-    if (!nom.empty()) Noter(replay::Entree::Sorte::Reglage, 0, nom, valeur);
+    if (!nom.empty()) porte_.Noter(replay::Entree::Sorte::Reglage, 0, nom, valeur);
     Reglages r = reglages_;
     const Verdict v = Regler(r, nom, valeur);
     if (!v) return v;
@@ -78,7 +78,7 @@ Verdict Jeu::ChangerReglage(const std::string& nom, const std::string& valeur) {
 }
 
 void Jeu::RestaurerReglages() {
-    Noter(replay::Entree::Sorte::Reglage, 0);
+    porte_.Noter(replay::Entree::Sorte::Reglage, 0);
     const Reglages avant = reglages_;
     reglages_ = Reglages::ParDefaut();
     (void)EcrireReglages(bureau_.settingsStore(), reglages_);

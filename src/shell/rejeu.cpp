@@ -9,12 +9,12 @@
 namespace shell {
 
 void Jeu::TaperTexte(const std::string& texte) {
-    Noter(replay::Entree::Sorte::Texte, 0, texte);
+    porte_.Noter(replay::Entree::Sorte::Texte, 0, texte);
     panneauRecord_.EdtRecordNomTaper(texte);
 }
 
 void Jeu::Cliquer(replay::Controle c) {
-    Noter(replay::Entree::Sorte::Clic, static_cast<int>(c));
+    porte_.Noter(replay::Entree::Sorte::Clic, static_cast<int>(c));
     switch (c) {
         case replay::Controle::IconMenu:
             return souris_.CliquerBouton(Bouton::Menu);
@@ -46,34 +46,12 @@ void Jeu::Cliquer(replay::Controle c) {
 }
 
 void Jeu::NoterActivation(bool active) {
-    Noter(replay::Entree::Sorte::Activation, active ? 1 : 0);
-}
-
-std::uint64_t Jeu::Evenements() const {
-    return tmr_.TmrAnim.fires() + tmr_.TmrJeu.fires() + tmr_.TmrEffacement.fires() +
-           tmr_.TmrDescente.fires() + tmr_.TmrMenuClgt.fires() + tmr_.TmrChrono.fires() +
-           tmr_.TmrYoupiMdr.fires();
-}
-
-replay::Resultat Jeu::ResultatPartie() const {
-    return {.score = etat_.Score,
-            .niveau = etat_.Niveau,
-            .chrono = etat_.Chrono,
-            .nom = nomPartie_,
-            .finie = partieFinie_};
-}
-
-// A replay runs the same code without writing: its game knows its result as
-// the recording had it, which is how a file's end line is checked.
-void Jeu::TerminerEnregistrement(bool finie) {
-    partieFinie_ = partieFinie_ || finie;
-    if (enregistreur_) enregistreur_->Terminer(Evenements(), ResultatPartie());
-    if (surTerminer_) surTerminer_();
+    porte_.Noter(replay::Entree::Sorte::Activation, active ? 1 : 0);
 }
 
 void Jeu::RecordNomme() {
-    nomPartie_ = etat_.RecordNom == Txt(lang::TxtVotreNom) ? std::string() : etat_.RecordNom;
-    TerminerEnregistrement(etat_.Perdu != 0);
+    porte_.Nommer(etat_.RecordNom == Txt(lang::TxtVotreNom) ? std::string() : etat_.RecordNom,
+                  etat_.Perdu != 0);
 }
 
 namespace {
@@ -203,7 +181,7 @@ std::string Rejeu::Jouer(const FinRejeu& fin) {
     const auto enCours = [&] { return !finie && !arrete_ && erreur_.empty(); };
     // The end met: the game there must have the result the end line says.
     const auto conclure = [&] {
-        if (const replay::Resultat r = jeu.ResultatPartie(); !MemeResultat(r, f_.resultat)) {
+        if (const replay::Resultat r = jeu.porte().Resultat(); !MemeResultat(r, f_.resultat)) {
             erreur_ = "the replay went astray at tick " + std::to_string(loop_.now()) +
                       ": its end line says " + TexteResultat(f_.resultat) +
                       ", the game watched to its end has " + TexteResultat(r);
@@ -213,11 +191,13 @@ std::string Rejeu::Jouer(const FinRejeu& fin) {
         }
         loop_.requestQuit();
     };
-    const auto auBout = [&] { return source_->epuisee() && jeu.Evenements() == f_.evenements; };
+    const auto auBout = [&] {
+        return source_->epuisee() && jeu.porte().Evenements() == f_.evenements;
+    };
     // Where the game ended its recording itself (lost, left for a new game,
     // a name given), the end is met there exactly, whatever the handler
     // that did it goes on to do.
-    jeu.setSurTerminer([&] {
+    jeu.porte().setSurTerminer([&] {
         if (enCours() && auBout() && loop_.now() == f_.fin) conclure();
     });
     // Else after an event: the end met (every input given, exactly as many
@@ -226,7 +206,7 @@ std::string Rejeu::Jouer(const FinRejeu& fin) {
     // went another way).
     auto verifier = [&] {
         if (!enCours()) return;
-        if (loop_.now() > f_.fin || jeu.Evenements() > f_.evenements) {
+        if (loop_.now() > f_.fin || jeu.porte().Evenements() > f_.evenements) {
             erreur_ = "the replay went astray: it passed the recorded end without meeting it";
             loop_.requestQuit();
         } else if (auBout() && scheduler_.nextDue() >= f_.fin && loop_.depth() <= 1) {
@@ -239,7 +219,7 @@ std::string Rejeu::Jouer(const FinRejeu& fin) {
     verifier();
     if (enCours()) loop_.run(platform::kNever);
     loop_.setAfterEvent({});
-    jeu.setSurTerminer({});
+    jeu.porte().setSurTerminer({});
     if (arrete_ || finie) return {};
     if (erreur_.empty()) erreur_ = "the replay ended before the recorded end";
     return erreur_;
@@ -253,7 +233,7 @@ std::string Rejouer(const replay::Fichier& f, const FinRejeu& fin) {
 replay::Verdict Verifier(const replay::Fichier& f) {
     replay::Resultat r;
     const std::string erreur = Rejouer(
-        f, [&r](const Jeu& jeu, const platform::HeadlessDesktop&) { r = jeu.ResultatPartie(); });
+        f, [&r](const Jeu& jeu, const platform::HeadlessDesktop&) { r = jeu.porte().Resultat(); });
     if (!erreur.empty()) return {false, {}, erreur};
     return {true, r, {}};
 }

@@ -82,8 +82,8 @@ TEST(PnlRecord, EnterConfirmsTheNameAsOkDoes) {
     EXPECT_EQ(entree.e().RecordScore, ok.e().RecordScore);
     EXPECT_EQ(entree.e().Pause, ok.e().Pause);
     EXPECT_EQ(entree.e().MenuAffiche, ok.e().MenuAffiche);
-    EXPECT_EQ(entree.jeu.ResultatPartie(), ok.jeu.ResultatPartie());
-    EXPECT_EQ(entree.jeu.ResultatPartie().nom, "Zo\xEB Tester");
+    EXPECT_EQ(entree.jeu.porte().Resultat(), ok.jeu.porte().Resultat());
+    EXPECT_EQ(entree.jeu.porte().Resultat().nom, "Zo\xEB Tester");
 }
 
 TEST(PnlRecord, F5WithNoRecordMailsTheTagAndZeros) {
