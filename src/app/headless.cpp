@@ -114,8 +114,8 @@ public:
             jeu_->setDemandeFermeture([this] { Fermer(Suite::Quitter); });
             vue_ = &partie_->Afficher(atlas_);
             shell::DemarrerSansFenetre(*jeu_, bureau_, options_.argument);
-            if (options_.reglages && suite_ == Suite::Continuer) jeu_->ReglagesClick();
-            if (options_.parties && suite_ == Suite::Continuer) jeu_->PartiesClick();
+            if (options_.reglages && suite_ == Suite::Continuer) jeu_->dialogues().ReglagesClick();
+            if (options_.parties && suite_ == Suite::Continuer) jeu_->dialogues().PartiesClick();
             loop_.run(platform::kNever);
             if (suite_ == Suite::Continuer) suite_ = Suite::Quitter;  // end of input
             if (suite_ != Suite::RedemarrerSansEcrire) jeu_->FormDestroy();
@@ -278,15 +278,15 @@ bool Session::CommandeReglages(const std::string& brute, const std::vector<std::
         out_.flush();
     } else if (m[0] == "setting") {
         if (m.size() == 2 && m[1] == "reset") {
-            jeu_->RestaurerReglages();
+            jeu_->dialogues().RestaurerReglages();
         } else if (m.size() != 3) {
             Erreur(brute, "setting needs a name and a value, or reset");
-        } else if (const shell::Verdict v = jeu_->ChangerReglage(m[1], m[2]); !v) {
-            Erreur(brute,
-                   v.refus == shell::Refus::NomInconnu ? "unknown setting"
-                   : v.refus == shell::Refus::ValeurInvalide
-                       ? "bad value"
-                       : SansPoint(lang::Cp1252VersUtf8(jeu_->TexteRefus(v, lang::LangueAnglais))));
+        } else if (const shell::Verdict v = jeu_->dialogues().ChangerReglage(m[1], m[2]); !v) {
+            Erreur(brute, v.refus == shell::Refus::NomInconnu ? "unknown setting"
+                          : v.refus == shell::Refus::ValeurInvalide
+                              ? "bad value"
+                              : SansPoint(lang::Cp1252VersUtf8(
+                                    jeu_->dialogues().TexteRefus(v, lang::LangueAnglais))));
         }
     } else {
         return false;

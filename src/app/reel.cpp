@@ -191,7 +191,8 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
     // Recorded games are watched in this window, the game kept aside meanwhile.
     window::Regard regard(fenetre, &jeu, &vue);
     regard.onMessage = [&bureau](const std::string& m) { (void)bureau.messageBox(m); };
-    jeu.setRegarder([&regard](const std::string& fichier) { return regard.Regarder(fichier); });
+    jeu.dialogues().setRegarder(
+        [&regard](const std::string& fichier) { return regard.Regarder(fichier); });
     bureau.setDialogPicture(view::Transparente(partie.atlas().ImgDialogue));
     bureau.setOptionIcons(
         {partie.atlas().TabIconesOptions.begin(), partie.atlas().TabIconesOptions.end()});

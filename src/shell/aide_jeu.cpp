@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/touches.h"
+#include "shell/dialogues.h"
 #include "shell/jeu.h"
 
 namespace shell {
@@ -66,11 +67,11 @@ std::vector<std::string> BoutonsChoisis(const Reglages& r, const std::vector<Act
 
 }  // namespace
 
-void Jeu::AideClick() {
+void Dialogues::AideClick() {
     engine::EtatJeu& e = etat_;
     if (e.InitEnCours) return;
     // The game pauses under the help as under the new-game dialog.
-    if (!e.Pause && !e.Perdu) PauseActivation(true);
+    if (!e.Pause && !e.Perdu) operations_.PauseActivation(true);
     const int l = e.Langue;
     const auto aide = [&](int entree) -> const std::string& {
         return tabLangue_.TexteAide(static_cast<lang::EntreeAide>(entree), l);

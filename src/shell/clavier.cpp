@@ -40,7 +40,7 @@ bool EstToucheTexte(int touche) {
 
 void Jeu::FormKeyDown(int touche, Modificateurs mod) {
     engine::EtatJeu& e = etat_;
-    const std::optional<Action> action = reglages_.ActionDeTouche(touche);
+    const std::optional<Action> action = reglages().ActionDeTouche(touche);
     // Enter (the keypad's too) confirms the record panel as its OK link does;
     // the name box keeps its text keys; the panic key reaches the game.
     if (e.Perdu && panneauRecord_.Visible() && touche == vk::Enter && !mod.shift && !mod.ctrl &&
@@ -56,7 +56,7 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
     if (e.OuvertureMenu || e.FermetureMenu) return;
 
     if (touche == vk::F1) {
-        AideClick();
+        dialogues_.AideClick();
         return;
     }
     if (action) {
@@ -77,10 +77,10 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
                 LienMenuEnvoyerRecordClick();
                 return;
             case Action::Reglages:
-                ReglagesClick();
+                dialogues_.ReglagesClick();
                 return;
             case Action::Parties:
-                PartiesClick();
+                dialogues_.PartiesClick();
                 return;
             case Action::Pause:
                 if (e.Pause && e.MenuAffiche)

@@ -58,9 +58,7 @@ void Jeu::FormCreate(const std::string& premierArgument) {
     etat_.Langue = lang::LangueDepuisIdentifiant(bureau_.systemLanguageId());
     etat_.NomSauvegarde = "Sauvegarde";
     if (!premierArgument.empty()) etat_.NomSauvegarde += " " + premierArgument;
-    const Reglages avant = reglages_;
-    reglages_ = LireReglages(bureau_.settingsStore());
-    AppliquerReglages(avant);
+    dialogues_.Charger();
     ConstruireImagesMenu();
     etat_.InitEnCours = 0;
     // An empty well at level 1, then the saved game comes back as a step of

@@ -27,6 +27,7 @@
 #include "shell/banniere.h"
 #include "shell/commandes.h"
 #include "shell/contexte.h"
+#include "shell/dialogues.h"
 #include "shell/entrees.h"
 #include "shell/manette.h"
 #include "shell/menu.h"
@@ -62,16 +63,6 @@ public:
     void DemanderFermeture() {
         if (demandeFermeture_) demandeFermeture_();
     }
-    // Watching a recorded game in the game's window: the program that has a
-    // window sets how. "" once the file is being watched, else why not (a
-    // message for the player).
-    using Regard = std::function<std::string(const std::string& fichier)>;
-    void setRegarder(Regard r) { regarder_ = std::move(r); }
-    std::string Regarder(const std::string& fichier) {
-        return regarder_ ? regarder_(fichier)
-                         : std::string("this program has no window to show the game in");
-    }
-
     // Start-up and shut-down. Demarrer is the program's start, the same for
     // every way of running it: the game is built while its window is hidden,
     // `montrer` shows the window, and the game paints it a first time.
@@ -81,7 +72,7 @@ public:
     // The window's paint handler: ends an animation of the menu in its final
     // state, puts the buttons back to normal, counts the repaint, then has
     // the view paint the whole face.
-    void FormPaint();
+    void FormPaint() override;
 
     // Input.
     void FormKeyDown(int touche, Modificateurs mod);
@@ -122,20 +113,10 @@ public:
     void LienMenuQuitterClick() override;
     void ChoisirLangue(int langue) override;
     void RecordNomme() override;
-    // The help window (aide.cpp).
-    void AideClick();
-    // The settings window (reglages_jeu.cpp): F6, the tray's menu, --settings.
-    void ReglagesClick();
-    // The games window (parties_jeu.cpp): F7, the tray's menu, --games.
-    void PartiesClick();
-    // Changes one setting as the settings window does: takes effect at once
-    // and is saved at once. On refusal nothing changes.
-    Verdict ChangerReglage(const std::string& nom, const std::string& valeur);
-    // Every setting back to its default, in effect and saved.
-    void RestaurerReglages();
-    // The reason of a refusal, in language 1..7 (Windows-1252).
-    std::string TexteRefus(const Verdict& v, int langue) const;
-    const Reglages& reglages() const { return reglages_; }
+    // The help, settings and games windows, and the player's settings.
+    Dialogues& dialogues() { return dialogues_; }
+    const Dialogues& dialogues() const { return dialogues_; }
+    const Reglages& reglages() const { return dialogues_.reglages(); }
     // The option whose icon shows at (x, y) of the face, or 0.
     int OptionSous(int x, int y) const;
 
@@ -160,7 +141,7 @@ public:
     void AfficherBanniereNiveau(int niveau);
     void OuvrirPanneauRecord() { panneauRecord_.Ouvrir(); }
     // The menu pictures, after the language, the sound switch or the record changed.
-    void ConstruireImagesMenu();
+    void ConstruireImagesMenu() override;
     void Delay(int ms) override { scheduler_.delay(ms); }
     void JouerSon(engine::Son son) override;
     void PauseActivation(bool avecMenu) override { pause_.Activation(avecMenu); }
@@ -206,8 +187,6 @@ private:
     // Opens a web address or a mail request on the desktop; says so when it cannot.
     void OuvrirAdresse(const std::string& adresse);
     void EcrireSauvegarde();  // sauvegarde.cpp
-    // Puts settings in effect: the window's size, the colour marks.
-    void AppliquerReglages(const Reglages& avant);
     void ErreurBdr();
 
     engine::Partie partie_;
@@ -224,10 +203,6 @@ private:
     store::Stockage stockageNeutre_;
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
-    Regard regarder_;
-    Reglages reglages_ = Reglages::ParDefaut();
-    bool reglagesOuverts_ = false;
-    bool partiesOuvertes_ = false;
 
     // The parts, each after what it refers to.
     Porte porte_{etat_, tmr_};
@@ -238,7 +213,9 @@ private:
     Animations animations_{etat_, tmr_, partie_.hasard, vue_, *this, panneauRecord_};
     Pause pause_{etat_, tmr_, menu_, banniere_, souris_, *this};
     Panic panic_{etat_, tmr_, partie_.hasard, bureau_, *this};
-    Manettes manettes_{scheduler_, bureau_, etat_, reglages_, panneauRecord_, souris_, *this};
+    Dialogues dialogues_{etat_, tabLangue_, bureau_, vue_, *this, manettes_, porte_};
+    Manettes manettes_{scheduler_,     bureau_, etat_, dialogues_.reglages(),
+                       panneauRecord_, souris_, *this};
 };
 
 }  // namespace shell

@@ -28,6 +28,10 @@ public:
     // The window.
     virtual bool FenetreVisible() const = 0;
     virtual bool FenetreActive() const = 0;
+    // The whole face painted again; the menu's pictures made again (the
+    // language, the sound switch, the record or a key's name changed).
+    virtual void FormPaint() = 0;
+    virtual void ConstruireImagesMenu() = 0;
 };
 
 }  // namespace shell

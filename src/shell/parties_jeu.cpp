@@ -2,10 +2,11 @@
 // The games window: the local hall of fame and the most recent games, each
 // with a way to watch it again.
 
+#include "engine/etat.h"
 #include "lang/adresses.h"
 #include "lang/textes_parties.h"
 #include "replay/palmares.h"
-#include "shell/jeu.h"
+#include "shell/dialogues.h"
 #include "shell/rejeu.h"
 
 namespace shell {
@@ -41,11 +42,11 @@ platform::GamesDialog::Row Ligne(const replay::PartieJouee& p, std::string rang,
 
 }  // namespace
 
-void Jeu::PartiesClick() {
+void Dialogues::PartiesClick() {
     engine::EtatJeu& e = etat_;
     if (e.InitEnCours || partiesOuvertes_) return;
     // The game pauses under the games window as under the settings.
-    if (!e.Pause && !e.Perdu) PauseActivation(true);
+    if (!e.Pause && !e.Perdu) operations_.PauseActivation(true);
     const int l = e.Langue;
     const auto texte = [l](lang::EntreePartie entree) { return lang::TextePartie(entree, l); };
     platform::GamesDialog d;

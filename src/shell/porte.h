@@ -27,8 +27,7 @@ public:
     void Noter(replay::Entree e) {
         if (enregistreur_) enregistreur_->Noter(std::move(e));
     }
-    void Noter(replay::Entree::Sorte sorte, int a, std::string texte = {},
-               std::string valeur = {});
+    void Noter(replay::Entree::Sorte sorte, int a, std::string texte = {}, std::string valeur = {});
 
     // The timer events since the game was built: with the tick, they place
     // a point of the game exactly.

@@ -3,15 +3,15 @@
 
 #include "lang/cp1252.h"
 #include "platform/core/touches.h"
-#include "shell/jeu.h"
+#include "shell/dialogues.h"
 
 namespace shell {
 
-void Jeu::ReglagesClick() {
+void Dialogues::ReglagesClick() {
     engine::EtatJeu& e = etat_;
     if (e.InitEnCours || reglagesOuverts_) return;
     // The game pauses under the settings as under the new-game dialog.
-    if (!e.Pause && !e.Perdu) PauseActivation(true);
+    if (!e.Pause && !e.Perdu) operations_.PauseActivation(true);
     const int l = e.Langue;
     const auto texte = [&](int entree) -> const std::string& {
         return tabLangue_.TexteReglage(static_cast<lang::EntreeReglage>(entree), l);
@@ -63,7 +63,13 @@ void Jeu::ReglagesClick() {
     reglagesOuverts_ = false;
 }
 
-Verdict Jeu::ChangerReglage(const std::string& nom, const std::string& valeur) {
+void Dialogues::Charger() {
+    const Reglages avant = reglages_;
+    reglages_ = LireReglages(bureau_.settingsStore());
+    AppliquerReglages(avant);
+}
+
+Verdict Dialogues::ChangerReglage(const std::string& nom, const std::string& valeur) {
     if (!nom.empty()) porte_.Noter(replay::Entree::Sorte::Reglage, 0, nom, valeur);
     Reglages r = reglages_;
     const Verdict v = Regler(r, nom, valeur);
@@ -77,7 +83,7 @@ Verdict Jeu::ChangerReglage(const std::string& nom, const std::string& valeur) {
     return v;
 }
 
-void Jeu::RestaurerReglages() {
+void Dialogues::RestaurerReglages() {
     porte_.Noter(replay::Entree::Sorte::Reglage, 0);
     const Reglages avant = reglages_;
     reglages_ = Reglages::ParDefaut();
@@ -85,7 +91,7 @@ void Jeu::RestaurerReglages() {
     AppliquerReglages(avant);
 }
 
-void Jeu::AppliquerReglages(const Reglages& avant) {
+void Dialogues::AppliquerReglages(const Reglages& avant) {
     if (reglages_.touches != avant.touches) {
         // The menu's lines name the keys of their commands.
         static constexpr std::pair<lang::Entree, Action> kLignes[] = {
@@ -103,7 +109,7 @@ void Jeu::AppliquerReglages(const Reglages& avant) {
             const bool ecrite = touche == defaut.touches[static_cast<std::size_t>(action)][0];
             tabLangue_.ChangerToucheMenu(entree, ecrite ? 0 : touche);
         }
-        if (!etat_.InitEnCours) ConstruireImagesMenu();
+        if (!etat_.InitEnCours) operations_.ConstruireImagesMenu();
     }
     if (reglages_.echelle != avant.echelle) {
         // A size kept from a larger screen gives way to the desktop's scale here.
@@ -112,11 +118,11 @@ void Jeu::AppliquerReglages(const Reglages& avant) {
     }
     if (reglages_.marquesCouleurs != avant.marquesCouleurs) {
         vue_->AppliquerMarquesCouleurs(reglages_.marquesCouleurs);
-        if (bureau_.windowVisible()) FormPaint();
+        if (bureau_.windowVisible()) operations_.FormPaint();
     }
 }
 
-std::string Jeu::TexteRefus(const Verdict& v, int l) const {
+std::string Dialogues::TexteRefus(const Verdict& v, int l) const {
     const auto texte = [&](lang::EntreeReglage entree) -> const std::string& {
         return tabLangue_.TexteReglage(entree, l);
     };

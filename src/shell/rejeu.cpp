@@ -39,9 +39,9 @@ void Jeu::Cliquer(replay::Controle c) {
         case replay::Controle::DebugTrace:
             return SpbDebugTraceClick();
         case replay::Controle::Reglages:
-            return ReglagesClick();
+            return dialogues_.ReglagesClick();
         case replay::Controle::Parties:
-            return PartiesClick();
+            return dialogues_.PartiesClick();
     }
 }
 
@@ -112,9 +112,9 @@ private:
                 return;
             case S::Reglage:
                 if (e.texte.empty())
-                    jeu_.RestaurerReglages();
+                    jeu_.dialogues().RestaurerReglages();
                 else
-                    (void)jeu_.ChangerReglage(e.texte, e.valeur);
+                    (void)jeu_.dialogues().ChangerReglage(e.texte, e.valeur);
                 return;
             case S::Saut:
                 return jeu_.scheduler().jump(loop_.now() + e.a);

@@ -36,12 +36,12 @@ namespace {
 struct JeuFixe : JeuQt {
     explicit JeuFixe(int k) {
         jeu.etat().Langue = lang::LangueAllemand;
-        EXPECT_TRUE(jeu.ChangerReglage("scale", std::to_string(k)));
+        EXPECT_TRUE(jeu.dialogues().ChangerReglage("scale", std::to_string(k)));
         bureau.setWindowScale(k, k);
         // Long names: the keys the settings show and the help names.
-        EXPECT_TRUE(jeu.ChangerReglage("key.sound", "Backspace,NumMultiply"));
-        EXPECT_TRUE(jeu.ChangerReglage("key.records", "PageDown,Insert"));
-        EXPECT_TRUE(jeu.ChangerReglage("pad.newgame", "back,leftshoulder"));
+        EXPECT_TRUE(jeu.dialogues().ChangerReglage("key.sound", "Backspace,NumMultiply"));
+        EXPECT_TRUE(jeu.dialogues().ChangerReglage("key.records", "PageDown,Insert"));
+        EXPECT_TRUE(jeu.dialogues().ChangerReglage("pad.newgame", "back,leftshoulder"));
     }
 };
 
@@ -154,8 +154,8 @@ TEST(DialoguesEchelle, AtSizesTwoAndThreeTheButtonsGrowWithTheirText) {
     for (int k : {2, 3}) {
         SCOPED_TRACE(k);
         JeuFixe j(k);
-        EXPECT_EQ(Defauts([&] { j.jeu.ReglagesClick(); }, k, "reglages"), Defauts_{});
-        EXPECT_EQ(Defauts([&] { j.jeu.AideClick(); }, k, "aide"), Defauts_{});
+        EXPECT_EQ(Defauts([&] { j.jeu.dialogues().ReglagesClick(); }, k, "reglages"), Defauts_{});
+        EXPECT_EQ(Defauts([&] { j.jeu.dialogues().AideClick(); }, k, "aide"), Defauts_{});
         platform::GamesDialog parties;
         const auto texte = [](lang::EntreePartie e) {
             return lang::TextePartie(e, lang::LangueAllemand);

@@ -64,7 +64,7 @@ TEST(ReglagesQt, AKeyWhileAPadButtonIsAwaitedSaysSoAndOnlyEscCancels) {
         EXPECT_FALSE(Montre(*d, texte(lang::RegAttendManette)));
         d->reject();
     });
-    jeu.ReglagesClick();
+    jeu.dialogues().ReglagesClick();
     EXPECT_EQ(jeu.reglages(), shell::Reglages::ParDefaut());
 }
 
@@ -73,7 +73,7 @@ TEST(ReglagesQt, AKeyWhileAPadButtonIsAwaitedSaysSoAndOnlyEscCancels) {
 TEST(ReglagesQt, AWindowLargerThanTheScreenComesASizeDown) {
     if (!ApplicationWidgets()) GTEST_SKIP() << "a plain application was made first";
     JeuQt j;
-    ASSERT_TRUE(j.jeu.ChangerReglage("scale", "3"));
+    ASSERT_TRUE(j.jeu.dialogues().ChangerReglage("scale", "3"));
     j.bureau.setWindowScale(3, 3);
     QObject contexte;
     QTimer::singleShot(0, &contexte, [&] {
@@ -87,7 +87,7 @@ TEST(ReglagesQt, AWindowLargerThanTheScreenComesASizeDown) {
             << d->width() << "x" << d->height() << " at " << d->font().pointSizeF() / un;
         d->reject();
     });
-    j.jeu.ReglagesClick();
+    j.jeu.dialogues().ReglagesClick();
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST(Aide, F1PausesWithTheMenuAndShowsTheHelpInTheGamesLanguage) {
 TEST(Aide, TheHelpNamesTheKeysThePlayerChose) {
     JeuBanc b;
     b.e().Langue = 1;
-    ASSERT_TRUE(b.jeu.ChangerReglage("key.left", "J"));
-    ASSERT_TRUE(b.jeu.ChangerReglage("key.games", "G"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.left", "J"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.games", "G"));
     b.reponses = {ModalResult::Cancel};
     b.Touche(112);
     const auto& touches = b.bureau.help().sections[0].lines;
@@ -82,7 +82,7 @@ TEST(Aide, TheHelpNamesTheKeysThePlayerChose) {
 TEST(Aide, TheHelpTellsThePadsButtonsAndTheReplaysKeys) {
     JeuBanc b;
     b.e().Langue = lang::LangueAllemand;
-    ASSERT_TRUE(b.jeu.ChangerReglage("pad.turn", "y,b"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("pad.turn", "y,b"));
     b.reponses = {ModalResult::Cancel};
     b.Touche(112);
     const platform::HelpPage& page = b.bureau.help();

@@ -226,7 +226,7 @@ TEST(Manette, NothingReachesAHiddenWindowNorTheGameUnderADialog) {
         EXPECT_FALSE(done());
         b.bureau.answer(ModalResult::Cancel);
     });
-    b.jeu.AideClick();
+    b.jeu.dialogues().AideClick();
     EXPECT_EQ(b.e().Pause, 1);
 }
 
@@ -386,17 +386,18 @@ TEST(ReglagesManette, TheStoreKeepsThemAndAHandEditedValueGivesWayToTheDefault) 
 TEST(ReglagesManette, TheGamePlaysWithTheChosenButtonsAndSaysWhyOneIsRefused) {
     ManetteBanc b;
     Demarrer(b);
-    ASSERT_TRUE(b.jeu.ChangerReglage("pad.turn", "y"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("pad.turn", "y"));
     // A key chosen for turning: the pad's turn goes in as that key.
-    ASSERT_TRUE(b.jeu.ChangerReglage("key.turn", "W"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.turn", "W"));
     const int type = b.e().PieceCouranteType;
     b.Clic(PadButton::A);
     EXPECT_EQ(b.e().PieceCouranteType, type);
     b.Clic(PadButton::Y);
     EXPECT_NE(b.e().PieceCouranteType, type);
     EXPECT_EQ(b.partie.enregistreur().fichier().entrees.back().a, 'W');
-    const shell::Verdict v = b.jeu.ChangerReglage("pad.left", "y");
-    EXPECT_EQ(b.jeu.TexteRefus(v, lang::LangueAnglais), "This button is already used for: Turn");
+    const shell::Verdict v = b.jeu.dialogues().ChangerReglage("pad.left", "y");
+    EXPECT_EQ(b.jeu.dialogues().TexteRefus(v, lang::LangueAnglais),
+              "This button is already used for: Turn");
 }
 
 // The settings window's gamepad page: its rows, the pads by name, and the
@@ -431,7 +432,7 @@ TEST(ReglagesManette, TheSettingsWindowTakesThePadsButtonsAndListsThePads) {
         b.bureau.answer(ModalResult::Cancel);
     });
     const int x = b.e().PieceCouranteX;
-    b.jeu.ReglagesClick();
+    b.jeu.dialogues().ReglagesClick();
     EXPECT_EQ(appuis, (std::vector<std::string>{"y", "start"}));
     EXPECT_EQ(changements, 2);
     EXPECT_EQ(b.e().Pause, 1);

@@ -52,7 +52,7 @@ TEST(Parties, F7ListsTheBestAndTheRecentGamesAndWatchesOne) {
     b.partie.enregistreur().setDossier(d);
     std::vector<std::string> regardees;
     std::string reponse = "This file was recorded by another version.";
-    b.jeu.setRegarder([&](const std::string& f) {
+    b.jeu.dialogues().setRegarder([&](const std::string& f) {
         regardees.push_back(f);
         return reponse;
     });
@@ -116,13 +116,13 @@ TEST(Parties, ItOpensFromItsKeyOrTheTrayInTheGamesLanguage) {
          [](JeuBanc& b) { b.jeu.Cliquer(replay::Controle::Parties); }, "Mes parties"},
         {"a chosen key", lang::LangueItalien,
          [](JeuBanc& b) {
-             ASSERT_TRUE(b.jeu.ChangerReglage("key.games", "G"));
+             ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.games", "G"));
              b.Touche('G');
          },
          "Le mie partite"},
         {"F7 once moved", lang::LangueAnglais,
          [](JeuBanc& b) {
-             ASSERT_TRUE(b.jeu.ChangerReglage("key.games", "G"));
+             ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.games", "G"));
              b.Touche(vk::F7);
          },
          ""},

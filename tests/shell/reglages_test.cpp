@@ -103,8 +103,8 @@ TEST(Reglages, TheStoreKeepsThemAndAHandEditedValueGivesWayToTheDefault) {
 
 TEST(Reglages, TheKeyHandlerPlaysWithTheChosenKeys) {
     JeuBanc b;
-    ASSERT_TRUE(b.jeu.ChangerReglage("key.left", "Q"));
-    ASSERT_TRUE(b.jeu.ChangerReglage("key.newgame", "N"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.left", "Q"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.newgame", "N"));
     Demarrer(b);
     b.Touche(vk::Left);  // no longer a key of the game
     EXPECT_EQ(b.e().PieceCouranteX, 4);
@@ -123,7 +123,7 @@ TEST(Reglages, TheKeyHandlerPlaysWithTheChosenKeys) {
 
 TEST(Reglages, TheNameBoxKeepsTheLettersEvenWhenOneIsThePanicKey) {
     JeuBanc b;
-    ASSERT_TRUE(b.jeu.ChangerReglage("key.panic", "P"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.panic", "P"));
     Perdre(b, 1);
     ASSERT_TRUE(b.jeu.panneauRecord().Visible());
     b.jeu.ToucheFenetre('P', {}, "P");
@@ -136,14 +136,15 @@ TEST(Reglages, TheNameBoxKeepsTheLettersEvenWhenOneIsThePanicKey) {
 TEST(Reglages, AChangeTakesEffectAndIsSavedAtOnceApartFromTheSavedGame) {
     JeuBanc b;
     EXPECT_EQ(b.bureau.windowFactor(), 1);
-    EXPECT_EQ(b.jeu.ChangerReglage("scale", "3").refus, Refus::TailleTropGrande);  // 1488 x 1374
-    ASSERT_TRUE(b.jeu.ChangerReglage("scale", "2"));
+    EXPECT_EQ(b.jeu.dialogues().ChangerReglage("scale", "3").refus,
+              Refus::TailleTropGrande);  // 1488 x 1374
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("scale", "2"));
     EXPECT_EQ(b.bureau.windowFactor(), 2);
     // The centre stayed: (1280 - 992) / 2, (1024 - 916) / 2.
     EXPECT_EQ(b.bureau.windowLeft(), 144);
     EXPECT_EQ(b.bureau.windowTop(), 54);
     EXPECT_EQ(b.bureau.settingsStore().read("Reglages", "scale"), "2");
-    b.jeu.RestaurerReglages();
+    b.jeu.dialogues().RestaurerReglages();
     EXPECT_EQ(b.bureau.windowFactor(), 1);
     EXPECT_EQ(b.jeu.reglages(), shell::Reglages::ParDefaut());
     EXPECT_EQ(b.bureau.settingsStore().read("Reglages", "scale"), "auto");
@@ -206,16 +207,16 @@ TEST(Reglages, TheSettingsWindowNamesKeysAndButtonsInTheGamesLanguage) {
             EXPECT_EQ(d.buttonName("dpleft"), c.croix);
             b.bureau.answer(platform::ModalResult::Cancel);
         });
-        b.jeu.ReglagesClick();
+        b.jeu.dialogues().ReglagesClick();
     }
 }
 
 TEST(Reglages, TheMenuNamesTheChosenKeysAndTheWrittenOnesAgainAfterAReset) {
     JeuBanc b;
     const auto texte = [&](lang::Entree e, int l) { return b.jeu.langue().Texte(e, l); };
-    ASSERT_TRUE(b.jeu.ChangerReglage("key.newgame", "N"));
-    ASSERT_TRUE(b.jeu.ChangerReglage("key.pause", "P,Enter"));
-    ASSERT_TRUE(b.jeu.ChangerReglage("key.sound", "Num7"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.newgame", "N"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.pause", "P,Enter"));
+    ASSERT_TRUE(b.jeu.dialogues().ChangerReglage("key.sound", "Num7"));
     EXPECT_EQ(texte(lang::TxtMenuNouveauJeu, lang::LangueAnglais), "New game \x95 N");
     EXPECT_EQ(texte(lang::TxtMenuPause, lang::LangueFrancais), "Pause \x95 P");
     // A key's name in each language, as the help and the settings write it.
@@ -226,7 +227,7 @@ TEST(Reglages, TheMenuNamesTheChosenKeysAndTheWrittenOnesAgainAfterAReset) {
         << allemand;
     EXPECT_NE(lang::NomTouche(vk::Num7, lang::LangueAllemand),
               lang::NomTouche(vk::Num7, lang::LangueAnglais));
-    b.jeu.RestaurerReglages();
+    b.jeu.dialogues().RestaurerReglages();
     EXPECT_EQ(texte(lang::TxtMenuNouveauJeu, lang::LangueAnglais), "New game \x95 F2");
     EXPECT_EQ(texte(lang::TxtMenuPause, lang::LangueFrancais),
               "Pause \x95 Entr\xe9"
