@@ -62,19 +62,19 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
     if (action) {
         switch (*action) {
             case Action::Panic:
-                LienMenuPanicClick();
+                commandes_.LienMenuPanicClick();
                 return;
             case Action::NouveauJeu:
-                LienMenuNouveauJeuClick();
+                commandes_.LienMenuNouveauJeuClick();
                 return;
             case Action::Son:
-                LienMenuSonClick();
+                commandes_.LienMenuSonClick();
                 return;
             case Action::Records:
-                LienMenuHallOfFameClick();
+                commandes_.LienMenuHallOfFameClick();
                 return;
             case Action::EnvoyerRecord:
-                LienMenuEnvoyerRecordClick();
+                commandes_.LienMenuEnvoyerRecordClick();
                 return;
             case Action::Reglages:
                 dialogues_.ReglagesClick();

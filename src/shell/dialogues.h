@@ -20,9 +20,8 @@ namespace shell {
 
 class Dialogues {
 public:
-    Dialogues(engine::EtatJeu& etat, lang::TabLangue& tabLangue,
-              platform::DesktopServices& bureau, Vue* const& vue, Operations& operations,
-              Manettes& manettes, Porte& porte)
+    Dialogues(engine::EtatJeu& etat, lang::TabLangue& tabLangue, platform::DesktopServices& bureau,
+              Vue* const& vue, Operations& operations, Manettes& manettes, Porte& porte)
         : etat_(etat),
           tabLangue_(tabLangue),
           bureau_(bureau),

@@ -4,20 +4,9 @@
 #include "shell/jeu.h"
 
 #include "debug/trace.h"
-#include "lang/adresses.h"
 #include "lang/textes_parties.h"
 
 namespace shell {
-
-namespace {
-
-// The desktop's opener needs a scheme; an address shown without one is a web page.
-std::string AdresseWeb(std::string_view adresse) {
-    if (adresse.find("://") != std::string_view::npos) return std::string(adresse);
-    return "https://" + std::string(adresse);
-}
-
-}  // namespace
 
 Jeu::Jeu(platform::Scheduler& scheduler, const platform::Random& hasard,
          platform::DesktopServices& bureau)
@@ -182,16 +171,6 @@ void Jeu::AfficherBanniereNiveau(int niveau) {
     banniere_.Afficher(Txt(lang::TxtNiveau) + " " + std::to_string(niveau));
 }
 
-void Jeu::LienMenuSonClick() {
-    etat_.Son = etat_.Son == 1 ? 0 : 1;
-    ConstruireImagesMenu();
-}
-
-void Jeu::ChoisirLangue(int langue) {
-    etat_.Langue = langue;
-    ConstruireImagesMenu();
-}
-
 void Jeu::ConstruireImagesMenu() {
     vue_->ConstruireImagesMenu();
     bureau_.setLanguage(lang::CodeLangue(etat_.Langue));
@@ -201,57 +180,8 @@ void Jeu::ConstruireImagesMenu() {
                         tabLangue_.TexteControle(lang::PopQuitter, etat_.Langue));
 }
 
-void Jeu::LienMenuHallOfFameClick() {
-    OuvrirAdresse(std::string(lang::AdresseHallOfFame) + "/");
-}
-
-void Jeu::OuvrirAdresse(const std::string& adresse) {
-    // Without a browser or a mail client the player is told, and given the address to copy.
-    if (!bureau_.openUrl(adresse))
-        bureau_.messageBox(Txt(lang::TxtAdresseNonOuverte) + "\n\n" + adresse);
-}
-
-void Jeu::LienMenuQuitterClick() {
-    DemanderFermeture();
-}
-
 void Jeu::SpbDebugTricheClick() {
     legendeTriche_ = debug::LegendeTricheSuivante(legendeTriche_);
-}
-
-void Jeu::SpbDebugTraceClick() {
-    bureau_.messageBox(debug::TexteTrace(etat_, tmr_));
-}
-
-void Jeu::LienMenuMenuClick() {
-    if ((etat_.Perdu && panneauRecord_.Visible()) || etat_.OuvertureMenu || etat_.FermetureMenu)
-        return;
-    if (etat_.MenuAffiche)
-        PauseDesactivation();
-    else
-        PauseActivation(true);
-}
-
-void Jeu::LienMenuPauseClick() {
-    if (!etat_.MenuAffiche)
-        PauseActivation(true);
-    else
-        PauseDesactivation();
-}
-
-// The automatic pause follows within a second: the window is no longer active.
-void Jeu::LienMenuReduireClick() {
-    bureau_.minimiseWindow();
-}
-
-void Jeu::LienCreditsProgClick() {
-    OuvrirAdresse(AdresseWeb(lang::AdresseCreditsProg));
-}
-void Jeu::LienCreditsDesignClick() {
-    OuvrirAdresse(AdresseWeb(lang::AdresseCreditsDesign));
-}
-void Jeu::LienCreditsSmiliesClick() {
-    OuvrirAdresse(AdresseWeb(lang::AdresseCreditsSmilies));
 }
 
 }  // namespace shell

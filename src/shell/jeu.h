@@ -26,6 +26,7 @@
 #include "shell/animations.h"
 #include "shell/banniere.h"
 #include "shell/commandes.h"
+#include "shell/commandes_menu.h"
 #include "shell/contexte.h"
 #include "shell/dialogues.h"
 #include "shell/entrees.h"
@@ -45,7 +46,7 @@
 
 namespace shell {
 
-class Jeu : public Operations, public Contexte, public Commandes, public Saisie {
+class Jeu : public Operations, public Contexte, public Saisie {
 public:
     // `hasard`: the generator the game starts from (copied into the game).
     Jeu(platform::Scheduler& scheduler, const platform::Random& hasard,
@@ -81,7 +82,6 @@ public:
     // the typed text (Windows-1252).
     void ToucheFenetre(int touche, Modificateurs mod, const std::string& texte) override;
     void ToucheFenetre(int touche, Modificateurs mod) { ToucheFenetre(touche, mod, {}); }
-    void TrayClicGauche() { panic_.Desactivation(); }
     // Text typed into the focused name box, without a key (an input method).
     void TaperTexte(const std::string& texte);
     // A click on a control that has no place on the face (the tray, its
@@ -93,26 +93,11 @@ public:
     // The mouse, at window client coordinates.
     RouteurSouris& souris() { return souris_; }
     const RouteurSouris& souris() const { return souris_; }
-    void TrayClicDroit() { panic_.MenuIcone(); }
     // The gamepads.
     Manettes& manettes() { return manettes_; }
 
-    // Menu commands.
-    void LienMenuNouveauJeuClick() override;
-    void LienMenuSonClick() override;
-    void LienMenuHallOfFameClick() override;
-    void LienMenuEnvoyerRecordClick() override;
-    void LienMenuPauseClick() override;
-    void LienMenuMenuClick() override;
-    void LienMenuReduireClick() override;
-    void LienCreditsProgClick() override;
-    void LienCreditsDesignClick() override;
-    void LienCreditsSmiliesClick() override;
-    void LienMenuPanicClick() override { panic_.Activation(); }
-    void LienMenuPanicEnleverClick() { panic_.Desactivation(); }
-    void LienMenuQuitterClick() override;
-    void ChoisirLangue(int langue) override;
-    void RecordNomme() override;
+    // The game's commands (the menu, the buttons, the tray, the addresses).
+    CommandesMenu& commandes() { return commandes_; }
     // The help, settings and games windows, and the player's settings.
     Dialogues& dialogues() { return dialogues_; }
     const Dialogues& dialogues() const { return dialogues_; }
@@ -126,7 +111,6 @@ public:
 
     // Debug tools.
     void SpbDebugTricheClick();
-    void SpbDebugTraceClick();
     const std::string& LegendeTriche() const { return legendeTriche_; }
 
     // Operation table.
@@ -175,6 +159,7 @@ public:
     platform::Random& hasard() { return partie_.hasard; }
 
     const Banniere& banniere() const { return banniere_; }
+    Panic& panic() { return panic_; }
     const JoueurSons& sons() const { return sons_; }
 
 private:
@@ -184,8 +169,6 @@ private:
     void TmrChronoTimer();
     // The saved game into the state, drawn; false when none is stored (sauvegarde.cpp).
     bool RestaurerSauvegarde();
-    // Opens a web address or a mail request on the desktop; says so when it cannot.
-    void OuvrirAdresse(const std::string& adresse);
     void EcrireSauvegarde();  // sauvegarde.cpp
     void ErreurBdr();
 
@@ -206,10 +189,11 @@ private:
 
     // The parts, each after what it refers to.
     Porte porte_{etat_, tmr_};
+    CommandesMenu commandes_{*this};
     Banniere banniere_{vue_};
-    PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, *this};
+    PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, commandes_};
     Menu menu_{etat_, vue_, *this};
-    RouteurSouris souris_{etat_, vue_, bureau_, *this, *this, banniere_, panneauRecord_};
+    RouteurSouris souris_{etat_, vue_, bureau_, *this, commandes_, banniere_, panneauRecord_};
     Animations animations_{etat_, tmr_, partie_.hasard, vue_, *this, panneauRecord_};
     Pause pause_{etat_, tmr_, menu_, banniere_, souris_, *this};
     Panic panic_{etat_, tmr_, partie_.hasard, bureau_, *this};

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "shell/commandes_menu.h"
 #include "shell/jeu.h"
 
 namespace shell {
@@ -30,25 +31,26 @@ constexpr std::array<NiveauDepart, 6> kNiveaux{{
 
 }  // namespace
 
-void Jeu::LienMenuNouveauJeuClick() {
-    engine::EtatJeu& e = etat_;
+void CommandesMenu::LienMenuNouveauJeuClick() {
+    engine::EtatJeu& e = jeu_.etat();
     if (e.InitEnCours) return;
-    if (!e.Pause && !e.Perdu) PauseActivation(true);
+    if (!e.Pause && !e.Perdu) jeu_.PauseActivation(true);
     // OK and Cancel are the desktop's standard buttons: these captions serve
     // when it has no texts in the game's language.
     const std::string annuler = e.Langue == lang::LangueFrancais ? "Annuler" : "Cancel";
     if (!e.Perdu) {
         platform::ChoiceDialog d{
-            Txt(lang::TxtMenuNouveauJeu),
-            Txt(lang::TxtAbandonner),
+            jeu_.Txt(lang::TxtMenuNouveauJeu),
+            jeu_.Txt(lang::TxtAbandonner),
             {{.caption = "OK", .result = ModalResult::Ok, .standard = true},
              {.caption = annuler, .result = ModalResult::Cancel, .standard = true}}};
-        if (manettes_.Choisir(d, ModalResult::Ok) != ModalResult::Ok) return;
+        if (jeu_.manettes().Choisir(d, ModalResult::Ok) != ModalResult::Ok) return;
     }
     ModalResult choix = ModalResult::None;
     const int record = e.RecordScore / 5;
     if (record >= 500) {
-        platform::ChoiceDialog d{Txt(lang::TxtMenuNouveauJeu), Txt(lang::TxtNiveauDepart), {}, 375};
+        platform::ChoiceDialog d{
+            jeu_.Txt(lang::TxtMenuNouveauJeu), jeu_.Txt(lang::TxtNiveauDepart), {}, 375};
         for (const NiveauDepart& n : kNiveaux)
             d.buttons.push_back({n.legende, n.resultat, n.gauche, 40, record >= n.pointsRequis});
         d.buttons.push_back({.caption = annuler,
@@ -56,23 +58,23 @@ void Jeu::LienMenuNouveauJeuClick() {
                              .left = 280,
                              .width = 80,
                              .standard = true});
-        choix = manettes_.Choisir(d, ModalResult::Yes);  // A: from level 1
+        choix = jeu_.manettes().Choisir(d, ModalResult::Yes);  // A: from level 1
         if (choix == ModalResult::Cancel) return;
     }
     // The game left ends here; its recording is written and the next begins.
     // A lost game was over already, when it was lost (maybe in an earlier run).
-    porte_.Terminer(!e.Perdu);
-    porte_.NouvellePartie();
+    jeu_.porte().Terminer(!e.Perdu);
+    jeu_.porte().NouvellePartie();
     // The menu covers the well: emptied without drawing. The old game's settle
     // is abandoned here rather than left to tick on the empty well, and the
     // two walls of the bottom row stay, so nothing can fall through them.
-    tmr_.TmrEffacement.stop();
-    tmr_.TmrDescente.stop();
+    jeu_.minuteries().TmrEffacement.stop();
+    jeu_.minuteries().TmrDescente.stop();
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 19; ++y)
             if (e.Case(x, y) != engine::CaseMur) e.Case(x, y) = engine::CaseVide;
-    Delay(150);
-    PauseDesactivation();
+    jeu_.Delay(150);
+    jeu_.PauseDesactivation();
     int niveau = 1;
     int points = 0;
     for (const NiveauDepart& n : kNiveaux) {
@@ -82,7 +84,7 @@ void Jeu::LienMenuNouveauJeuClick() {
             points = n.points;
         }
     }
-    Etape([&](engine::Moteur& m) { m.InitJeu(niveau, points); });
+    jeu_.Etape([&](engine::Moteur& m) { m.InitJeu(niveau, points); });
 }
 
 }  // namespace shell

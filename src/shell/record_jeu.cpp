@@ -66,16 +66,6 @@ void PanneauRecord::LienRecordEnvoyerClick() {
     commandes_.LienMenuEnvoyerRecordClick();
 }
 
-void Jeu::LienMenuEnvoyerRecordClick() {
-    if (panneauRecord_.Visible()) etat_.RecordNom = panneauRecord_.EdtRecordNom();
-    const std::string clair = store::RecordEnClair(lang::PrefixeRecord, etat_.RecordScore,
-                                                   etat_.RecordNiveau, etat_.RecordNom);
-    const store::TextesMail textes{Txt(lang::TxtMailDebut), Txt(lang::TxtMailScore),
-                                   Txt(lang::TxtMailFin)};
-    OuvrirAdresse(store::RequeteMailRecord(lang::AdresseMailRecords, textes, etat_.RecordNom,
-                                           store::Crypter(clair)));
-}
-
 void PanneauRecord::LienMouseEnter(LienRecord lien) {
     operations_.JouerSon(engine::Son::MenuClic);
     survol_[static_cast<int>(lien)] = true;

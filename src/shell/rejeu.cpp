@@ -23,13 +23,13 @@ void Jeu::Cliquer(replay::Controle c) {
         case replay::Controle::IconQuit:
             return souris_.CliquerBouton(Bouton::Quit);
         case replay::Controle::TrayGauche:
-            return TrayClicGauche();
+            return commandes_.TrayClicGauche();
         case replay::Controle::TrayDroit:
-            return TrayClicDroit();
+            return commandes_.TrayClicDroit();
         case replay::Controle::PopPanicRestaurer:
-            return LienMenuPanicEnleverClick();
+            return commandes_.LienMenuPanicEnleverClick();
         case replay::Controle::PopQuitter:
-            return LienMenuQuitterClick();
+            return commandes_.LienMenuQuitterClick();
         case replay::Controle::RecordOK:
             return panneauRecord_.LienRecordOKClick();
         case replay::Controle::RecordEnvoyer:
@@ -37,7 +37,7 @@ void Jeu::Cliquer(replay::Controle c) {
         case replay::Controle::DebugTriche:
             return SpbDebugTricheClick();
         case replay::Controle::DebugTrace:
-            return SpbDebugTraceClick();
+            return commandes_.SpbDebugTraceClick();
         case replay::Controle::Reglages:
             return dialogues_.ReglagesClick();
         case replay::Controle::Parties:
@@ -47,11 +47,6 @@ void Jeu::Cliquer(replay::Controle c) {
 
 void Jeu::NoterActivation(bool active) {
     porte_.Noter(replay::Entree::Sorte::Activation, active ? 1 : 0);
-}
-
-void Jeu::RecordNomme() {
-    porte_.Nommer(etat_.RecordNom == Txt(lang::TxtVotreNom) ? std::string() : etat_.RecordNom,
-                  etat_.Perdu != 0);
 }
 
 namespace {

@@ -134,7 +134,7 @@ Regard::Issue Regard::Regarder(const replay::Fichier& f, int vitesse, const FinR
         // Asked from the games window, the game is paused already, by an
         // input its own recording holds; these only cover other ways in.
         // Back from the notification area first, as the settings come.
-        if (!courant_->bureau().windowVisible()) courant_->TrayClicGauche();
+        if (!courant_->bureau().windowVisible()) courant_->commandes().TrayClicGauche();
         const engine::EtatJeu& e = courant_->etat();
         if (!e.Pause && !e.Perdu && !e.InitEnCours) courant_->PauseActivation(true);
     }

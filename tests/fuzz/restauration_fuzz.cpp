@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (p.bureau.windowVisible())
                     p.jeu->FormKeyDown(kTouches[u & 7], {});
                 else
-                    p.jeu->TrayClicGauche();
+                    p.jeu->commandes().TrayClicGauche();
                 p.Verifier("after a key");
             } else {
                 p.Avancer(1 + 20 * (u & 127));

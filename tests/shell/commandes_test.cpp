@@ -213,16 +213,16 @@ TEST(TrayCommandes, EveryCommandBringsTheHiddenGameBackAsItWasOrClosesItSaved) {
         Effet effet;  // the game's look is the one it was hidden with
     } commandes[] = {
         {"left click",
-         [](shell::Jeu& j) { j.TrayClicGauche(); },
+         [](shell::Jeu& j) { j.commandes().TrayClicGauche(); },
          {.sorties = {"window show", "window taskbar show", "tray delete"}}},
         {"right click",
-         [](shell::Jeu& j) { j.TrayClicDroit(); },
+         [](shell::Jeu& j) { j.commandes().TrayClicDroit(); },
          {.sorties = {"window front", "tray popup"}, .visible = false, .tray = true}},
         {"Restore",
-         [](shell::Jeu& j) { j.LienMenuPanicEnleverClick(); },
+         [](shell::Jeu& j) { j.commandes().LienMenuPanicEnleverClick(); },
          {.sorties = {"window show", "window taskbar show", "tray delete"}}},
         {"Quit",
-         [](shell::Jeu& j) { j.LienMenuQuitterClick(); },
+         [](shell::Jeu& j) { j.commandes().LienMenuQuitterClick(); },
          {.sorties = {"tray delete"}, .visible = false, .ferme = true}},
     };
     for (const auto& o : origines) {

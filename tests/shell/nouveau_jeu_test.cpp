@@ -43,7 +43,7 @@ TEST(NouveauJeu, TheRecordOpensStartingLevelsOneByOne) {
         b.e().RecordScore = 5 * c.record;
         b.e().Perdu = 1;  // after a lost game the confirmation is skipped
         b.reponses = {c.choix};
-        b.jeu.LienMenuNouveauJeuClick();
+        b.jeu.commandes().LienMenuNouveauJeuClick();
         const auto ev = b.Evenements();
         ASSERT_FALSE(ev.empty());
         EXPECT_EQ(ev[0], std::string("dialog On which level do you want to start ? ") + c.boutons);
@@ -62,7 +62,7 @@ TEST(NouveauJeu, CancellingKeepsTheOldGamePausedWithTheMenu) {
         b.e().Niveau = 9;
         b.e().Case(2, 15) = -111;
         b.reponses = reponses;
-        b.jeu.LienMenuNouveauJeuClick();
+        b.jeu.commandes().LienMenuNouveauJeuClick();
         EXPECT_EQ(b.e().Niveau, 9);
         EXPECT_EQ(b.e().Case(2, 15), -111);
         EXPECT_EQ(b.e().Pause, 1);
@@ -74,7 +74,7 @@ TEST(NouveauJeu, FrenchSaysAnnuler) {
     JeuBanc b;
     b.e().Langue = lang::LangueFrancais;
     b.reponses = {ModalResult::Cancel};
-    b.jeu.LienMenuNouveauJeuClick();
+    b.jeu.commandes().LienMenuNouveauJeuClick();
     const auto ev = b.Evenements();
     EXPECT_TRUE(ev.back().ends_with("[ OK Annuler ]")) << ev.back();
 }

@@ -57,7 +57,7 @@ TEST(Panic, HidesTheGameBehindATrayIconAndComesBackPausedWithTheMenu) {
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_EQ(b.e().MenuAffiche, 1);
     EXPECT_FALSE(b.jeu.minuteries().TmrAnim.enabled());
-    b.jeu.TrayClicGauche();
+    b.jeu.commandes().TrayClicGauche();
     EXPECT_EQ(b.Evenements(), (std::vector<std::string>{"window show", "window taskbar show",
                                                         "tray delete", "sound 20"}));
     EXPECT_EQ(b.e().Pause, 1);
@@ -83,7 +83,7 @@ TEST(Panic, AtALevelBannerTheGameComesBackAtItsBanner) {
     JeuBanc b;
     b.Touche(platform::vk::Escape);
     EXPECT_EQ(b.e().MenuAffiche, 0);
-    b.jeu.TrayClicGauche();
+    b.jeu.commandes().TrayClicGauche();
     EXPECT_EQ(b.e().MenuAffiche, 0);
     EXPECT_TRUE(b.jeu.banniere().Visible());
     b.Touche('A');

@@ -45,7 +45,7 @@ TEST(PnlRecord, OpensOnlyForMorePointsThanTheRecordAndProposesTheLastName) {
     EXPECT_EQ(b.e().RecordNiveau, 12);
     EXPECT_EQ(b.e().RecordChrono, 77);
 
-    b.jeu.LienMenuNouveauJeuClick();
+    b.jeu.commandes().LienMenuNouveauJeuClick();
     Perdre(b, 2);
     EXPECT_EQ(b.jeu.panneauRecord().EdtRecordNom(), "Lou");
 }
@@ -151,7 +151,7 @@ TEST(EdtRecordNom, TakesTheKeysTheGameLeavesWhileEscStillPanics) {
     EXPECT_FALSE(b.bureau.windowVisible());
     b.jeu.panneauRecord().EdtRecordNomTaper(
         "x");  // hidden: the driver types only into a shown window
-    b.jeu.TrayClicGauche();
+    b.jeu.commandes().TrayClicGauche();
     EXPECT_TRUE(b.jeu.panneauRecord().Visible());
 }
 

@@ -141,13 +141,13 @@ TEST(MenuOuvert, ASoundClickShowsTheNewLineAtOnceAndAClosedMenuIsLeftAlone) {
     FaceBanc b;
     const QRect ligne(view::ZoneMenu.x(), view::ZoneMenu.y() + 195, 162, 13);
     const QImage ferme = b.face().copy();
-    b.jeu.LienMenuSonClick();
+    b.jeu.commandes().LienMenuSonClick();
     EXPECT_EQ(b.face(), ferme);
 
     b.e().MenuAffiche = 1;
     b.jeu.FormPaint();
     const QImage avant = Partie(b.face(), ligne);
-    b.jeu.LienMenuSonClick();
+    b.jeu.commandes().LienMenuSonClick();
     EXPECT_NE(Partie(b.face(), ligne), avant);
     EXPECT_EQ(Partie(b.face(), ligne), SurFond(b.skin(), ligne, b.MenuEntier().BmpLignesMenu[1]));
 }
