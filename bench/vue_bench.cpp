@@ -51,7 +51,7 @@ void BM_AffSmilies(benchmark::State& state) {
     FaceBanc b;
     int f = 0;
     for (auto _ : state) {
-        b.jeu.AffSmilies(4, 10, -121 - f, true);
+        b.jeu.affichage().AffSmilies(4, 10, -121 - f, true);
         f = (f + 1) % 9;
     }
 }
@@ -61,7 +61,7 @@ void BM_AffCptScore(benchmark::State& state) {
     FaceBanc b;
     for (auto _ : state) {
         b.e().Score += 5;
-        b.jeu.AffCptScore();
+        b.jeu.affichage().AffCptScore();
     }
 }
 BENCHMARK(BM_AffCptScore)->Unit(benchmark::kMicrosecond);
@@ -95,7 +95,7 @@ BENCHMARK(BM_SurvolLigneMenu)->Unit(benchmark::kMicrosecond);
 
 void BM_ConstruireImagesMenu(benchmark::State& state) {
     FaceBanc b;
-    for (auto _ : state) b.jeu.ConstruireImagesMenu();
+    for (auto _ : state) b.jeu.affichage().ConstruireImagesMenu();
 }
 BENCHMARK(BM_ConstruireImagesMenu)->Unit(benchmark::kMicrosecond);
 
@@ -112,7 +112,7 @@ BENCHMARK(BM_DessinerImagesMenu)->Unit(benchmark::kMicrosecond);
 void BM_RepeindreFacteur(benchmark::State& state) {
     FaceBanc b;
     Garnir(b);
-    b.jeu.AfficherBanniereNiveau(7);
+    b.jeu.affichage().AfficherBanniereNiveau(7);
     const int k = static_cast<int>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(b.vue.Composer(b.face().rect(), k).constBits());
 }
@@ -121,7 +121,7 @@ BENCHMARK(BM_RepeindreFacteur)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrose
 // The banner alone at each factor: its text laid out and drawn at that size.
 void BM_BanniereFacteur(benchmark::State& state) {
     FaceBanc b;
-    b.jeu.AfficherBanniereNiveau(7);
+    b.jeu.affichage().AfficherBanniereNiveau(7);
     const int k = static_cast<int>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(b.vue.Composer(view::LblMessage, k).constBits());
 }

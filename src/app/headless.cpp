@@ -96,7 +96,7 @@ public:
         bureau_.setModalWait(
             [this](const std::function<bool()>& done) { loop_.run(platform::kNever, done); });
         bureau_.setOnShown([this] {
-            if (jeu_ && vue_) jeu_->FormPaint();
+            if (jeu_ && vue_) jeu_->affichage().FormPaint();
         });
     }
 

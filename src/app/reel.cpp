@@ -246,7 +246,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
         demanderFermeture();
     });
 
-    bureau.onShown = [&jeu] { jeu.FormPaint(); };
+    bureau.onShown = [&jeu] { jeu.affichage().FormPaint(); };
     Mesure("avant-formcreate");
     jeu.Demarrer(o.argument, [&] {
         Mesure("fenetre");

@@ -23,12 +23,12 @@ std::string AdresseWeb(std::string_view adresse) {
 
 void CommandesMenu::LienMenuSonClick() {
     jeu_.etat().Son = jeu_.etat().Son == 1 ? 0 : 1;
-    jeu_.ConstruireImagesMenu();
+    jeu_.affichage().ConstruireImagesMenu();
 }
 
 void CommandesMenu::ChoisirLangue(int langue) {
     jeu_.etat().Langue = langue;
-    jeu_.ConstruireImagesMenu();
+    jeu_.affichage().ConstruireImagesMenu();
 }
 
 void CommandesMenu::LienMenuHallOfFameClick() {
@@ -50,7 +50,8 @@ void CommandesMenu::SpbDebugTraceClick() {
 }
 
 void CommandesMenu::LienMenuMenuClick() {
-    if ((jeu_.etat().Perdu && jeu_.panneauRecord().Visible()) || jeu_.etat().OuvertureMenu || jeu_.etat().FermetureMenu)
+    if ((jeu_.etat().Perdu && jeu_.panneauRecord().Visible()) || jeu_.etat().OuvertureMenu ||
+        jeu_.etat().FermetureMenu)
         return;
     if (jeu_.etat().MenuAffiche)
         jeu_.PauseDesactivation();
@@ -91,8 +92,10 @@ void CommandesMenu::LienMenuEnvoyerRecordClick() {
 }
 
 void CommandesMenu::RecordNomme() {
-    jeu_.porte().Nommer(jeu_.etat().RecordNom == jeu_.Txt(lang::TxtVotreNom) ? std::string() : jeu_.etat().RecordNom,
-                  jeu_.etat().Perdu != 0);
+    jeu_.porte().Nommer(jeu_.etat().RecordNom == jeu_.Txt(lang::TxtVotreNom)
+                            ? std::string()
+                            : jeu_.etat().RecordNom,
+                        jeu_.etat().Perdu != 0);
 }
 
 void CommandesMenu::LienMenuPanicClick() {

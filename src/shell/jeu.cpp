@@ -48,7 +48,7 @@ void Jeu::FormCreate(const std::string& premierArgument) {
     etat_.NomSauvegarde = "Sauvegarde";
     if (!premierArgument.empty()) etat_.NomSauvegarde += " " + premierArgument;
     dialogues_.Charger();
-    ConstruireImagesMenu();
+    affichage_.ConstruireImagesMenu();
     etat_.InitEnCours = 0;
     // An empty well at level 1, then the saved game comes back as a step of
     // its own; the game goes on from it, or a new level is filled.
@@ -72,7 +72,7 @@ void Jeu::FormCreate(const std::string& premierArgument) {
 void Jeu::Demarrer(const std::string& premierArgument, const std::function<void()>& montrer) {
     FormCreate(premierArgument);
     montrer();
-    FormPaint();  // the window's first paint
+    affichage_.FormPaint();  // the window's first paint
 }
 
 void Jeu::FormDestroy() {
@@ -80,104 +80,17 @@ void Jeu::FormDestroy() {
     // A settle in progress, or an option's end that waits, finishes first, so
     // the saved game is a settled board.
     while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled() || tmr_.TmrAttente.enabled())
-        Delay(150);
+        affichage_.Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.
     if (panneauRecord_.Visible()) panneauRecord_.PrendreRecord();
     if (!etat_.NePasSauvegarder) EcrireSauvegarde();
     bureau_.trayDelete();
 }
 
-void Jeu::FormPaint() {
-    menu_.TerminerAnimation();
-    ++etat_.NbRepaint;
-    etat_.EtatIconMenu = etat_.EtatIconPanic = etat_.EtatIconQuit = 1;
-    vue_->FormPaint();
-}
-
-void Jeu::AffSmilies(int x, int y, int code, bool redraw) {
-    etat_.Case(x, y) = code;
-    vue_->AffSmilies(x, y, code, redraw);
-}
-
-void Jeu::Montrer() {
-    using Quoi = engine::Evenement::Quoi;
-    // Taken out first: showing may run the game on (the menu's animation),
-    // whose steps show what they did themselves.
-    std::vector<engine::Evenement> faits;
-    faits.swap(partie_.sortie);
-    for (const engine::Evenement& ev : faits) {
-        switch (ev.quoi) {
-            case Quoi::Case:
-                vue_->AffSmilies(ev.a, ev.b, ev.c, true);
-                break;
-            case Quoi::PieceSuivante:
-                vue_->AffPieceSuivante();
-                break;
-            case Quoi::CptNiveau:
-                vue_->AffCptNiveau();
-                break;
-            case Quoi::CptScore:
-                vue_->AffCptScore();
-                break;
-            case Quoi::CptSmilies:
-                vue_->AffCptSmilies();
-                break;
-            case Quoi::Message:
-                vue_->AffMessage();
-                break;
-            case Quoi::Option:
-                vue_->AffOption(ev.a);
-                break;
-            case Quoi::Jauge:
-                vue_->AffJauge();
-                break;
-            case Quoi::Son:
-                JouerSon(static_cast<engine::Son>(ev.a));
-                break;
-            case Quoi::Pause:
-                pause_.Activation(ev.a != 0);
-                break;
-            case Quoi::Banniere:
-                AfficherBanniereNiveau(ev.a);
-                break;
-            case Quoi::PanneauRecord:
-                panneauRecord_.Ouvrir();
-                break;
-            case Quoi::Perdue:
-                tmr_.TmrYoupiMdr.start();
-                porte_.Terminer(true);
-                break;
-            case Quoi::Attente:
-                break;
-        }
-    }
-    // The list's room serves again.
-    faits.clear();
-    if (partie_.sortie.empty()) partie_.sortie.swap(faits);
-}
-
 void Jeu::TmrChronoTimer() {
-    if (!etat_.Pause && !etat_.Perdu && !FenetreActive()) PauseActivation(true);
+    if (!etat_.Pause && !etat_.Perdu && !affichage_.FenetreActive()) PauseActivation(true);
     Etape([](engine::Moteur& m) { m.AvancerChrono(); });
-    if (!FenetreActive() && !FenetreVisible()) panic_.ClignoterIcone();
-}
-
-void Jeu::JouerSon(engine::Son son) {
-    const auto joue = sons_.Accepter(son, scheduler_.tickCount(), etat_);
-    if (joue && SonConnu(*joue)) bureau_.playSound(static_cast<int>(*joue));
-}
-
-void Jeu::AfficherBanniereNiveau(int niveau) {
-    banniere_.Afficher(Txt(lang::TxtNiveau) + " " + std::to_string(niveau));
-}
-
-void Jeu::ConstruireImagesMenu() {
-    vue_->ConstruireImagesMenu();
-    bureau_.setLanguage(lang::CodeLangue(etat_.Langue));
-    bureau_.setTrayMenu(tabLangue_.TexteControle(lang::PopPanicRestaurer, etat_.Langue),
-                        tabLangue_.TexteReglage(lang::RegMenuIcone, etat_.Langue),
-                        lang::TextePartie(lang::PartMenuIcone, etat_.Langue),
-                        tabLangue_.TexteControle(lang::PopQuitter, etat_.Langue));
+    if (!affichage_.FenetreActive() && !affichage_.FenetreVisible()) panic_.ClignoterIcone();
 }
 
 void Jeu::SpbDebugTricheClick() {

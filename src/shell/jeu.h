@@ -23,6 +23,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "replay/enregistrement.h"
+#include "shell/affichage.h"
 #include "shell/animations.h"
 #include "shell/banniere.h"
 #include "shell/commandes.h"
@@ -46,14 +47,14 @@
 
 namespace shell {
 
-class Jeu : public Operations, public Contexte, public Saisie {
+class Jeu : public Contexte, public Saisie {
 public:
     // `hasard`: the generator the game starts from (copied into the game).
     Jeu(platform::Scheduler& scheduler, const platform::Random& hasard,
         platform::DesktopServices& bureau);
     ~Jeu() override;
 
-    void setVue(Vue* vue) { vue_ = vue ? vue : &vueNeutre_; }
+    void setVue(Vue* vue) { affichage_.setVue(vue); }
     void setStockage(store::Stockage* s) { stockage_ = s ? s : &stockageNeutre_; }
     // The game's side of its recording.
     Porte& porte() { return porte_; }
@@ -70,10 +71,9 @@ public:
     void Demarrer(const std::string& premierArgument, const std::function<void()>& montrer);
     void FormCreate(const std::string& premierArgument);
     void FormDestroy();
-    // The window's paint handler: ends an animation of the menu in its final
-    // state, puts the buttons back to normal, counts the repaint, then has
-    // the view paint the whole face.
-    void FormPaint() override;
+    // What shows the game: the view, the banner, the sounds, the operation table.
+    Affichage& affichage() { return affichage_; }
+    const Affichage& affichage() const { return affichage_; }
 
     // Input.
     void FormKeyDown(int touche, Modificateurs mod);
@@ -113,25 +113,10 @@ public:
     void SpbDebugTricheClick();
     const std::string& LegendeTriche() const { return legendeTriche_; }
 
-    // Operation table.
-    void AffSmilies(int x, int y, int code, bool redraw) override;
-    void AffPieceSuivante() override { vue_->AffPieceSuivante(); }
-    void AffMessage() override { vue_->AffMessage(); }
-    void AffCptNiveau() { vue_->AffCptNiveau(); }
-    void AffCptScore() { vue_->AffCptScore(); }
-    void AffCptSmilies() { vue_->AffCptSmilies(); }
-    void AffOption(int k) { vue_->AffOption(k); }
-    void AffJauge() { vue_->AffJauge(); }
-    void AfficherBanniereNiveau(int niveau);
-    void OuvrirPanneauRecord() { panneauRecord_.Ouvrir(); }
-    // The menu pictures, after the language, the sound switch or the record changed.
-    void ConstruireImagesMenu() override;
-    void Delay(int ms) override { scheduler_.delay(ms); }
-    void JouerSon(engine::Son son) override;
-    void PauseActivation(bool avecMenu) override { pause_.Activation(avecMenu); }
-    void PauseDesactivation() override { pause_.Desactivation(); }
+    // The operation table the parts call, for the game's own code.
+    void PauseActivation(bool avecMenu) { affichage_.PauseActivation(avecMenu); }
+    void PauseDesactivation() { affichage_.PauseDesactivation(); }
     bool FenetreVisible() const override { return bureau_.windowVisible(); }
-    bool FenetreActive() const override { return bureau_.windowActive(); }
 
     // A step of the rules at the present time; then what it did is shown.
     template <class F>
@@ -140,7 +125,7 @@ public:
         partie_.fenetreVisible = bureau_.windowVisible();
         pas(regles_.moteur());
         scheduler_.notifyChange();
-        Montrer();
+        affichage_.Montrer(partie_);
     }
 
     // State, for the view, the store, the driver and the tests.
@@ -158,13 +143,10 @@ public:
     platform::DesktopServices& bureau() { return bureau_; }
     platform::Random& hasard() { return partie_.hasard; }
 
-    const Banniere& banniere() const { return banniere_; }
+    const Banniere& banniere() const { return affichage_.banniere(); }
     Panic& panic() { return panic_; }
-    const JoueurSons& sons() const { return sons_; }
 
 private:
-    // Shows what the rules' steps did, in the order they did it.
-    void Montrer();
     // The one-second clock: the automatic pause, the time, the tray's blink.
     void TmrChronoTimer();
     // The saved game into the state, drawn; false when none is stored (sauvegarde.cpp).
@@ -180,9 +162,6 @@ private:
     lang::TabLangue tabLangue_;
     std::string legendeTriche_ = "0";
     options::Regles regles_{partie_, legendeTriche_};
-    JoueurSons sons_;
-    Vue vueNeutre_;
-    Vue* vue_ = &vueNeutre_;
     store::Stockage stockageNeutre_;
     store::Stockage* stockage_ = &stockageNeutre_;
     std::function<void()> demandeFermeture_;
@@ -190,14 +169,18 @@ private:
     // The parts, each after what it refers to.
     Porte porte_{etat_, tmr_};
     CommandesMenu commandes_{*this};
-    Banniere banniere_{vue_};
-    PanneauRecord panneauRecord_{etat_, tabLangue_, vue_, *this, commandes_};
-    Menu menu_{etat_, vue_, *this};
-    RouteurSouris souris_{etat_, vue_, bureau_, *this, commandes_, banniere_, panneauRecord_};
-    Animations animations_{etat_, tmr_, partie_.hasard, vue_, *this, panneauRecord_};
-    Pause pause_{etat_, tmr_, menu_, banniere_, souris_, *this};
-    Panic panic_{etat_, tmr_, partie_.hasard, bureau_, *this};
-    Dialogues dialogues_{etat_, tabLangue_, bureau_, vue_, *this, manettes_, porte_};
+    Affichage affichage_{etat_, tmr_,   scheduler_,     bureau_, tabLangue_,
+                         menu_, pause_, panneauRecord_, porte_};
+    PanneauRecord panneauRecord_{etat_, tabLangue_, affichage_.vue(), affichage_, commandes_};
+    Menu menu_{etat_, affichage_.vue(), affichage_};
+    RouteurSouris souris_{etat_,      affichage_.vue(),      bureau_,       affichage_,
+                          commandes_, affichage_.banniere(), panneauRecord_};
+    Animations animations_{etat_,      tmr_,          partie_.hasard, affichage_.vue(),
+                           affichage_, panneauRecord_};
+    Pause pause_{etat_, tmr_, menu_, affichage_.banniere(), souris_, affichage_};
+    Panic panic_{etat_, tmr_, partie_.hasard, bureau_, affichage_};
+    Dialogues dialogues_{etat_,      tabLangue_, bureau_, affichage_.vue(),
+                         affichage_, manettes_,  porte_};
     Manettes manettes_{scheduler_,     bureau_, etat_, dialogues_.reglages(),
                        panneauRecord_, souris_, *this};
 };

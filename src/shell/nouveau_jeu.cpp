@@ -73,7 +73,7 @@ void CommandesMenu::LienMenuNouveauJeuClick() {
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 19; ++y)
             if (e.Case(x, y) != engine::CaseMur) e.Case(x, y) = engine::CaseVide;
-    jeu_.Delay(150);
+    jeu_.affichage().Delay(150);
     jeu_.PauseDesactivation();
     int niveau = 1;
     int points = 0;

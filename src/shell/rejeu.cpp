@@ -144,7 +144,7 @@ Rejeu::Rejeu(replay::Fichier f, const Fabrique& fabrique)
     partie_->enregistreur().setActif(false);
     Jeu& j = partie_->jeu();
     j.setDemandeFermeture([] {});  // the end is the recording's, not the game's
-    bureau_.setOnShown([&j] { j.FormPaint(); });
+    bureau_.setOnShown([&j] { j.affichage().FormPaint(); });
     source_ = std::make_unique<SourceRejeu>(f_, j, bureau_, loop_, erreur_);
     loop_.setInput(source_.get());
 }

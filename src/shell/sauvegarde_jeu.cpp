@@ -22,20 +22,21 @@ bool Jeu::RestaurerSauvegarde() {
         return false;
     }
     for (int x = 0; x < engine::NbColonnes; ++x)
-        for (int y = 0; y < engine::NbLignes; ++y) AffSmilies(x, y, etat_.Case(x, y), true);
+        for (int y = 0; y < engine::NbLignes; ++y)
+            affichage_.AffSmilies(x, y, etat_.Case(x, y), true);
 
     // A game saved after it was lost comes back lost.
     if (engine::EntreeBouchee(etat_)) {
         etat_.Perdu = 1;
-        AffMessage();
+        affichage_.AffMessage();
         tmr_.TmrYoupiMdr.start();
     }
 
     // Language, sound and record may have changed.
-    ConstruireImagesMenu();
-    AffPieceSuivante();
-    for (int k = 1; k <= engine::NbOptions; ++k) AffOption(k);
-    AffJauge();
+    affichage_.ConstruireImagesMenu();
+    affichage_.AffPieceSuivante();
+    for (int k = 1; k <= engine::NbOptions; ++k) affichage_.AffOption(k);
+    affichage_.AffJauge();
     return true;
 }
 

@@ -87,7 +87,7 @@ TEST(AnimationSmilies, LeavesEverythingButSmiliesAndStopsUnderTheMenuOrTheRecord
     a.Tick();
     EXPECT_TRUE(a.vue.cases.empty());
     a.e().MenuAffiche = 0;
-    a.jeu.OuvrirPanneauRecord();
+    a.jeu.panneauRecord().Ouvrir();
     a.Tick();
     EXPECT_TRUE(a.vue.cases.empty());
 }

@@ -109,7 +109,7 @@ TEST(FormKeyDown, KeysDuringTheMenuAnimationAreIgnoredEscIncluded) {
 TEST(FormKeyDown, WhileTheRecordPanelIsShownOnlyEscAndEnterReachTheGame) {
     JeuBanc b;
     b.e().Perdu = 1;
-    b.jeu.OuvrirPanneauRecord();
+    b.jeu.panneauRecord().Ouvrir();
     for (int vk : {int(vk::Space), int(vk::F2), int('A')}) b.Touche(vk);
     EXPECT_EQ(b.e().Pause, 1);
     EXPECT_TRUE(b.bureau.windowVisible());

@@ -131,7 +131,7 @@ TEST(Parties, ItOpensFromItsKeyOrTheTrayInTheGamesLanguage) {
         SCOPED_TRACE(c.nom);
         JeuBanc b;
         b.e().Langue = c.langue;
-        b.jeu.ConstruireImagesMenu();
+        b.jeu.affichage().ConstruireImagesMenu();
         Demarrer(b);
         b.Evenements();
         b.reponses = {platform::ModalResult::Ok};

@@ -218,7 +218,7 @@ TEST(Sauvegarde, ClosingWithTheRecordPanelOpenKeepsTheNameTypedSoFar) {
         p.e().Score = 5 * 500;
         p.e().Niveau = 3 * 4;
         p.e().Chrono = 99;
-        p.jeu->OuvrirPanneauRecord();
+        p.jeu->panneauRecord().Ouvrir();
         p.jeu->panneauRecord().setEdtRecordNom("Lou");
         p.Fermer();
     }

@@ -26,7 +26,7 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
 
     for (FaceBanc* b : {&complet, &allege}) {
         Remplir(*b);
-        b->jeu.FormPaint();
+        b->jeu.affichage().FormPaint();
     }
     EXPECT_EQ(allege.face(), complet.face());
 
@@ -36,7 +36,7 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
             b->e().Langue = langue;
             b->e().MenuAffiche = 1;
             b->vue.ConstruireImagesMenu();
-            b->jeu.FormPaint();
+            b->jeu.affichage().FormPaint();
         }
         EXPECT_EQ(allege.face(), complet.face()) << "language " << langue;
         // Once on the face, the whole menu picture is let go of.
@@ -64,7 +64,7 @@ TEST(AtlasAllege, DrawsTheSameFacesAsTheWholeAtlas) {
     // A lit line, then a repaint: the menu on the face stays as it is shown.
     for (FaceBanc* b : {&complet, &allege}) {
         b->vue.AffZoneMenu(11, true);
-        b->jeu.FormPaint();
+        b->jeu.affichage().FormPaint();
     }
     EXPECT_EQ(allege.face(), complet.face());
     EXPECT_TRUE(allege.atlas.BmpMenu.isNull());

@@ -34,7 +34,8 @@ struct Controle {
 };
 
 const Controle Controles[] = {
-    {"banner", [](FaceBanc& b) { b.jeu.AfficherBanniereNiveau(7); }, qRgb(255, 255, 255)},
+    {"banner", [](FaceBanc& b) { b.jeu.affichage().AfficherBanniereNiveau(7); },
+     qRgb(255, 255, 255)},
     {"record panel",
      [](FaceBanc& b) {
          shell::PanneauRecordVu v;
@@ -55,7 +56,7 @@ TEST(ComposerFacteur, FaceIsSquaresAndControlsAreDrawnAtTheFactor) {
         for (int k : {2, 3}) {
             SCOPED_TRACE(std::string(c.nom) + " at " + std::to_string(k));
             FaceBanc b;
-            b.jeu.AffSmilies(3, 8, -125, true);
+            b.jeu.affichage().AffSmilies(3, 8, -125, true);
             c.montrer(b);
             const QRect face = b.face().rect();
             const QImage un = b.vue.Composer(face);

@@ -45,7 +45,7 @@ struct FaceBanc {
         e.TabOptions.fill(0);
         e.Pause = e.MenuAffiche = e.OuvertureMenu = e.FermetureMenu = 0;
         jeu.minuteries().TmrAnim.stop();
-        jeu.FormPaint();
+        jeu.affichage().FormPaint();
         sales.clear();
     }
 

@@ -145,7 +145,7 @@ TEST(MenuOuvert, ASoundClickShowsTheNewLineAtOnceAndAClosedMenuIsLeftAlone) {
     EXPECT_EQ(b.face(), ferme);
 
     b.e().MenuAffiche = 1;
-    b.jeu.FormPaint();
+    b.jeu.affichage().FormPaint();
     const QImage avant = Partie(b.face(), ligne);
     b.jeu.commandes().LienMenuSonClick();
     EXPECT_NE(Partie(b.face(), ligne), avant);
@@ -161,10 +161,10 @@ TEST(MenuOuvert, PicturesShowTheGameAsItWasWhenAskedFor) {
         b.e().Son = son;
         b.vue.ConstruireImagesMenu();
         b.e().MenuAffiche = 1;
-        b.jeu.FormPaint();
+        b.jeu.affichage().FormPaint();
         const QImage vu = Partie(b.face(), ligne);
         b.e().MenuAffiche = 0;
-        b.jeu.FormPaint();
+        b.jeu.affichage().FormPaint();
         return vu;
     };
     const QImage avecSon = montre(1), sansSon = montre(0);
@@ -174,7 +174,7 @@ TEST(MenuOuvert, PicturesShowTheGameAsItWasWhenAskedFor) {
     b.vue.ConstruireImagesMenu();
     b.e().Son = 0;  // changed without asking for new pictures
     b.e().MenuAffiche = 1;
-    b.jeu.FormPaint();
+    b.jeu.affichage().FormPaint();
     EXPECT_EQ(Partie(b.face(), ligne), avecSon);
 }
 

@@ -202,17 +202,17 @@ TEST(Marques, TheWellThePreviewAndTheMenuShowTheMarksAndLoseThemWhenOff) {
         b.e().Case(5, 19) = 154;   // a bomb's fuse: no colour, no mark
         b.e().PieceSuivanteCouleur1 = 142;
         b.e().PieceSuivanteCouleur2 = 114;
-        b.jeu.FormPaint();
+        b.jeu.affichage().FormPaint();
         const QImage jeuSans = b.face().copy();
         b.e().MenuAffiche = 1;
-        b.jeu.FormPaint();
+        b.jeu.affichage().FormPaint();
         const QImage menuSans = b.face().copy();
 
         b.vue.AppliquerMarquesCouleurs(true);
-        b.jeu.FormPaint();
+        b.jeu.affichage().FormPaint();
         const QImage menuAvec = b.face().copy();
         b.e().MenuAffiche = 0;
-        b.jeu.FormPaint();
+        b.jeu.affichage().FormPaint();
         const QImage jeuAvec = b.face().copy();
 
         // Each coloured cell changes in its corner, and nothing else does but
@@ -249,10 +249,10 @@ TEST(Marques, TheWellThePreviewAndTheMenuShowTheMarksAndLoseThemWhenOff) {
         }
 
         b.vue.AppliquerMarquesCouleurs(false);
-        b.jeu.FormPaint();
+        b.jeu.affichage().FormPaint();
         EXPECT_EQ(b.face(), jeuSans);
         b.e().MenuAffiche = 1;
-        b.jeu.FormPaint();
+        b.jeu.affichage().FormPaint();
         EXPECT_EQ(b.face(), menuSans);
     }
 }
@@ -274,7 +274,7 @@ TEST(Marques, TheLegendOfTheColoursCarriesTheirMarksWhileOn) {
                                 [](const QRect& r) { return r.contains(view::LegendeCouleurs); }));
         for (const bool menu : {false, true}) {
             b.e().MenuAffiche = menu;
-            b.jeu.FormPaint();
+            b.jeu.affichage().FormPaint();
             const std::vector<QRegion> marques =
                 Morceaux(Ecarts(Partie(b.face(), view::LegendeCouleurs), nue));
             // Yellow, purple and cyan, from left to right.
@@ -288,7 +288,7 @@ TEST(Marques, TheLegendOfTheColoursCarriesTheirMarksWhileOn) {
         }
 
         b.vue.AppliquerMarquesCouleurs(false);
-        b.jeu.FormPaint();
+        b.jeu.affichage().FormPaint();
         EXPECT_EQ(Partie(b.face(), view::LegendeCouleurs), nue);
     }
 }

@@ -17,7 +17,7 @@ QImage FaceA(FaceBanc& b, int ms, bool repeindre = false) {
     t.setHandler([&] {
         t.stop();
         vue = b.face().copy();
-        if (repeindre) b.jeu.FormPaint();
+        if (repeindre) b.jeu.affichage().FormPaint();
     });
     b.jeu.FormKeyDown(platform::vk::Enter, {});
     return vue;

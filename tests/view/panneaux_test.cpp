@@ -40,16 +40,16 @@ TEST(Compteurs, ShowTheNumberCentredInItsBox) {
         std::string texte;
         const QFont& police;
     } cas[] = {
-        {"level 4 held as 12", [](auto& e) { e.Niveau = 12; }, [&] { b.jeu.AffCptNiveau(); },
-         view::PbxCptNiveau, "4", gras13},
-        {"7 points held as 35", [](auto& e) { e.Score = 35; }, [&] { b.jeu.AffCptScore(); },
-         view::PbxCptScore, "7", gras13},
-        {"no points", [](auto& e) { e.Score = 4; }, [&] { b.jeu.AffCptScore(); }, view::PbxCptScore,
-         "0", gras13},
-        {"smilies as they are", [](auto& e) { e.NbSmilies = 12; }, [&] { b.jeu.AffCptSmilies(); },
-         view::PbxCptSmilies, "12", gras13},
-        {"play time", [](auto& e) { e.Chrono = 59; }, [&] { b.jeu.AffMessage(); }, view::PbxMessage,
-         "00:59", normal11},
+        {"level 4 held as 12", [](auto& e) { e.Niveau = 12; },
+         [&] { b.jeu.affichage().AffCptNiveau(); }, view::PbxCptNiveau, "4", gras13},
+        {"7 points held as 35", [](auto& e) { e.Score = 35; },
+         [&] { b.jeu.affichage().AffCptScore(); }, view::PbxCptScore, "7", gras13},
+        {"no points", [](auto& e) { e.Score = 4; }, [&] { b.jeu.affichage().AffCptScore(); },
+         view::PbxCptScore, "0", gras13},
+        {"smilies as they are", [](auto& e) { e.NbSmilies = 12; },
+         [&] { b.jeu.affichage().AffCptSmilies(); }, view::PbxCptSmilies, "12", gras13},
+        {"play time", [](auto& e) { e.Chrono = 59; }, [&] { b.jeu.affichage().AffMessage(); },
+         view::PbxMessage, "00:59", normal11},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -68,7 +68,7 @@ TEST(Compteurs, ANumberWiderThanItsBoxIsCutAtBothEdges) {
     FaceBanc b;
     b.e().Score = 5 * 123456789;
     const QImage avant = b.face().copy();
-    b.jeu.AffCptScore();
+    b.jeu.affichage().AffCptScore();
     const QRect change = Difference(b.face(), avant);
     EXPECT_TRUE(view::PbxCptScore.contains(change));
     EXPECT_GE(change.width(), view::PbxCptScore.width() - 4);
@@ -116,7 +116,7 @@ TEST(Options, EachSlotShowsItsIconAtItsOffsetAndACrossedOutOneTheBareFace) {
         SCOPED_TRACE(k);
         b.e().TabOptions.fill(0);
         b.e().TabOptions[static_cast<std::size_t>(k)] = 1;
-        for (int j = 1; j <= 15; ++j) b.jeu.AffOption(j);
+        for (int j = 1; j <= 15; ++j) b.jeu.affichage().AffOption(j);
         for (int j = 1; j <= 15; ++j) {
             const QImage attendu = j == k ? SurFond(b.skin(), Case(j), b.atlas.TabIconesOptions[k])
                                           : Partie(b.skin(), Case(j));
@@ -151,7 +151,7 @@ TEST(Options, TheAnnouncedIconBlinksDarkOnEvenCountersButStaysLitDuringAnErase) 
         b.e().OptionClignotementDebutDuree = c.debut;
         b.e().OptionClignotementFinDuree = c.fin;
         b.jeu.minuteries().TmrEffacement.setEnabled(c.effacement);
-        b.jeu.AffOption(k);
+        b.jeu.affichage().AffOption(k);
         EXPECT_EQ(Partie(b.face(), Case(k)), c.allume ? allume : eteint);
     }
 }
@@ -167,7 +167,7 @@ TEST(Jauge, FillsFromTheBottomByTheRunningTime) {
         SCOPED_TRACE(testing::Message() << c.duree << "/" << c.max);
         b.e().OptionTraitementDuree = c.duree;
         b.e().OptionTraitementDureeMax = c.max;
-        b.jeu.AffJauge();
+        b.jeu.affichage().AffJauge();
         QImage attendu =
             Partie(b.skin(), view::PbxJauge).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter p(&attendu);

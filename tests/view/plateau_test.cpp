@@ -22,7 +22,7 @@ TEST(Plateau, DrawsEachCellAtItsPlaceOverTheBareWellAndReportsIt) {
         {6, 3, 978},   // empty: the bare well
     };
     QImage autour = b.face().copy();
-    for (const auto& c : cas) b.jeu.AffSmilies(c.x, c.y, c.code, true);
+    for (const auto& c : cas) b.jeu.affichage().AffSmilies(c.x, c.y, c.code, true);
     for (const auto& c : cas) {
         SCOPED_TRACE(c.code);
         const QRect place(153 + 19 * c.x, 15 + 19 * c.y, 19, 19);
@@ -45,13 +45,13 @@ TEST(Plateau, DrawsEachCellAtItsPlaceOverTheBareWellAndReportsIt) {
 
 TEST(Plateau, StoresWallsAndEntryRowCellsWithoutDrawingThem) {
     FaceBanc b;
-    b.jeu.AffSmilies(4, 10, 123, true);
+    b.jeu.affichage().AffSmilies(4, 10, 123, true);
     const QImage avant = b.face().copy();
     b.sales.clear();
 
-    b.jeu.AffSmilies(4, 10, engine::CaseMur, true);  // the half stays on screen
-    b.jeu.AffSmilies(3, 0, 112, true);
-    b.jeu.AffSmilies(6, 0, engine::CaseVide, true);
+    b.jeu.affichage().AffSmilies(4, 10, engine::CaseMur, true);  // the half stays on screen
+    b.jeu.affichage().AffSmilies(3, 0, 112, true);
+    b.jeu.affichage().AffSmilies(6, 0, engine::CaseVide, true);
 
     EXPECT_EQ(b.e().Case(4, 10), engine::CaseMur);
     EXPECT_EQ(b.e().Case(3, 0), 112);
@@ -66,18 +66,18 @@ TEST(Plateau, UnderTheMenuCellsAreStoredAndShowAtTheRepaintAfterIt) {
                          &engine::EtatJeu::FermetureMenu}) {
         b.e().*drapeau = 1;
         const QImage avant = b.face().copy();
-        b.jeu.AffSmilies(2, 5, 121, true);
+        b.jeu.affichage().AffSmilies(2, 5, 121, true);
         EXPECT_EQ(b.e().Case(2, 5), 121);
         EXPECT_EQ(b.face(), avant);
         // The menu's frames still get the cell composed off the face.
         b.atlas.BmpCase.fill(Qt::black);
-        b.jeu.AffSmilies(2, 5, 121, false);
+        b.jeu.affichage().AffSmilies(2, 5, 121, false);
         EXPECT_EQ(b.atlas.BmpCase.convertToFormat(QImage::Format_RGB32),
                   SurFond(b.skin(), place, b.atlas.Sprite(121)));
         EXPECT_EQ(b.face(), avant);
         b.e().*drapeau = 0;
     }
-    b.jeu.FormPaint();
+    b.jeu.affichage().FormPaint();
     EXPECT_EQ(Partie(b.face(), place), SurFond(b.skin(), place, b.atlas.Sprite(121)));
 }
 
@@ -85,7 +85,7 @@ TEST(Plateau, PreviewShowsTheNextPairLeftAndRight) {
     FaceBanc b;
     b.e().PieceSuivanteCouleur1 = 132;
     b.e().PieceSuivanteCouleur2 = -114;  // a pair turned into smilies
-    b.jeu.AffPieceSuivante();
+    b.jeu.affichage().AffPieceSuivante();
     QImage attendu = SurFond(b.skin(), view::PbxPiece, b.atlas.Sprite(132));
     QPainter(&attendu).drawImage(19, 0, b.atlas.Sprite(-114));
     EXPECT_EQ(Partie(b.face(), view::PbxPiece), attendu);
@@ -96,14 +96,14 @@ TEST(FormPaint, ShowsTheMenuInsteadOfTheCellsAndCountsTheRepaint) {
     b.e().Case(3, 4) = -121;
     const int avant = b.e().NbRepaint;
     b.e().MenuAffiche = 1;
-    b.jeu.FormPaint();
+    b.jeu.affichage().FormPaint();
     EXPECT_EQ(b.e().NbRepaint, avant + 1);
     EXPECT_EQ(Partie(b.face(), view::ZoneMenu),
               SurFond(b.skin(), view::ZoneMenu, b.MenuEntier().BmpMenu));
     EXPECT_EQ(b.sales, std::vector<QRect>{QRect(0, 0, 496, 458)});
 
     b.e().MenuAffiche = 0;
-    b.jeu.FormPaint();
+    b.jeu.affichage().FormPaint();
     EXPECT_EQ(Partie(b.face(), RectCase(3, 4)),
               SurFond(b.skin(), RectCase(3, 4), b.atlas.Sprite(-121)));
 }
@@ -112,7 +112,7 @@ TEST(FormPaint, EndsAnInterruptedMenuAnimationInItsFinalStateWithOneRepaint) {
     FaceBanc b;
     const int avant = b.e().NbRepaint;
     b.e().OuvertureMenu = 1;
-    b.jeu.FormPaint();
+    b.jeu.affichage().FormPaint();
     EXPECT_EQ(b.e().OuvertureMenu, 0);
     EXPECT_EQ(b.e().MenuAffiche, 1);
     EXPECT_EQ(b.e().NbRepaint, avant + 1);
@@ -120,7 +120,7 @@ TEST(FormPaint, EndsAnInterruptedMenuAnimationInItsFinalStateWithOneRepaint) {
               SurFond(b.skin(), view::ZoneMenu, b.MenuEntier().BmpMenu));
 
     b.e().FermetureMenu = 1;
-    b.jeu.FormPaint();
+    b.jeu.affichage().FormPaint();
     EXPECT_EQ(b.e().FermetureMenu, 0);
     EXPECT_EQ(b.e().MenuAffiche, 0);
     EXPECT_EQ(b.e().NbRepaint, avant + 2);
@@ -136,7 +136,7 @@ TEST(FormPaint, PutsHoveredAndPressedButtonsBackToNormal) {
     b.vue.AffIconQuit(3);
     EXPECT_EQ(b.e().EtatIconQuit, 3);
     EXPECT_EQ(Partie(b.face(), view::PbxIconQuit), b.atlas.BmpIconQuit[3]);
-    b.jeu.FormPaint();
+    b.jeu.affichage().FormPaint();
     EXPECT_EQ(b.e().EtatIconMenu, 1);
     EXPECT_EQ(b.e().EtatIconQuit, 1);
     EXPECT_EQ(Partie(b.face(), view::PbxIconMenu), b.atlas.BmpIconMenu[1]);
@@ -147,7 +147,7 @@ TEST(FormPaint, PutsHoveredAndPressedButtonsBackToNormal) {
 TEST(MenuSansAnimation, OpensOverTheWellAndClosesOnTheCellsAtOnce) {
     FaceBanc b;
     b.e().Case(2, 6) = 131;
-    b.jeu.FormPaint();
+    b.jeu.affichage().FormPaint();
     b.jeu.PauseActivation(true);
     ASSERT_EQ(b.e().MenuAffiche, 1);
     // The middle of the menu, away from its top edge and its notch.
@@ -156,7 +156,7 @@ TEST(MenuSansAnimation, OpensOverTheWellAndClosesOnTheCellsAtOnce) {
               SurFond(b.skin(), milieu.translated(view::ZoneMenu.topLeft()), b.MenuEntier().BmpMenu,
                       QPoint(0, -40)));
 
-    b.jeu.AffSmilies(7, 12, -112, true);  // a settle goes on under the menu
+    b.jeu.affichage().AffSmilies(7, 12, -112, true);  // a settle goes on under the menu
     b.jeu.PauseDesactivation();
     EXPECT_EQ(Partie(b.face(), RectCase(2, 6)),
               SurFond(b.skin(), RectCase(2, 6), b.atlas.Sprite(131)));
@@ -168,7 +168,7 @@ TEST(MenuSansAnimation, OpensOverTheWellAndClosesOnTheCellsAtOnce) {
 TEST(Banniere, IsPaintedOverTheFaceWhileShownAndLeavesTheFaceAlone) {
     FaceBanc b;
     const QImage avant = b.face().copy();
-    b.jeu.AfficherBanniereNiveau(7);
+    b.jeu.affichage().AfficherBanniereNiveau(7);
     EXPECT_EQ(b.face(), avant);
 
     const QImage ecran = b.vue.Ecran().copy();
@@ -187,7 +187,7 @@ TEST(Banniere, IsPaintedOverTheFaceWhileShownAndLeavesTheFaceAlone) {
     EXPECT_NEAR(blanc.center().y(), view::LblMessage.center().y(), 3);
 
     // A smiley pulling a face under the banner changes the face, not the banner.
-    b.jeu.AffSmilies(3, 2, -125, true);
+    b.jeu.affichage().AffSmilies(3, 2, -125, true);
     EXPECT_EQ(Partie(b.face(), RectCase(3, 2)),
               SurFond(b.skin(), RectCase(3, 2), b.atlas.Sprite(-125)));
     EXPECT_EQ(b.vue.Ecran(), ecran);
@@ -206,7 +206,7 @@ TEST(PnlRecord, ShowsOverTheWellWithItsBoxAndLinksAndLeavesTheFaceAlone) {
     ASSERT_EQ(b.vue.Ecran(), b.face());
     const QImage avant = b.face().copy();
     b.e().Perdu = 1;
-    b.jeu.OuvrirPanneauRecord();
+    b.jeu.panneauRecord().Ouvrir();
     EXPECT_EQ(b.face(), avant);
     const QRect panneau(172, 34, 152, 361);
     const QImage ecran = b.vue.Ecran().copy();
@@ -214,7 +214,7 @@ TEST(PnlRecord, ShowsOverTheWellWithItsBoxAndLinksAndLeavesTheFaceAlone) {
     // The box is white at its right end, beyond the proposed name.
     EXPECT_EQ(ecran.pixel(172 + 130, 34 + 143), qRgb(255, 255, 255));
     // A cell drawn under the panel stays hidden.
-    b.jeu.AffSmilies(4, 8, -125, true);
+    b.jeu.affichage().AffSmilies(4, 8, -125, true);
     EXPECT_EQ(b.vue.Ecran(), ecran);
     // The window composes what it shows part by part: any part, across the
     // panel's edge or inside it, is that part of the whole.

@@ -145,7 +145,7 @@ TEST(Textes, NoLabelOfTheRecordPanelIsCut) {
         b.jeu.PauseDesactivation();  // no level banner
         const QImage vide = b.vue.Ecran().copy();
         b.e().Perdu = 1;
-        b.jeu.OuvrirPanneauRecord();
+        b.jeu.panneauRecord().Ouvrir();
         const QImage ecran = b.vue.Ecran().copy();
         for (const char* nom :
              {"LblRecordAide1", "LblRecordAide2", "LblRecordAide3", "LienRecordEnvoyer"}) {
