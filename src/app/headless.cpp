@@ -111,7 +111,7 @@ public:
             // Its games recorded like the real program's.
             partie_->enregistreur().setDossier(DossierParties(options_.configDir));
             partie_->enregistreur().setHorloge(DateLocale);
-            jeu_->setDemandeFermeture([this] { Fermer(Suite::Quitter); });
+            jeu_->commandes().setDemandeFermeture([this] { Fermer(Suite::Quitter); });
             vue_ = &partie_->Afficher(atlas_);
             shell::DemarrerSansFenetre(*jeu_, bureau_, options_.argument);
             if (options_.reglages && suite_ == Suite::Continuer) jeu_->dialogues().ReglagesClick();
@@ -519,7 +519,7 @@ std::string LigneStatut(const shell::Jeu& jeu, const platform::DesktopServices& 
     champ("OptionClignotementDebutDuree", e.OptionClignotementDebutDuree);
     champ("OptionClignotementFinDuree", e.OptionClignotementFinDuree);
     champ("OptionVeilleDuree", e.OptionVeilleDuree);
-    champ("Triche", std::atoi(jeu.LegendeTriche().c_str()));
+    champ("Triche", std::atoi(jeu.regles().triche().c_str()));
     champ("Echelle", bureau.windowFactor());
     champ("MarquesCouleurs", jeu.reglages().marquesCouleurs);
     champ("Replay", rejeu);

@@ -210,7 +210,7 @@ int ExecuterReel(const OptionsHeadless& o, int& argc, char** argv) {
         fermer = true;
         tenterFermer();
     };
-    jeu.setDemandeFermeture(demanderFermeture);
+    jeu.commandes().setDemandeFermeture(demanderFermeture);
     fenetre.onCloseRequest = demanderFermeture;
     horloge.setOnOutermostReturn(tenterFermer);
     bureau.onModalClosed = [&] { QTimer::singleShot(0, &fenetre, tenterFermer); };

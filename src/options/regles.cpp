@@ -5,8 +5,6 @@
 
 namespace options {
 
-const std::string Regles::kSansTriche = "0";
-
 bool Regles::FaireProchain(platform::Ms fin) {
     engine::Partie& p = partie();
     engine::MinuteriesMoteur& t = p.tmr;

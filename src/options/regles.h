@@ -14,9 +14,8 @@ namespace options {
 
 class Regles final : public engine::CycleOptions {
 public:
-    // legendeTriche: the caption of the cheat button, "0" or the favoured option.
-    explicit Regles(engine::Partie& partie, const std::string& legendeTriche = kSansTriche)
-        : moteur_(partie, *this), options_(partie, moteur_, legendeTriche) {}
+    explicit Regles(engine::Partie& partie)
+        : moteur_(partie, *this), options_(partie, moteur_, triche_) {}
     Regles(const Regles&) = delete;
     Regles& operator=(const Regles&) = delete;
 
@@ -43,9 +42,13 @@ public:
     // played all the same, from where it got).
     bool JouerPiece(int colonne, int quarts);
 
-    static const std::string kSansTriche;
+    // The caption of the debug cheat button: "0", or the option the draw
+    // favours.
+    const std::string& triche() const { return triche_; }
+    void setTriche(std::string legende) { triche_ = std::move(legende); }
 
 private:
+    std::string triche_ = "0";
     engine::Moteur moteur_;
     Options options_;
 };

@@ -89,7 +89,8 @@ void Affichage::JouerSon(engine::Son son) {
 }
 
 void Affichage::AfficherBanniereNiveau(int niveau) {
-    banniere_.Afficher(tabLangue_.Texte(lang::TxtNiveau, etat_.Langue) + " " + std::to_string(niveau));
+    banniere_.Afficher(tabLangue_.Texte(lang::TxtNiveau, etat_.Langue) + " " +
+                       std::to_string(niveau));
 }
 
 void Affichage::ConstruireImagesMenu() {

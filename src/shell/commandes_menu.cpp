@@ -42,7 +42,7 @@ void CommandesMenu::OuvrirAdresse(const std::string& adresse) {
 }
 
 void CommandesMenu::LienMenuQuitterClick() {
-    jeu_.DemanderFermeture();
+    DemanderFermeture();
 }
 
 void CommandesMenu::SpbDebugTraceClick() {
@@ -96,6 +96,10 @@ void CommandesMenu::RecordNomme() {
                             ? std::string()
                             : jeu_.etat().RecordNom,
                         jeu_.etat().Perdu != 0);
+}
+
+void CommandesMenu::SpbDebugTricheClick() {
+    jeu_.regles().setTriche(debug::LegendeTricheSuivante(jeu_.regles().triche()));
 }
 
 void CommandesMenu::LienMenuPanicClick() {

@@ -5,6 +5,7 @@
 // the pause and the menu, the panic, the web and mail addresses, the
 // languages, quitting.
 
+#include <functional>
 #include <string>
 
 #include "shell/commandes.h"
@@ -40,14 +41,24 @@ public:
     void TrayClicGauche();
     void TrayClicDroit();
     void LienMenuPanicEnleverClick() { TrayClicGauche(); }
-    // The debug trace's button: the state and the timers in a message.
+    // The debug buttons: the next cheat caption; the state and the timers
+    // in a message.
+    void SpbDebugTricheClick();
     void SpbDebugTraceClick();
+
+    // Asked when the program must close (the close button, the tray menu, ...).
+    void setDemandeFermeture(std::function<void()> f) { demandeFermeture_ = std::move(f); }
+    // Closes the program by its normal path (the close request above).
+    void DemanderFermeture() {
+        if (demandeFermeture_) demandeFermeture_();
+    }
 
 private:
     // Opens a web address or a mail request on the desktop; says so when it cannot.
     void OuvrirAdresse(const std::string& adresse);
 
     Jeu& jeu_;
+    std::function<void()> demandeFermeture_;
 };
 
 }  // namespace shell

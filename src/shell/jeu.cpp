@@ -56,7 +56,7 @@ void Jeu::FormCreate(const std::string& premierArgument) {
         m.DebuterPartie(1, 0);
         m.PreparerNiveau();
     });
-    const bool restaure = RestaurerSauvegarde();
+    const bool restaure = sauvegarde_.Restaurer();
     if (etat_.NePasSauvegarder) {
         // The stored game was damaged and the program is stopping: nothing
         // more of the set-up runs.
@@ -83,7 +83,7 @@ void Jeu::FormDestroy() {
         affichage_.Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.
     if (panneauRecord_.Visible()) panneauRecord_.PrendreRecord();
-    if (!etat_.NePasSauvegarder) EcrireSauvegarde();
+    if (!etat_.NePasSauvegarder) sauvegarde_.Ecrire();
     bureau_.trayDelete();
 }
 
@@ -91,10 +91,6 @@ void Jeu::TmrChronoTimer() {
     if (!etat_.Pause && !etat_.Perdu && !affichage_.FenetreActive()) PauseActivation(true);
     Etape([](engine::Moteur& m) { m.AvancerChrono(); });
     if (!affichage_.FenetreActive() && !affichage_.FenetreVisible()) panic_.ClignoterIcone();
-}
-
-void Jeu::SpbDebugTricheClick() {
-    legendeTriche_ = debug::LegendeTricheSuivante(legendeTriche_);
 }
 
 }  // namespace shell

@@ -39,6 +39,7 @@
 #include "shell/pause.h"
 #include "shell/porte.h"
 #include "shell/reglages.h"
+#include "shell/sauvegarde.h"
 #include "shell/son.h"
 #include "shell/souris.h"
 #include "shell/vue.h"
@@ -55,16 +56,11 @@ public:
     ~Jeu() override;
 
     void setVue(Vue* vue) { affichage_.setVue(vue); }
-    void setStockage(store::Stockage* s) { stockage_ = s ? s : &stockageNeutre_; }
+    // The saved game and where it is stored.
+    Sauvegarde& sauvegarde() { return sauvegarde_; }
     // The game's side of its recording.
     Porte& porte() { return porte_; }
     const Porte& porte() const { return porte_; }
-    // Asked when the program must close (the close button, the tray menu, ...).
-    void setDemandeFermeture(std::function<void()> f) { demandeFermeture_ = std::move(f); }
-    // Closes the program by its normal path (the close request above).
-    void DemanderFermeture() {
-        if (demandeFermeture_) demandeFermeture_();
-    }
     // Start-up and shut-down. Demarrer is the program's start, the same for
     // every way of running it: the game is built while its window is hidden,
     // `montrer` shows the window, and the game paints it a first time.
@@ -109,9 +105,9 @@ public:
     PanneauRecord& panneauRecord() { return panneauRecord_; }
     const PanneauRecord& panneauRecord() const { return panneauRecord_; }
 
-    // Debug tools.
-    void SpbDebugTricheClick();
-    const std::string& LegendeTriche() const { return legendeTriche_; }
+    // The rules bound to this game.
+    options::Regles& regles() { return regles_; }
+    const options::Regles& regles() const { return regles_; }
 
     // The operation table the parts call, for the game's own code.
     void PauseActivation(bool avecMenu) { affichage_.PauseActivation(avecMenu); }
@@ -149,10 +145,6 @@ public:
 private:
     // The one-second clock: the automatic pause, the time, the tray's blink.
     void TmrChronoTimer();
-    // The saved game into the state, drawn; false when none is stored (sauvegarde.cpp).
-    bool RestaurerSauvegarde();
-    void EcrireSauvegarde();  // sauvegarde.cpp
-    void ErreurBdr();
 
     engine::Partie partie_;
     engine::EtatJeu& etat_ = partie_.etat;
@@ -160,14 +152,11 @@ private:
     platform::DesktopServices& bureau_;
     engine::Minuteries tmr_;
     lang::TabLangue tabLangue_;
-    std::string legendeTriche_ = "0";
-    options::Regles regles_{partie_, legendeTriche_};
-    store::Stockage stockageNeutre_;
-    store::Stockage* stockage_ = &stockageNeutre_;
-    std::function<void()> demandeFermeture_;
+    options::Regles regles_{partie_};
 
     // The parts, each after what it refers to.
     Porte porte_{etat_, tmr_};
+    Sauvegarde sauvegarde_{*this};
     CommandesMenu commandes_{*this};
     Affichage affichage_{etat_, tmr_,   scheduler_,     bureau_, tabLangue_,
                          menu_, pause_, panneauRecord_, porte_};

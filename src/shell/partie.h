@@ -25,7 +25,7 @@ public:
           bureau_(bureau, enregistreur_),
           stockage_(bureau_.settingsStore()),
           jeu_(scheduler, hasard, bureau_) {
-        jeu_.setStockage(&stockage_);
+        jeu_.sauvegarde().setStockage(&stockage_);
         jeu_.porte().setEnregistreur(&enregistreur_);
     }
     Partie(const Partie&) = delete;

@@ -35,7 +35,7 @@ void Jeu::Cliquer(replay::Controle c) {
         case replay::Controle::RecordEnvoyer:
             return panneauRecord_.LienRecordEnvoyerClick();
         case replay::Controle::DebugTriche:
-            return SpbDebugTricheClick();
+            return commandes_.SpbDebugTricheClick();
         case replay::Controle::DebugTrace:
             return commandes_.SpbDebugTraceClick();
         case replay::Controle::Reglages:
@@ -143,7 +143,7 @@ Rejeu::Rejeu(replay::Fichier f, const Fabrique& fabrique)
                        : std::make_shared<Partie>(scheduler_, hasard_, bureau_);
     partie_->enregistreur().setActif(false);
     Jeu& j = partie_->jeu();
-    j.setDemandeFermeture([] {});  // the end is the recording's, not the game's
+    j.commandes().setDemandeFermeture([] {});  // the end is the recording's, not the game's
     bureau_.setOnShown([&j] { j.affichage().FormPaint(); });
     source_ = std::make_unique<SourceRejeu>(f_, j, bureau_, loop_, erreur_);
     loop_.setInput(source_.get());

@@ -4,15 +4,20 @@
 
 #include "engine/puits.h"
 #include "shell/jeu.h"
+#include "shell/sauvegarde.h"
 #include "store/sauvegarde.h"
 
 namespace shell {
 
-void Jeu::EcrireSauvegarde() {
+void Sauvegarde::Ecrire() {
+    const engine::EtatJeu& etat_ = jeu_.etat();
     stockage_->Ecrire(etat_.NomSauvegarde, store::ChaineSauvegarde(etat_));
 }
 
-bool Jeu::RestaurerSauvegarde() {
+bool Sauvegarde::Restaurer() {
+    engine::EtatJeu& etat_ = jeu_.etat();
+    Affichage& affichage_ = jeu_.affichage();
+    platform::DesktopServices& bureau_ = jeu_.bureau();
     if (const auto dossier = stockage_->DossierNonInscriptible())
         bureau_.messageBox(store::TextePasDeSauvegarde(etat_.Langue, *dossier));
     const std::string texte = stockage_->Lire(etat_.NomSauvegarde);
@@ -29,7 +34,7 @@ bool Jeu::RestaurerSauvegarde() {
     if (engine::EntreeBouchee(etat_)) {
         etat_.Perdu = 1;
         affichage_.AffMessage();
-        tmr_.TmrYoupiMdr.start();
+        jeu_.minuteries().TmrYoupiMdr.start();
     }
 
     // Language, sound and record may have changed.
@@ -40,13 +45,12 @@ bool Jeu::RestaurerSauvegarde() {
     return true;
 }
 
-// The settings-store error path: the message in the current language, the
-// saved game erased, nothing written at exit, the program stopped.
-void Jeu::ErreurBdr() {
-    bureau_.messageBox(Txt(lang::TxtErreurBdr));
+void Sauvegarde::ErreurBdr() {
+    engine::EtatJeu& etat_ = jeu_.etat();
+    jeu_.bureau().messageBox(jeu_.Txt(lang::TxtErreurBdr));
     stockage_->Ecrire(etat_.NomSauvegarde, "");
     etat_.NePasSauvegarder = 1;
-    DemanderFermeture();
+    jeu_.commandes().DemanderFermeture();
 }
 
 }  // namespace shell

@@ -150,7 +150,7 @@ private:
         while (cible <= engine::NbOptions && optionsVues.count(cible)) ++cible;
         if (cible > engine::NbOptions)
             cible = 1 + static_cast<int>(optionsVues.size() + ticks / 1000) % engine::NbOptions;
-        const int legende = std::atoi(jeu.LegendeTriche().c_str());
+        const int legende = std::atoi(jeu.regles().triche().c_str());
         if (legende == cible || e.OptionEnCours != 0) return;
         const int clics = (cible - legende + 16) % 16;
         for (int i = 0; i < clics; ++i) aFaire_.push_back("click SpbDebugTriche");

@@ -167,7 +167,7 @@ TEST_F(Souris, AClickIsAPressAndAReleaseOnTheSameButton) {
     Appuyer(456, 230);  // close, pressed
     EXPECT_EQ(b.e().EtatIconQuit, 3);
     bool ferme = false;
-    b.jeu.setDemandeFermeture([&] { ferme = true; });
+    b.jeu.commandes().setDemandeFermeture([&] { ferme = true; });
     Relacher(300, 300);  // released away from it: no click
     EXPECT_FALSE(ferme);
     EXPECT_EQ(b.e().EtatIconQuit, 1);

@@ -41,7 +41,7 @@ struct Programme {
         // The game's store is the desktop's: wired once the desktop has it.
         partie = std::make_unique<shell::Partie>(scheduler, hasard, bureau);
         jeu = &partie->jeu();
-        jeu->setDemandeFermeture([this] { fermeture = true; });
+        jeu->commandes().setDemandeFermeture([this] { fermeture = true; });
         shell::DemarrerSansFenetre(*jeu, bureau, d.argument);
     }
 
