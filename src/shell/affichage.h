@@ -1,24 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What shows the game: the view it draws through, the level banner, the
-// sounds and the menu's pictures, and what the rules' steps did turned into
-// drawing, sound and dialogs. The game's parts ask for these through the
-// operation table.
+// menu's pictures and its animation, the face's animations, the sounds, and
+// what the rules' steps did turned into drawing, sound and dialogs. The game's parts ask for these
+// through the operation table.
 
 #include "engine/deroulement.h"
 #include "engine/etat.h"
 #include "engine/minuteries.h"
 #include "lang/langue.h"
 #include "platform/core/desktop.h"
+#include "platform/core/random.h"
 #include "platform/core/scheduler.h"
+#include "shell/animations.h"
 #include "shell/banniere.h"
+#include "shell/menu.h"
 #include "shell/operations.h"
 #include "shell/son.h"
 #include "shell/vue.h"
 
 namespace shell {
 
-class Menu;
 class Pause;
 class PanneauRecord;
 class Porte;
@@ -26,17 +28,19 @@ class Porte;
 class Affichage final : public Operations {
 public:
     Affichage(engine::EtatJeu& etat, engine::Minuteries& tmr, platform::Scheduler& scheduler,
-              platform::DesktopServices& bureau, const lang::TabLangue& tabLangue, Menu& menu,
-              Pause& pause, PanneauRecord& panneauRecord, Porte& porte)
+              platform::Random& hasard, platform::DesktopServices& bureau,
+              const lang::TabLangue& tabLangue, Pause& pause, PanneauRecord& panneauRecord,
+              Porte& porte)
         : etat_(etat),
           tmr_(tmr),
           scheduler_(scheduler),
           bureau_(bureau),
           tabLangue_(tabLangue),
-          menu_(menu),
           pause_(pause),
           panneauRecord_(panneauRecord),
-          porte_(porte) {}
+          porte_(porte),
+          menu_(etat, vue_, *this),
+          animations_(etat, tmr, hasard, vue_, *this, panneauRecord) {}
     Affichage(const Affichage&) = delete;
     Affichage& operator=(const Affichage&) = delete;
 
@@ -70,6 +74,8 @@ public:
     bool FenetreVisible() const override { return bureau_.windowVisible(); }
     bool FenetreActive() const override { return bureau_.windowActive(); }
 
+    Menu& menu() { return menu_; }
+    Animations& animations() { return animations_; }
     Banniere& banniere() { return banniere_; }
     const Banniere& banniere() const { return banniere_; }
     const JoueurSons& sons() const { return sons_; }
@@ -80,7 +86,6 @@ private:
     platform::Scheduler& scheduler_;
     platform::DesktopServices& bureau_;
     const lang::TabLangue& tabLangue_;
-    Menu& menu_;
     Pause& pause_;
     PanneauRecord& panneauRecord_;
     Porte& porte_;
@@ -88,6 +93,8 @@ private:
     Vue* vue_ = &vueNeutre_;
     Banniere banniere_{vue_};
     JoueurSons sons_;
+    Menu menu_;
+    Animations animations_;
 };
 
 }  // namespace shell

@@ -132,7 +132,7 @@ void Dialogues::AideClick() {
 int Jeu::OptionSous(int x, int y) const {
     for (int k = 1; k <= engine::NbOptions; ++k)
         if (PlaceOption(k).Contient(x, y))
-            return etat_.TabOptions[static_cast<std::size_t>(k)] == 1 ? k : 0;
+            return partie_.etat.TabOptions[static_cast<std::size_t>(k)] == 1 ? k : 0;
     return 0;
 }
 

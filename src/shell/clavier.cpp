@@ -39,7 +39,7 @@ bool EstToucheTexte(int touche) {
 }  // namespace
 
 void Jeu::FormKeyDown(int touche, Modificateurs mod) {
-    engine::EtatJeu& e = etat_;
+    engine::EtatJeu& e = partie_.etat;
     const std::optional<Action> action = reglages().ActionDeTouche(touche);
     // Enter (the keypad's too) confirms the record panel as its OK link does;
     // the name box keeps its text keys; the panic key reaches the game.
@@ -59,6 +59,11 @@ void Jeu::FormKeyDown(int touche, Modificateurs mod) {
         dialogues_.AideClick();
         return;
     }
+    Agir(action);
+}
+
+void Jeu::Agir(std::optional<Action> action) {
+    engine::EtatJeu& e = partie_.etat;
     if (action) {
         switch (*action) {
             case Action::Panic:

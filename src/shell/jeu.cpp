@@ -11,14 +11,14 @@ namespace shell {
 Jeu::Jeu(platform::Scheduler& scheduler, const platform::Random& hasard,
          platform::DesktopServices& bureau)
     : partie_(hasard), scheduler_(scheduler), bureau_(bureau), tmr_(scheduler, partie_.tmr) {
-    tmr_.TmrAnim.setHandler([this] { animations_.TmrAnimTimer(); });
+    tmr_.TmrAnim.setHandler([this] { affichage_.animations().TmrAnimTimer(); });
     tmr_.TmrJeu.setHandler([this] { Etape([](engine::Moteur& m) { m.TmrJeuTimer(); }); });
     tmr_.TmrEffacement.setHandler(
         [this] { Etape([](engine::Moteur& m) { m.TmrEffacementTimer(); }); });
     tmr_.TmrDescente.setHandler([this] { Etape([](engine::Moteur& m) { m.TmrDescenteTimer(); }); });
-    tmr_.TmrMenuClgt.setHandler([this] { menu_.Clignoter(); });
+    tmr_.TmrMenuClgt.setHandler([this] { affichage_.menu().Clignoter(); });
     tmr_.TmrChrono.setHandler([this] { TmrChronoTimer(); });
-    tmr_.TmrYoupiMdr.setHandler([this] { animations_.TmrYoupiMdrTimer(); });
+    tmr_.TmrYoupiMdr.setHandler([this] { affichage_.animations().TmrYoupiMdrTimer(); });
     tmr_.TmrAttente.setHandler([this] { Etape([](engine::Moteur& m) { m.TmrAttenteTimer(); }); });
     souris_.setNoter([this](EvenementSouris ev, BoutonSouris b, int x, int y) {
         replay::Entree e;
@@ -38,18 +38,18 @@ void Jeu::FormCreate(const std::string& premierArgument) {
         r->Demarrer(premierArgument, bureau_.systemLanguageId(),
                     bureau_.mailClientWithoutLineBreaks());
     tabLangue_.InitialiserLangue(bureau_.mailClientWithoutLineBreaks());
-    etat_.NbCouleurs = 3;
-    etat_.LgAlignement = 4;
-    etat_.Son = 1;
-    etat_.RecordNom.clear();
-    etat_.RecordScore = etat_.RecordNiveau = etat_.RecordChrono = 0;
-    etat_.Langue = lang::LangueFrancais;
-    etat_.Langue = lang::LangueDepuisIdentifiant(bureau_.systemLanguageId());
-    etat_.NomSauvegarde = "Sauvegarde";
-    if (!premierArgument.empty()) etat_.NomSauvegarde += " " + premierArgument;
+    partie_.etat.NbCouleurs = 3;
+    partie_.etat.LgAlignement = 4;
+    partie_.etat.Son = 1;
+    partie_.etat.RecordNom.clear();
+    partie_.etat.RecordScore = partie_.etat.RecordNiveau = partie_.etat.RecordChrono = 0;
+    partie_.etat.Langue = lang::LangueFrancais;
+    partie_.etat.Langue = lang::LangueDepuisIdentifiant(bureau_.systemLanguageId());
+    partie_.etat.NomSauvegarde = "Sauvegarde";
+    if (!premierArgument.empty()) partie_.etat.NomSauvegarde += " " + premierArgument;
     dialogues_.Charger();
     affichage_.ConstruireImagesMenu();
-    etat_.InitEnCours = 0;
+    partie_.etat.InitEnCours = 0;
     // An empty well at level 1, then the saved game comes back as a step of
     // its own; the game goes on from it, or a new level is filled.
     Etape([](engine::Moteur& m) {
@@ -57,10 +57,10 @@ void Jeu::FormCreate(const std::string& premierArgument) {
         m.PreparerNiveau();
     });
     const bool restaure = sauvegarde_.Restaurer();
-    if (etat_.NePasSauvegarder) {
+    if (partie_.etat.NePasSauvegarder) {
         // The stored game was damaged and the program is stopping: nothing
         // more of the set-up runs.
-        etat_.InitEnCours = 0;
+        partie_.etat.InitEnCours = 0;
         return;
     }
     if (restaure)
@@ -83,12 +83,13 @@ void Jeu::FormDestroy() {
         affichage_.Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.
     if (panneauRecord_.Visible()) panneauRecord_.PrendreRecord();
-    if (!etat_.NePasSauvegarder) sauvegarde_.Ecrire();
+    if (!partie_.etat.NePasSauvegarder) sauvegarde_.Ecrire();
     bureau_.trayDelete();
 }
 
 void Jeu::TmrChronoTimer() {
-    if (!etat_.Pause && !etat_.Perdu && !affichage_.FenetreActive()) PauseActivation(true);
+    if (!partie_.etat.Pause && !partie_.etat.Perdu && !affichage_.FenetreActive())
+        PauseActivation(true);
     Etape([](engine::Moteur& m) { m.AvancerChrono(); });
     if (!affichage_.FenetreActive() && !affichage_.FenetreVisible()) panic_.ClignoterIcone();
 }

@@ -72,7 +72,13 @@ public:
     const Affichage& affichage() const { return affichage_; }
 
     // Input.
+    // A key press: what the keyboard alone decides (the record panel's name
+    // box, modifiers, F1), then the key's action.
     void FormKeyDown(int touche, Modificateurs mod);
+    // What an action does, the one switch for the keys and the pads (whose
+    // buttons go in as keys, recorded so); none: a key with no action, which
+    // starts a level from its banner or resumes a pause.
+    void Agir(std::optional<Action> action);
     // A key press as the window gets it: the window's handler first, then the
     // control with the focus (the record panel's name box), which also takes
     // the typed text (Windows-1252).
@@ -125,8 +131,8 @@ public:
     }
 
     // State, for the view, the store, the driver and the tests.
-    engine::EtatJeu& etat() { return etat_; }
-    const engine::EtatJeu& etat() const override { return etat_; }
+    engine::EtatJeu& etat() { return partie_.etat; }
+    const engine::EtatJeu& etat() const override { return partie_.etat; }
     engine::Partie& partie() { return partie_; }
     const engine::Partie& partie() const { return partie_; }
     engine::Minuteries& minuteries() { return tmr_; }
@@ -134,7 +140,9 @@ public:
     engine::Moteur& moteur() { return regles_.moteur(); }
     options::Options& options() { return regles_.options(); }
     const lang::TabLangue& langue() const override { return tabLangue_; }
-    const std::string& Txt(lang::Entree e) const { return tabLangue_.Texte(e, etat_.Langue); }
+    const std::string& Txt(lang::Entree e) const {
+        return tabLangue_.Texte(e, partie_.etat.Langue);
+    }
     platform::Scheduler& scheduler() { return scheduler_; }
     platform::DesktopServices& bureau() { return bureau_; }
     platform::Random& hasard() { return partie_.hasard; }
@@ -147,7 +155,6 @@ private:
     void TmrChronoTimer();
 
     engine::Partie partie_;
-    engine::EtatJeu& etat_ = partie_.etat;
     platform::Scheduler& scheduler_;
     platform::DesktopServices& bureau_;
     engine::Minuteries tmr_;
@@ -155,22 +162,20 @@ private:
     options::Regles regles_{partie_};
 
     // The parts, each after what it refers to.
-    Porte porte_{etat_, tmr_};
+    Porte porte_{partie_.etat, tmr_};
     Sauvegarde sauvegarde_{*this};
     CommandesMenu commandes_{*this};
-    Affichage affichage_{etat_, tmr_,   scheduler_,     bureau_, tabLangue_,
-                         menu_, pause_, panneauRecord_, porte_};
-    PanneauRecord panneauRecord_{etat_, tabLangue_, affichage_.vue(), affichage_, commandes_};
-    Menu menu_{etat_, affichage_.vue(), affichage_};
-    RouteurSouris souris_{etat_,      affichage_.vue(),      bureau_,       affichage_,
-                          commandes_, affichage_.banniere(), panneauRecord_};
-    Animations animations_{etat_,      tmr_,          partie_.hasard, affichage_.vue(),
-                           affichage_, panneauRecord_};
-    Pause pause_{etat_, tmr_, menu_, affichage_.banniere(), souris_, affichage_};
-    Panic panic_{etat_, tmr_, partie_.hasard, bureau_, affichage_};
-    Dialogues dialogues_{etat_,      tabLangue_, bureau_, affichage_.vue(),
-                         affichage_, manettes_,  porte_};
-    Manettes manettes_{scheduler_,     bureau_, etat_, dialogues_.reglages(),
+    Affichage affichage_{partie_.etat, tmr_,   scheduler_,     partie_.hasard, bureau_,
+                         tabLangue_,   pause_, panneauRecord_, porte_};
+    PanneauRecord panneauRecord_{partie_.etat, tabLangue_, affichage_.vue(), affichage_,
+                                 commandes_};
+    RouteurSouris souris_{partie_.etat, affichage_.vue(),      bureau_,       affichage_,
+                          commandes_,   affichage_.banniere(), panneauRecord_};
+    Pause pause_{partie_.etat, tmr_, affichage_.menu(), affichage_.banniere(), souris_, affichage_};
+    Panic panic_{partie_.etat, tmr_, partie_.hasard, bureau_, affichage_};
+    Dialogues dialogues_{partie_.etat, tabLangue_, bureau_, affichage_.vue(),
+                         affichage_,   manettes_,  porte_};
+    Manettes manettes_{scheduler_,     bureau_, partie_.etat, dialogues_.reglages(),
                        panneauRecord_, souris_, *this};
 };
 
