@@ -151,7 +151,7 @@ bool StockageEnregistre::write(const std::string& key, const std::string& name,
     return store_.write(key, name, value);
 }
 
-void BureauEnregistre::NoterReponse(platform::ModalResult r) {
+void DialoguesEnregistres::NoterReponse(platform::ModalResult r) {
     Entree e;
     e.sorte = Entree::Sorte::Reponse;
     // A window closed without a result (the help, the settings) is closed by any.
@@ -160,30 +160,30 @@ void BureauEnregistre::NoterReponse(platform::ModalResult r) {
     enreg_.Noter(std::move(e));
 }
 
-platform::ModalResult BureauEnregistre::messageBox(const std::string& text) {
-    const auto r = bureau_.messageBox(text);
+platform::ModalResult DialoguesEnregistres::messageBox(const std::string& text) {
+    const auto r = dialogues_.messageBox(text);
     NoterReponse(r);
     return r;
 }
 
-platform::ModalResult BureauEnregistre::choice(const platform::ChoiceDialog& dialog) {
-    const auto r = bureau_.choice(dialog);
+platform::ModalResult DialoguesEnregistres::choice(const platform::ChoiceDialog& dialog) {
+    const auto r = dialogues_.choice(dialog);
     NoterReponse(r);
     return r;
 }
 
-void BureauEnregistre::showHelp(const platform::HelpPage& page) {
-    bureau_.showHelp(page);
+void DialoguesEnregistres::showHelp(const platform::HelpPage& page) {
+    dialogues_.showHelp(page);
     NoterReponse(platform::ModalResult::None);
 }
 
-void BureauEnregistre::showSettings(const platform::SettingsDialog& dialog) {
-    bureau_.showSettings(dialog);
+void DialoguesEnregistres::showSettings(const platform::SettingsDialog& dialog) {
+    dialogues_.showSettings(dialog);
     NoterReponse(platform::ModalResult::None);
 }
 
-void BureauEnregistre::showGames(const platform::GamesDialog& dialog) {
-    bureau_.showGames(dialog);
+void DialoguesEnregistres::showGames(const platform::GamesDialog& dialog) {
+    dialogues_.showGames(dialog);
     NoterReponse(platform::ModalResult::None);
 }
 

@@ -95,56 +95,65 @@ private:
     Enregistreur& enreg_;
 };
 
-// The desktop with its dialogs' answers noted; everything else passes through.
-class BureauEnregistre : public platform::DesktopServices {
+// The dialogs with their answers noted, for the replay to give them back.
+class DialoguesEnregistres final : public platform::DialogServices {
 public:
-    BureauEnregistre(platform::DesktopServices& bureau, Enregistreur& enreg)
-        : bureau_(bureau), enreg_(enreg), store_(bureau.settingsStore(), enreg) {}
+    DialoguesEnregistres(platform::DialogServices& dialogues, Enregistreur& enreg)
+        : dialogues_(dialogues), enreg_(enreg) {}
 
-    bool windowVisible() const override { return bureau_.windowVisible(); }
-    bool windowActive() const override { return bureau_.windowActive(); }
-    void showWindow(bool shown) override { bureau_.showWindow(shown); }
-    void showTaskbarButton(bool shown) override { bureau_.showTaskbarButton(shown); }
-    void bringToFront() override { bureau_.bringToFront(); }
-    void moveWindowBy(int dx, int dy) override { bureau_.moveWindowBy(dx, dy); }
-    void minimiseWindow() override { bureau_.minimiseWindow(); }
-    void setHandCursor(bool hand) override { bureau_.setHandCursor(hand); }
-    bool openUrl(const std::string& url) override { return bureau_.openUrl(url); }
-    bool trayAvailable() const override { return bureau_.trayAvailable(); }
-    void trayAdd(const std::string& tip, int picture) override { bureau_.trayAdd(tip, picture); }
-    void trayModify(int picture) override { bureau_.trayModify(picture); }
-    void trayDelete() override { bureau_.trayDelete(); }
-    void trayPopup() override { bureau_.trayPopup(); }
-    void setTrayMenu(const std::string& restore, const std::string& settings,
-                     const std::string& games, const std::string& quit) override {
-        bureau_.setTrayMenu(restore, settings, games, quit);
-    }
-    void setLanguage(const std::string& code) override { bureau_.setLanguage(code); }
+    void setLanguage(const std::string& code) override { dialogues_.setLanguage(code); }
     platform::ModalResult messageBox(const std::string& text) override;
     platform::ModalResult choice(const platform::ChoiceDialog& dialog) override;
     void showHelp(const platform::HelpPage& page) override;
     void showSettings(const platform::SettingsDialog& dialog) override;
     void showGames(const platform::GamesDialog& dialog) override;
-    void setWindowSize(int factor) override { bureau_.setWindowSize(factor); }
-    int windowFactor() const override { return bureau_.windowFactor(); }
-    bool windowSizeFits(int factor) const override { return bureau_.windowSizeFits(factor); }
-    void playSound(int code) override { bureau_.playSound(code); }
-    platform::SettingsStore& settingsStore() override { return store_; }
-    std::uint16_t systemLanguageId() const override { return bureau_.systemLanguageId(); }
-    bool mailClientWithoutLineBreaks() const override {
-        return bureau_.mailClientWithoutLineBreaks();
-    }
-    platform::Gamepads* gamepads() override { return bureau_.gamepads(); }
-    KeyRepeat keyRepeat() const override { return bureau_.keyRepeat(); }
-    bool modalOpen() const override { return bureau_.modalOpen(); }
-    bool closeDialog(platform::ModalResult r) override { return bureau_.closeDialog(r); }
+    bool modalOpen() const override { return dialogues_.modalOpen(); }
+    bool closeDialog(platform::ModalResult r) override { return dialogues_.closeDialog(r); }
 
 private:
     void NoterReponse(platform::ModalResult r);
 
-    platform::DesktopServices& bureau_;
+    platform::DialogServices& dialogues_;
     Enregistreur& enreg_;
+};
+
+// The system with the settings store's first reads noted.
+class SystemeEnregistre final : public platform::SystemServices {
+public:
+    SystemeEnregistre(platform::SystemServices& systeme, Enregistreur& enreg)
+        : systeme_(systeme), store_(systeme.settingsStore(), enreg) {}
+
+    bool openUrl(const std::string& url) override { return systeme_.openUrl(url); }
+    platform::SettingsStore& settingsStore() override { return store_; }
+    std::uint16_t systemLanguageId() const override { return systeme_.systemLanguageId(); }
+    bool mailClientWithoutLineBreaks() const override {
+        return systeme_.mailClientWithoutLineBreaks();
+    }
+    platform::Gamepads* gamepads() override { return systeme_.gamepads(); }
+    KeyRepeat keyRepeat() const override { return systeme_.keyRepeat(); }
+
+private:
+    platform::SystemServices& systeme_;
     StockageEnregistre store_;
+};
+
+// The desktop as the game gets it when it is recorded: the dialogs and the
+// system noted, the window, the tray and the sound as they are.
+class BureauEnregistre {
+public:
+    BureauEnregistre(platform::DesktopServices& bureau, Enregistreur& enreg)
+        : dialogues_(bureau, enreg),
+          systeme_(bureau, enreg),
+          bureau_(bureau, bureau, dialogues_, bureau, systeme_) {}
+    BureauEnregistre(const BureauEnregistre&) = delete;
+    BureauEnregistre& operator=(const BureauEnregistre&) = delete;
+
+    platform::DesktopServices& bureau() { return bureau_; }
+
+private:
+    DialoguesEnregistres dialogues_;
+    SystemeEnregistre systeme_;
+    platform::DesktopFromParts bureau_;
 };
 
 }  // namespace replay

@@ -23,8 +23,8 @@ public:
            platform::DesktopServices& bureau)
         : enregistreur_(scheduler, hasard),
           bureau_(bureau, enregistreur_),
-          stockage_(bureau_.settingsStore()),
-          jeu_(scheduler, hasard, bureau_) {
+          stockage_(bureau_.bureau().settingsStore()),
+          jeu_(scheduler, hasard, bureau_.bureau()) {
         jeu_.sauvegarde().setStockage(&stockage_);
         jeu_.porte().setEnregistreur(&enregistreur_);
     }

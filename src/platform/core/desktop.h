@@ -133,11 +133,15 @@ struct GamesDialog {
     std::function<std::string(const std::string& file)> watchGame;
 };
 
-class DesktopServices {
-public:
-    virtual ~DesktopServices() = default;
+// The desktop's services, five small ones: the window, the tray, the
+// dialogs, the sound, the system. The game gets them together as one
+// DesktopServices; a desktop may be put together from parts that come from
+// different places (DesktopFromParts), so that the recorder wraps only what a
+// replay must give back (the dialogs' answers, the system's facts and store).
 
-    // The main window.
+// The main window.
+class WindowServices {
+public:
     virtual bool windowVisible() const = 0;
     virtual bool windowActive() const = 0;
     virtual void showWindow(bool shown) = 0;
@@ -149,11 +153,21 @@ public:
     virtual void minimiseWindow() = 0;
     // The pointer over the window: the pointing hand of links, or the default arrow.
     virtual void setHandCursor(bool hand) = 0;
+    // The window's size: 0 follows the desktop's scale, 1 to 3 draw the face
+    // at that whole factor. The window keeps its centre.
+    virtual void setWindowSize(int factor) = 0;
+    // The whole factor the face is drawn at now.
+    virtual int windowFactor() const = 0;
+    // Whether the face at this fixed factor fits the screen's available area.
+    virtual bool windowSizeFits(int factor) const = 0;
 
-    // Shell: web addresses and mail requests. False when no program of the
-    // desktop took the address (no web browser or mail client set up).
-    virtual bool openUrl(const std::string& url) = 0;
+protected:
+    ~WindowServices() = default;
+};
 
+// The notification area's icon and its menu.
+class TrayServices {
+public:
     // Whether the desktop shows notification-area icons at all.
     virtual bool trayAvailable() const = 0;
     // Notification-area icon: picture 1 (the face) or 2 (the dark well).
@@ -165,40 +179,54 @@ public:
     virtual void setTrayMenu(const std::string& restore, const std::string& settings,
                              const std::string& games, const std::string& quit) = 0;
 
+protected:
+    ~TrayServices() = default;
+};
+
+// Modal dialogs and windows; they dispatch events while open.
+class DialogServices {
+public:
     // The game's language as an ISO 639-1 code ("fr", "de"...): the desktop's
     // own standard texts (dialog buttons) follow it.
     virtual void setLanguage(const std::string& code) = 0;
-
-    // Modal dialogs; they dispatch events while open.
     virtual ModalResult messageBox(const std::string& text) = 0;
     virtual ModalResult choice(const ChoiceDialog& dialog) = 0;
-    // The help window, modal like the dialogs; it returns once closed.
+    // The help, settings and games windows; each returns once closed.
     virtual void showHelp(const HelpPage& page) = 0;
-    // The settings window, modal like the dialogs; it returns once closed.
     virtual void showSettings(const SettingsDialog& dialog) = 0;
-    // The games window, modal like the dialogs; it returns once closed.
     virtual void showGames(const GamesDialog& dialog) = 0;
+    // Whether a modal dialog or window is open: the game's window takes no input then.
+    virtual bool modalOpen() const { return false; }
+    // Closes the open choice dialog as a click on its button with this result
+    // would; false when there is none.
+    virtual bool closeDialog(ModalResult /*result*/) { return false; }
 
-    // The window's size: 0 follows the desktop's scale, 1 to 3 draw the face
-    // at that whole factor. The window keeps its centre.
-    virtual void setWindowSize(int factor) = 0;
-    // The whole factor the face is drawn at now.
-    virtual int windowFactor() const = 0;
-    // Whether the face at this fixed factor fits the screen's available area.
-    virtual bool windowSizeFits(int factor) const = 0;
+protected:
+    ~DialogServices() = default;
+};
 
+// The sound output.
+class SoundServices {
+public:
     // Plays one of the game's sounds by its code; a new sound cuts the playing one.
     virtual void playSound(int code) = 0;
 
+protected:
+    ~SoundServices() = default;
+};
+
+// What the system gives: web addresses and mail, the settings store, system
+// facts, the gamepads and the key repeat.
+class SystemServices {
+public:
+    // Web addresses and mail requests. False when no program of the desktop
+    // took the address (no web browser or mail client set up).
+    virtual bool openUrl(const std::string& url) = 0;
     // The per-user settings store, where the saved game lives.
     virtual SettingsStore& settingsStore() = 0;
-
-    // System facts.
     virtual std::uint16_t systemLanguageId() const = 0;
     // Whether the mail client that cannot take encoded line breaks is installed.
     virtual bool mailClientWithoutLineBreaks() const = 0;
-
-    // Gamepads.
     // The pads the desktop reads, or nullptr where it reads none.
     virtual Gamepads* gamepads() { return nullptr; }
     // The desktop's key auto-repeat, which a held pad button follows: the wait
@@ -208,11 +236,73 @@ public:
         int interval = 33;
     };
     virtual KeyRepeat keyRepeat() const { return {}; }
-    // Whether a modal dialog or window is open: the game's window takes no input then.
-    virtual bool modalOpen() const { return false; }
-    // Closes the open choice dialog as a click on its button with this result
-    // would; false when there is none.
-    virtual bool closeDialog(ModalResult /*result*/) { return false; }
+
+protected:
+    ~SystemServices() = default;
+};
+
+class DesktopServices : public WindowServices,
+                        public TrayServices,
+                        public DialogServices,
+                        public SoundServices,
+                        public SystemServices {
+public:
+    virtual ~DesktopServices() = default;
+};
+
+// A desktop put together from five services, each from whoever gives it.
+class DesktopFromParts final : public DesktopServices {
+public:
+    DesktopFromParts(WindowServices& w, TrayServices& t, DialogServices& d, SoundServices& s,
+                     SystemServices& y)
+        : w_(w), t_(t), d_(d), s_(s), y_(y) {}
+
+    bool windowVisible() const override { return w_.windowVisible(); }
+    bool windowActive() const override { return w_.windowActive(); }
+    void showWindow(bool shown) override { w_.showWindow(shown); }
+    void showTaskbarButton(bool shown) override { w_.showTaskbarButton(shown); }
+    void bringToFront() override { w_.bringToFront(); }
+    void moveWindowBy(int dx, int dy) override { w_.moveWindowBy(dx, dy); }
+    void minimiseWindow() override { w_.minimiseWindow(); }
+    void setHandCursor(bool hand) override { w_.setHandCursor(hand); }
+    void setWindowSize(int factor) override { w_.setWindowSize(factor); }
+    int windowFactor() const override { return w_.windowFactor(); }
+    bool windowSizeFits(int factor) const override { return w_.windowSizeFits(factor); }
+
+    bool trayAvailable() const override { return t_.trayAvailable(); }
+    void trayAdd(const std::string& tip, int picture) override { t_.trayAdd(tip, picture); }
+    void trayModify(int picture) override { t_.trayModify(picture); }
+    void trayDelete() override { t_.trayDelete(); }
+    void trayPopup() override { t_.trayPopup(); }
+    void setTrayMenu(const std::string& restore, const std::string& settings,
+                     const std::string& games, const std::string& quit) override {
+        t_.setTrayMenu(restore, settings, games, quit);
+    }
+
+    void setLanguage(const std::string& code) override { d_.setLanguage(code); }
+    ModalResult messageBox(const std::string& text) override { return d_.messageBox(text); }
+    ModalResult choice(const ChoiceDialog& dialog) override { return d_.choice(dialog); }
+    void showHelp(const HelpPage& page) override { d_.showHelp(page); }
+    void showSettings(const SettingsDialog& dialog) override { d_.showSettings(dialog); }
+    void showGames(const GamesDialog& dialog) override { d_.showGames(dialog); }
+    bool modalOpen() const override { return d_.modalOpen(); }
+    bool closeDialog(ModalResult result) override { return d_.closeDialog(result); }
+
+    void playSound(int code) override { s_.playSound(code); }
+
+    bool openUrl(const std::string& url) override { return y_.openUrl(url); }
+    SettingsStore& settingsStore() override { return y_.settingsStore(); }
+    std::uint16_t systemLanguageId() const override { return y_.systemLanguageId(); }
+    bool mailClientWithoutLineBreaks() const override { return y_.mailClientWithoutLineBreaks(); }
+    Gamepads* gamepads() override { return y_.gamepads(); }
+    KeyRepeat keyRepeat() const override { return y_.keyRepeat(); }
+
+private:
+    WindowServices& w_;
+    TrayServices& t_;
+    DialogServices& d_;
+    SoundServices& s_;
+    SystemServices& y_;
 };
 
 }  // namespace platform
