@@ -120,7 +120,7 @@ public:
             if (suite_ == Suite::Continuer) suite_ = Suite::Quitter;  // end of input
             if (suite_ != Suite::RedemarrerSansEcrire) jeu_->FormDestroy();
             // The next run draws on from where this one's game left the generator.
-            hasard_ = jeu_->hasard();
+            hasard_ = jeu_->partie().hasard;
             jeu_ = nullptr;
             vue_ = nullptr;
             partie_.reset();

@@ -137,17 +137,13 @@ public:
     const engine::Partie& partie() const { return partie_; }
     engine::Minuteries& minuteries() { return tmr_; }
     const engine::Minuteries& minuteries() const override { return tmr_; }
-    engine::Moteur& moteur() { return regles_.moteur(); }
-    options::Options& options() { return regles_.options(); }
     const lang::TabLangue& langue() const override { return tabLangue_; }
     const std::string& Txt(lang::Entree e) const {
         return tabLangue_.Texte(e, partie_.etat.Langue);
     }
     platform::Scheduler& scheduler() { return scheduler_; }
     platform::DesktopServices& bureau() { return bureau_; }
-    platform::Random& hasard() { return partie_.hasard; }
 
-    const Banniere& banniere() const { return affichage_.banniere(); }
     Panic& panic() { return panic_; }
 
 private:

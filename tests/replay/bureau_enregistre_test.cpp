@@ -25,9 +25,8 @@ TEST(BureauEnregistre, NotesTheDialogsAndTheStoreAndLeavesTheWindowTrayAndSound)
     platform::VirtualLoop loop(scheduler);
     platform::Random hasard(1);
     platform::HeadlessDesktop bureau;
-    bureau.setModalWait([&](const std::function<bool()>&) {
-        bureau.answer(platform::ModalResult::Cancel);
-    });
+    bureau.setModalWait(
+        [&](const std::function<bool()>&) { bureau.answer(platform::ModalResult::Cancel); });
     (void)bureau.settingsStore().write("Jeu", "Nom", "valeur");
     replay::Enregistreur enreg(scheduler, hasard);
     enreg.Demarrer("", 1036, false);

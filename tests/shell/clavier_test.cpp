@@ -19,12 +19,12 @@ namespace vk = platform::vk;
 
 TEST(FormKeyDown, ALetterStartsTheLevelFromItsBannerAndEnterOpensTheMenuThere) {
     JeuBanc b;
-    EXPECT_TRUE(b.jeu.banniere().Visible());
-    EXPECT_EQ(b.jeu.banniere().Texte(), "Level 1");
+    EXPECT_TRUE(b.jeu.affichage().banniere().Visible());
+    EXPECT_EQ(b.jeu.affichage().banniere().Texte(), "Level 1");
     b.Touche('A');
     EXPECT_EQ(b.e().Pause, 0);
     EXPECT_EQ(b.e().NiveauCommence, 1);
-    EXPECT_FALSE(b.jeu.banniere().Visible());
+    EXPECT_FALSE(b.jeu.affichage().banniere().Visible());
     EXPECT_TRUE(b.jeu.minuteries().TmrJeu.enabled());
     EXPECT_EQ(b.e().PieceCouranteY, 0);  // the key itself moves nothing
 
@@ -32,7 +32,7 @@ TEST(FormKeyDown, ALetterStartsTheLevelFromItsBannerAndEnterOpensTheMenuThere) {
     m.Touche(vk::Enter);
     EXPECT_EQ(m.e().Pause, 1);
     EXPECT_EQ(m.e().MenuAffiche, 1);
-    EXPECT_FALSE(m.jeu.banniere().Visible());
+    EXPECT_FALSE(m.jeu.affichage().banniere().Visible());
     EXPECT_EQ(m.Evenements(), std::vector<std::string>{"sound 10"});
     m.Touche(vk::Enter);
     EXPECT_EQ(m.e().Pause, 0);

@@ -86,7 +86,7 @@ void Comparer(Partie& j, platform::SettingsStore& bdr, const engine::EtatJeu& av
     EXPECT_EQ(e.Langue, attendu.langue);
     EXPECT_EQ(e.Pause, attendu.pause);
     EXPECT_EQ(e.MenuAffiche, attendu.menu);
-    EXPECT_EQ(j.p.jeu->banniere().Visible(), attendu.banniere);
+    EXPECT_EQ(j.p.jeu->affichage().banniere().Visible(), attendu.banniere);
     EXPECT_EQ(j.p.bureau.windowVisible(), attendu.visible);
     EXPECT_EQ(j.p.bureau.trayShown(), attendu.tray);
     EXPECT_EQ(j.p.fermeture, attendu.ferme);
@@ -255,7 +255,7 @@ TEST(TrayCommandes, EveryCommandBringsTheHiddenGameBackAsItWasOrClosesItSaved) {
             EXPECT_EQ(e.PieceCouranteX, cache.PieceCouranteX);
             EXPECT_EQ(e.PieceCouranteY, cache.PieceCouranteY);
             EXPECT_EQ(e.PieceSuivanteCouleur1, cache.PieceSuivanteCouleur1);
-            EXPECT_EQ(suite.jeu->banniere().Visible(), !o.commencer);
+            EXPECT_EQ(suite.jeu->affichage().banniere().Visible(), !o.commencer);
         }
     }
 }

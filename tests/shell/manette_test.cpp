@@ -74,7 +74,7 @@ TEST(Manette, TheDefaultButtonsPlayLikeTheirKeys) {
 
 TEST(Manette, StartStartsALevelFromItsBannerThenPausesWithTheMenuAndResumes) {
     ManetteBanc b;
-    ASSERT_TRUE(b.jeu.banniere().Visible());
+    ASSERT_TRUE(b.jeu.affichage().banniere().Visible());
     b.Clic(PadButton::Start);
     EXPECT_EQ(b.e().NiveauCommence, 1);
     EXPECT_EQ(b.e().Pause, 0);
@@ -258,9 +258,9 @@ TEST(Manette, ANewGameAndARecordWithThePadAlone) {
         b.Clic(PadButton::Back);
         b.FinirAttentes();
         EXPECT_TRUE(boutons.empty());
-        EXPECT_EQ(b.jeu.banniere().Visible(), c.nouveau);
+        EXPECT_EQ(b.jeu.affichage().banniere().Visible(), c.nouveau);
         if (c.nouveau) {
-            EXPECT_EQ(b.jeu.banniere().Texte(), "Level 1");
+            EXPECT_EQ(b.jeu.affichage().banniere().Texte(), "Level 1");
         }
         EXPECT_EQ(b.e().Pause, 1);
     }
@@ -281,7 +281,7 @@ TEST(Manette, ANewGameAndARecordWithThePadAlone) {
     // Back starts the next game without asking: the last one is lost.
     b.Clic(PadButton::Back);
     b.FinirAttentes();
-    EXPECT_TRUE(b.jeu.banniere().Visible());
+    EXPECT_TRUE(b.jeu.affichage().banniere().Visible());
     EXPECT_EQ(b.e().Perdu, 0);
 }
 

@@ -22,7 +22,7 @@ TEST(NouveauJeu, BelowFiveHundredRecordPointsOnlyTheConfirmationIsAsked) {
     EXPECT_EQ(ev[0], "dialog Do you want to stop the play in progress ? [ OK Cancel ]");
     EXPECT_EQ(b.e().Niveau, 3);
     EXPECT_EQ(b.e().Score, 0);
-    EXPECT_TRUE(b.jeu.banniere().Visible());
+    EXPECT_TRUE(b.jeu.affichage().banniere().Visible());
 }
 
 TEST(NouveauJeu, TheRecordOpensStartingLevelsOneByOne) {

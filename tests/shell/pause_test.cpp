@@ -85,7 +85,7 @@ TEST(Panic, AtALevelBannerTheGameComesBackAtItsBanner) {
     EXPECT_EQ(b.e().MenuAffiche, 0);
     b.jeu.commandes().TrayClicGauche();
     EXPECT_EQ(b.e().MenuAffiche, 0);
-    EXPECT_TRUE(b.jeu.banniere().Visible());
+    EXPECT_TRUE(b.jeu.affichage().banniere().Visible());
     b.Touche('A');
     EXPECT_EQ(b.e().Pause, 0);
 }

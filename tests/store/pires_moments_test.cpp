@@ -158,11 +158,13 @@ pid_t LancerUneFermeture(const QString& dossier, unsigned graine, int tube[2]) {
     p.Jouer(1500, graine);
     p.jeu->FormKeyDown(platform::vk::Enter, {});  // paused with the menu: nothing moves any more
     p.loop.advance(1000);
-    // Nothing left for the close to change before it saves: a settle has
-    // ended, a record panel (a game lost on a record) is closed with its name.
+    // Nothing left for the close to change before it saves: a settle and an
+    // option's waits have ended, a record panel (a game lost on a record) is
+    // closed with its name.
     const engine::Minuteries& t = p.jeu->minuteries();
-    p.loop.run(p.loop.now() + 60000,
-               [&t] { return !t.TmrEffacement.enabled() && !t.TmrDescente.enabled(); });
+    p.loop.run(p.loop.now() + 60000, [&t] {
+        return !t.TmrEffacement.enabled() && !t.TmrDescente.enabled() && !t.TmrAttente.enabled();
+    });
     if (p.jeu->panneauRecord().Visible()) p.jeu->panneauRecord().LienRecordOKClick();
     const std::string ancien = bdr.read(store::CleBdr, "Sauvegarde").value_or("");
     const std::string nouveau = store::Crypter(store::ChaineSauvegarde(p.e()));

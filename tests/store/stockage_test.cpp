@@ -150,13 +150,13 @@ TEST(Sauvegarde, AGameComesBackWithEveryFieldAsItWasClosed) {
         EXPECT_EQ(e.LgAlignement, 4);
         EXPECT_EQ(e.Pause, 1);
         EXPECT_EQ(e.MenuAffiche, s.menu);
-        EXPECT_EQ(p.jeu->banniere().Visible(), s.banniere);
+        EXPECT_EQ(p.jeu->affichage().banniere().Visible(), s.banniere);
         EXPECT_EQ(e.Perdu, s.perdu);
         EXPECT_EQ(p.jeu->minuteries().TmrYoupiMdr.enabled(), s.perdu);
         EXPECT_FALSE(p.jeu->minuteries().TmrJeu.enabled());
         EXPECT_EQ(e.IntervalleJeu, 650 - 15 * (avant.Niveau / 3 - 1));
         if (s.banniere) {
-            EXPECT_EQ(p.jeu->banniere().Texte(),
+            EXPECT_EQ(p.jeu->affichage().banniere().Texte(),
                       p.jeu->Txt(lang::TxtNiveau) + " " + std::to_string(avant.Niveau / 3));
         }
     }
