@@ -211,6 +211,37 @@ TEST(Sauvegarde, ClosingDuringAnEraseSavesOnlyTheSettledBoard) {
     EXPECT_EQ(lu.Case(3, 19), 111);
 }
 
+// The rising board waits half a second before and after it rises: a close
+// meanwhile lets it end and the board settle, and saves a game that comes back.
+TEST(Sauvegarde, ClosingDuringAnOptionsWaitSavesTheBoardAfterIt) {
+    platform::MemorySettingsStore bdr;
+    Programme p(bdr);
+    EtatJeu& e = p.e();
+    banc::ViderPuits(e);
+    e.Case(1, 19) = 111;   // a lone half: up with the board, then down again
+    e.Case(8, 19) = -131;  // a smiley: up with the board, and it stays there
+    e.NbSmilies = 1;
+    e.TabOptions.fill(0);
+    e.TabOptions[engine::OptionMontee] = 1;
+    e.NbOptionsRestantes = 1;
+    e.OptionEnCours = engine::OptionMontee;
+    e.OptionClignotementDebutDuree = e.OptionClignotementFinDuree = e.OptionVeilleDuree = 0;
+    e.OptionTraitementDuree = e.OptionTraitementDureeMax = 1;
+    p.jeu->Etape([](engine::Moteur& m) { m.cycle().TerminerOption(); });
+    ASSERT_TRUE(p.jeu->minuteries().TmrAttente.enabled());
+    p.Fermer();
+    EXPECT_FALSE(p.jeu->minuteries().TmrAttente.enabled());
+
+    EtatJeu lu;
+    ASSERT_TRUE(store::LireChaineSauvegarde(
+        store::Decrypter(store::LireStringDansBdr(bdr, "Sauvegarde")), lu));
+    EXPECT_LT(lu.Case(8, 18), 0);  // the smiley, its face maybe changed
+    EXPECT_EQ(engine::Couleur(lu.Case(8, 18)), 3);
+    EXPECT_EQ(lu.Case(1, 19), 111);
+    EXPECT_EQ(lu.OptionEnCours, 0);
+    EXPECT_EQ(lu.NbOptionsRestantes, engine::NbOptions);  // a new idle wait
+}
+
 TEST(Sauvegarde, ClosingWithTheRecordPanelOpenKeepsTheNameTypedSoFar) {
     platform::MemorySettingsStore bdr;
     {
