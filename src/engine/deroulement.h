@@ -104,6 +104,10 @@ struct Partie {
         Noter(Evenement::Quoi::Case, x, y, code);
     }
     void JouerSon(Son son) { Noter(Evenement::Quoi::Son, static_cast<int>(son)); }
+    // The board at rest: no erase, no fall and no effect's wait running.
+    bool AuRepos() const {
+        return !tmr.TmrEffacement.enabled && !tmr.TmrDescente.enabled && !tmr.TmrAttente.enabled;
+    }
 };
 
 // The option cycle as the engine calls it; the options answer.

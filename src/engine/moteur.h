@@ -57,9 +57,10 @@ public:
     // One second of play on the clock.
     void AvancerChrono();
 
-    // Waits of the rules' own effects. An effect pushes its Attente, then
+    // Waits of the rules' own effects. An effect opens its Attente, then
     // waits ms milliseconds from the time of the step; the wait ends when
     // TmrAttente fires, after everything else due then.
+    Attente& CommencerAttente(Attente::Sorte sorte);
     void Attendre(int ms);
     // TmrAttente fired: the innermost wait's effect goes on.
     void TmrAttenteTimer();
@@ -86,6 +87,8 @@ private:
     void ContinuerSmilies();
     void FinInitNiveau();
     void ApresAttente(const Attente& a, std::size_t profondeur);
+    // TmrAttente set for the innermost wait's end.
+    void ArmerAttente();
     // Marks the waits a step began after `profondeur` to end with `suite`.
     bool SuiteApresAttente(std::size_t profondeur, Attente::Suite suite, bool chute = false);
     bool CommandeLibre(Sens sens) const;

@@ -19,11 +19,22 @@ void Moteur::DebuterPartie(int niveau, int points) {
     e_.Chrono = 0;
 }
 
+Attente& Moteur::CommencerAttente(Attente::Sorte sorte) {
+    Attente a;
+    a.sorte = sorte;
+    p_.attentes.push_back(a);
+    return p_.attentes.back();
+}
+
 void Moteur::Attendre(int ms) {
-    Attente& a = p_.attentes.back();
-    a.echeance = maintenant() + ms;
-    tmr_.TmrAttente = {true, ms, a.echeance};
+    p_.attentes.back().echeance = maintenant() + ms;
+    ArmerAttente();
     Afficher(Evenement::Quoi::Attente, ms);
+}
+
+void Moteur::ArmerAttente() {
+    const platform::Ms echeance = p_.attentes.back().echeance;
+    tmr_.TmrAttente = {true, static_cast<int>(echeance - maintenant()), echeance};
 }
 
 void Moteur::TmrAttenteTimer() {
@@ -61,12 +72,11 @@ void Moteur::ApresAttente(const Attente& a, std::size_t profondeur) {
     }
     // The wait this one came inside goes on: at once when its time has passed.
     if (p_.attentes.empty() || tmr_.TmrAttente.enabled) return;
-    const platform::Ms echeance = p_.attentes.back().echeance;
-    if (echeance <= maintenant()) {
+    if (p_.attentes.back().echeance <= maintenant()) {
         TmrAttenteTimer();
         return;
     }
-    tmr_.TmrAttente = {true, static_cast<int>(echeance - maintenant()), echeance};
+    ArmerAttente();
 }
 
 void Moteur::ArreterMinuteriesMoteur() {
@@ -126,11 +136,9 @@ void Moteur::PlacerSmilies() {
     if (R > 15) R = 15;
     if (8 * R < e_.NbSmilies) e_.NbSmilies = 8 * R;
     if (L > 23) e_.NbSmilies -= 2;
-    Attente a;
-    a.sorte = Attente::Sorte::Smilies;
+    Attente& a = CommencerAttente(Attente::Sorte::Smilies);
     a.pause = 50;
     a.rangs = R;
-    p_.attentes.push_back(a);
     ContinuerSmilies();
 }
 

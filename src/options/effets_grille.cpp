@@ -55,12 +55,6 @@ void Options::EnleverObstacle() {
     }
 }
 
-void Options::Commencer(engine::Attente::Sorte sorte) {
-    engine::Attente a;
-    a.sorte = sorte;
-    p_.attentes.push_back(a);
-}
-
 void Options::ContinuerAttente() {
     engine::Attente& a = p_.attentes.back();
     switch (a.sorte) {
@@ -81,8 +75,7 @@ void Options::ContinuerAttente() {
 // Fifteen passes 50 ms apart, so the colours flicker; the last pass's
 // colours stay, face 1.
 void Options::MelangerCouleursSmilies() {
-    Commencer(engine::Attente::Sorte::Melange);
-    ContinuerMelange(p_.attentes.back());
+    ContinuerMelange(moteur_.CommencerAttente(engine::Attente::Sorte::Melange));
 }
 
 void Options::ContinuerMelange(engine::Attente& a) {
@@ -101,7 +94,7 @@ void Options::ContinuerMelange(engine::Attente& a) {
 // hidden entry row, and the bottom row is rebuilt empty around the bump's two
 // walls; then half a second more.
 void Options::MonterGrille() {
-    Commencer(engine::Attente::Sorte::Montee);
+    moteur_.CommencerAttente(engine::Attente::Sorte::Montee);
     moteur_.Attendre(500);
 }
 
@@ -171,8 +164,7 @@ void Options::CouperLigne() {
 // A lone half of a random colour into every column whose top cell is free,
 // 40 ms apart, then 150 ms more. The step counts the columns looked at.
 void Options::DonnerCadeau() {
-    Commencer(engine::Attente::Sorte::Cadeau);
-    ContinuerCadeau(p_.attentes.back());
+    ContinuerCadeau(moteur_.CommencerAttente(engine::Attente::Sorte::Cadeau));
 }
 
 void Options::ContinuerCadeau(engine::Attente& a) {

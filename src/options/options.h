@@ -73,7 +73,6 @@ private:
     void CouperLigne();
     void DonnerCadeau();
     void ContinuerCadeau(engine::Attente& a);
-    void Commencer(engine::Attente::Sorte sorte);
     void Afficher(engine::Evenement::Quoi q, int a = 0) { p_.Noter(q, a); }
     void ExploserCouleur();
     void Exploser(int x, int y);

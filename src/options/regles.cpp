@@ -27,9 +27,8 @@ bool Regles::FaireProchain(platform::Ms fin) {
 }
 
 void Regles::Tasser(int limite) {
-    const engine::MinuteriesMoteur& t = partie().tmr;
     for (int n = 0; n < limite; ++n) {
-        if (!t.TmrEffacement.enabled && !t.TmrDescente.enabled && !t.TmrAttente.enabled) return;
+        if (partie().AuRepos()) return;
         // The game tick waits while a settle runs: only the settle's timers are due.
         FaireProchain(platform::kNever);
     }

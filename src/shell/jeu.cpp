@@ -79,8 +79,7 @@ void Jeu::FormDestroy() {
     porte_.Terminer(false);
     // A settle in progress, or an option's end that waits, finishes first, so
     // the saved game is a settled board.
-    while (tmr_.TmrEffacement.enabled() || tmr_.TmrDescente.enabled() || tmr_.TmrAttente.enabled())
-        affichage_.Delay(150);
+    while (!partie_.AuRepos()) affichage_.Delay(150);
     // A new record not yet confirmed is kept with the name typed so far.
     if (panneauRecord_.Visible()) panneauRecord_.PrendreRecord();
     if (!partie_.etat.NePasSauvegarder) sauvegarde_.Ecrire();

@@ -80,9 +80,7 @@ TEST(Copie, ACopyPlaysOnAsTheGameItselfMidChainAndMidWait) {
             ASSERT_EQ(une.sortie, autre.sortie) << "step " << pas;
             une.sortie.clear();
             autre.sortie.clear();
-            if (!une.tmr.TmrEffacement.enabled && !une.tmr.TmrDescente.enabled &&
-                !une.tmr.TmrAttente.enabled)
-                break;
+            if (une.AuRepos()) break;
         }
         EXPECT_GE(pas, 3);  // the wait's end or the chain's passes, and the falls
         MemeCours(une, autre);

@@ -239,10 +239,7 @@ struct Banc {
     // wait of an effect, runs any more.
     void Tasser(platform::Ms limite = 60000) {
         const platform::Ms fin = loop.now() + limite;
-        loop.run(fin, [this] {
-            return !tmr.TmrEffacement.enabled() && !tmr.TmrDescente.enabled() &&
-                   !tmr.TmrAttente.enabled();
-        });
+        loop.run(fin, [this] { return partie.AuRepos(); });
     }
 
     // Runs the virtual clock until the effect that waits is over.
