@@ -4,9 +4,11 @@
 // rules play), the seven timers, and what shows the rules' steps: each step
 // notes what it did, and the game draws, plays and opens it. The real window
 // and the headless driver both drive one of these. Its parts each keep their
-// own state: the level banner, the record panel, the menu's animations, the
-// mouse router, the face's animations, the pause and the panic; they call
-// back into the game through the operation table and the commands.
+// own state: the recording side (Porte), what shows the game (Affichage:
+// the view, the banner, the menu and the face's animations), the commands,
+// the three windows and the settings (Dialogues), the gamepads, the saved
+// game, the record panel, the mouse router, the pause and the panic; they
+// call back into the game through the operation table and the commands.
 
 #include <memory>
 #include <optional>
